@@ -1,0 +1,360 @@
+#include "engine/assets/AssetManager.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Runtime.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/io/Xml.hpp"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+std::size_t gManagers = 0;
+
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return s;
+}
+
+bool readFile(const std::string& path, std::vector<std::uint8_t>& out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return true;
+}
+
+bool isPicture(const std::string& ext) { return ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "bmp" || ext == "gif"; }
+bool isSound(const std::string& ext) { return ext == "mp3" || ext == "wav" || ext == "ogg"; }
+}  // namespace
+
+AssetManager::AssetManager(double scaleFactor, bool useMipMaps) : _scaleFactor(scaleFactor), _mipMaps(useMipMaps) {
+  ++gManagers;
+}
+
+AssetManager::~AssetManager() {
+  --gManagers;
+  if (_stepper)
+    if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
+}
+
+std::size_t AssetManager::liveCount() { return gManagers; }
+
+void AssetManager::enqueueFolder(const std::string& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) {
+    trace("AssetManager, missing folder: ", folder);
+    return;
+  }
+  std::vector<fs::path> files;
+  for (auto& e : fs::directory_iterator(folder, ec))
+    if (e.is_regular_file(ec)) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (auto& p : files) enqueueFile(p.string());
+}
+
+void AssetManager::enqueueFile(const std::string& path) {
+  fs::path p(path);
+  Item item;
+  item.name = p.stem().string();
+  item.ext = lower(p.extension().string());
+  if (!item.ext.empty() && item.ext[0] == '.') item.ext.erase(0, 1);
+  item.path = path;
+  if (verbose) trace("AssetManager, enqueuing '", item.name, "'");
+  _queue.push_back(std::move(item));
+}
+
+void AssetManager::enqueueBytes(const std::string& fileName, std::vector<std::uint8_t> bytes) {
+  fs::path p(fileName);
+  Item item;
+  item.name = p.stem().string();
+  item.ext = lower(p.extension().string());
+  if (!item.ext.empty() && item.ext[0] == '.') item.ext.erase(0, 1);
+  item.bytes = std::move(bytes);
+  _queue.push_back(std::move(item));
+}
+
+void AssetManager::loadQueue(Progress progress) {
+  Runtime* rt = Runtime::current();
+  if (!rt) {
+    trace("AssetManager, no runtime to load with");
+    return;
+  }
+  if (_loading) {
+    // A second call adds the new items to the running load.
+    for (auto& i : _queue) _loadingItems.push_back(std::move(i));
+    _queue.clear();
+    if (progress) _progress = std::move(progress);
+    return;
+  }
+  _loading = true;
+  _progress = std::move(progress);
+  _loadingItems = std::move(_queue);
+  _queue.clear();
+  _next = 0;
+  std::uint64_t gen = ++_generation;
+  std::uint64_t startFrame = rt->frameCount();
+  std::weak_ptr<AssetManager> weak = weak_from_this();
+  AssetManager* self = this;
+  // The destructor and dispose() remove the stepper, so `self` is valid whenever it runs.
+  _stepper = rt->addStepper(
+      [weak, self, gen, startFrame](double) {
+        auto guard = weak.lock();
+        Runtime* now = Runtime::current();
+        if (now && now->frameCount() == startFrame) return;  // never in the frame of the call
+        if (self->_generation != gen || !self->_loading) return;
+        self->step();
+      },
+      weak);
+}
+
+void AssetManager::step() {
+  std::uint64_t gen = _generation;
+  for (int n = 0; n < filesPerFrame && _next < _loadingItems.size(); ++n) {
+    loadItem(_loadingItems[_next++]);
+    if (gen != _generation) return;  // disposed from inside a load
+  }
+  if (_next < _loadingItems.size()) {
+    double ratio = static_cast<double>(_next) / (_loadingItems.size() + 1);
+    if (_progress) {
+      auto p = _progress;
+      p(ratio);
+    }
+    return;
+  }
+  finish();
+}
+
+void AssetManager::finish() {
+  // Atlases: an XML description whose picture was loaded in this manager.
+  for (auto& [name, doc] : _pendingAtlases) {
+    pugi::xml_node root = doc->document_element();
+    std::string image = TextureAtlas::imageName(root);
+    auto it = _textures.find(image);
+    if (it == _textures.end()) {
+      trace("AssetManager, atlas ", name, " has no picture ", image);
+      continue;
+    }
+    _atlases[name] = TextureAtlas::create(it->second, root);
+    std::string path = _texturePaths[image];
+    _textures.erase(it);
+    _texturePaths[name + "#atlas"] = path;
+  }
+  _pendingAtlases.clear();
+  _loadingItems.clear();
+  _next = 0;
+  _loading = false;
+  if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
+  _stepper = 0;
+  auto p = std::move(_progress);
+  _progress = nullptr;
+  if (p) p(1.0);
+}
+
+void AssetManager::loadItem(Item& item) {
+  std::vector<std::uint8_t> data;
+  if (!item.path.empty()) {
+    if (isSound(item.ext)) {
+      // The sound reads its own file (and reports a broken one).
+      _sounds[item.name] = Sound::fromFile(item.path);
+      return;
+    }
+    if (!readFile(item.path, data)) {
+      trace("AssetManager, cannot read ", item.path);
+      return;
+    }
+  } else {
+    data = std::move(item.bytes);
+  }
+  const std::string& ext = item.ext;
+  if (isPicture(ext)) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    if (!s) {
+      trace("AssetManager, cannot decode ", item.path.empty() ? item.name : item.path, ": ", IMG_GetError());
+      return;
+    }
+    auto root = TextureRoot::fromSurface(s);
+    if (!root) return;
+    _textures[item.name] = Texture::fromRoot(root);
+    if (!item.path.empty()) _texturePaths[item.name] = item.path;
+  } else if (ext == "xml" || ext == "fnt" || ext == "ttml" || ext == "dfxp") {
+    auto doc = xml::parse(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
+                          item.path.empty() ? item.name : item.path);
+    if (!doc) return;
+    std::string rootName = doc->document_element().name();
+    if (rootName == "TextureAtlas")
+      _pendingAtlases.emplace_back(item.name, doc);
+    else
+      _xmls[item.name] = doc;
+  } else if (ext == "json") {
+    try {
+      auto j = std::make_shared<nlohmann::json>(nlohmann::json::parse(data.begin(), data.end()));
+      _objects[item.name] = j;
+    } catch (const std::exception& e) {
+      trace("AssetManager, cannot parse ", item.path, ": ", e.what());
+    }
+  } else if (isSound(ext)) {
+    _sounds[item.name] = Sound::fromMemory(data, item.name);
+  } else {
+    _bytes[item.name] = std::make_shared<std::vector<std::uint8_t>>(std::move(data));
+  }
+}
+
+void AssetManager::missing(const char* kind, const std::string& name) const {
+  trace("AssetManager, missing ", kind, ": ", name);
+}
+
+bool AssetManager::hasTexture(const std::string& name) const {
+  if (_textures.count(name)) return true;
+  for (auto& [n, a] : _atlases)
+    if (a->getTexture(name)) return true;
+  return false;
+}
+
+TexturePtr AssetManager::getTexture(const std::string& name) const {
+  if (auto it = _textures.find(name); it != _textures.end()) return it->second;
+  for (auto& [n, a] : _atlases)
+    if (auto t = a->getTexture(name)) return t;
+  missing("texture", name);
+  return nullptr;
+}
+
+std::vector<std::string> AssetManager::getTextureNames(const std::string& prefix) const {
+  std::vector<std::string> names;
+  for (auto& [n, t] : _textures)
+    if (n.compare(0, prefix.size(), prefix) == 0) names.push_back(n);
+  for (auto& [an, a] : _atlases)
+    for (auto& n : a->getNames(prefix)) names.push_back(n);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+std::vector<TexturePtr> AssetManager::getTextures(const std::string& prefix) const {
+  std::vector<TexturePtr> out;
+  for (auto& n : getTextureNames(prefix)) {
+    if (auto it = _textures.find(n); it != _textures.end()) {
+      out.push_back(it->second);
+      continue;
+    }
+    for (auto& [an, a] : _atlases)
+      if (auto t = a->getTexture(n)) {
+        out.push_back(t);
+        break;
+      }
+  }
+  return out;
+}
+
+TextureAtlasPtr AssetManager::getTextureAtlas(const std::string& name) const {
+  if (auto it = _atlases.find(name); it != _atlases.end()) return it->second;
+  missing("atlas", name);
+  return nullptr;
+}
+
+std::shared_ptr<pugi::xml_document> AssetManager::getXml(const std::string& name) const {
+  if (auto it = _xmls.find(name); it != _xmls.end()) return it->second;
+  missing("xml", name);
+  return nullptr;
+}
+
+bool AssetManager::hasXml(const std::string& name) const { return _xmls.count(name) > 0; }
+
+std::shared_ptr<nlohmann::json> AssetManager::getObject(const std::string& name) const {
+  if (auto it = _objects.find(name); it != _objects.end()) return it->second;
+  missing("object", name);
+  return nullptr;
+}
+
+SoundPtr AssetManager::getSound(const std::string& name) const {
+  if (auto it = _sounds.find(name); it != _sounds.end()) return it->second;
+  missing("sound", name);
+  return nullptr;
+}
+
+bool AssetManager::hasSound(const std::string& name) const { return _sounds.count(name) > 0; }
+
+std::vector<std::string> AssetManager::getSoundNames(const std::string& prefix) const {
+  std::vector<std::string> out;
+  for (auto& [n, s] : _sounds)
+    if (n.compare(0, prefix.size(), prefix) == 0) out.push_back(n);
+  return out;
+}
+
+std::vector<std::string> AssetManager::getXmlNames(const std::string& prefix) const {
+  std::vector<std::string> out;
+  for (auto& [n, s] : _xmls)
+    if (n.compare(0, prefix.size(), prefix) == 0) out.push_back(n);
+  return out;
+}
+
+std::shared_ptr<std::vector<std::uint8_t>> AssetManager::getByteArray(const std::string& name) const {
+  if (auto it = _bytes.find(name); it != _bytes.end()) return it->second;
+  missing("file", name);
+  return nullptr;
+}
+
+TexturePtr AssetManager::getTextureWithPixels(const std::string& name) {
+  std::string path;
+  TexturePtr tex;
+  if (auto it = _textures.find(name); it != _textures.end()) {
+    tex = it->second;
+    path = _texturePaths[name];
+  } else {
+    for (auto& [an, a] : _atlases)
+      if (auto t = a->getTexture(name)) {
+        tex = t;
+        path = _texturePaths[an + "#atlas"];
+        break;
+      }
+  }
+  if (!tex) {
+    missing("texture", name);
+    return nullptr;
+  }
+  if (tex->pixels()) return tex;
+  if (path.empty()) return tex;
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) return tex;
+  auto root = TextureRoot::fromSurface(s);
+  auto whole = root ? root->readPixels() : nullptr;
+  if (!whole) return tex;
+  const Rect& r = tex->region();
+  if (!tex->rotated()) {
+    auto px = whole->cut(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height));
+    tex->setPixels(px);
+  }
+  return tex;
+}
+
+void AssetManager::dispose() {
+  ++_generation;
+  if (_stepper)
+    if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
+  _stepper = 0;
+  _loading = false;
+  _progress = nullptr;
+  _queue.clear();
+  _loadingItems.clear();
+  _pendingAtlases.clear();
+  for (auto& [n, t] : _textures) t->dispose();
+  for (auto& [n, a] : _atlases) a->dispose();
+  for (auto& [n, s] : _sounds) s->close();
+  _textures.clear();
+  _texturePaths.clear();
+  _atlases.clear();
+  _xmls.clear();
+  _objects.clear();
+  _sounds.clear();
+  _bytes.clear();
+}
+
+void AssetManager::purge() { dispose(); }
+
+}  // namespace engine

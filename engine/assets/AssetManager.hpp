@@ -1,0 +1,118 @@
+#pragma once
+// Loads folders and files of pictures, atlases, sounds, XML and JSON a few files per
+// frame, reporting progress; then answers lookups by file name without extension.
+// Textures, sounds, XML, JSON and other files live in separate name spaces.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include "engine/assets/Texture.hpp"
+#include "engine/assets/TextureAtlas.hpp"
+#include "engine/audio/Sound.hpp"
+
+namespace engine {
+
+class AssetManager : public std::enable_shared_from_this<AssetManager> {
+ public:
+  using Progress = std::function<void(double ratio)>;
+
+  explicit AssetManager(double scaleFactor = 1, bool useMipMaps = false);
+  static std::shared_ptr<AssetManager> create(double scaleFactor = 1, bool useMipMaps = false) {
+    return std::make_shared<AssetManager>(scaleFactor, useMipMaps);
+  }
+  ~AssetManager();
+  AssetManager(const AssetManager&) = delete;
+  AssetManager& operator=(const AssetManager&) = delete;
+
+  // The files of a folder (not its sub-folders), in name order. A missing folder is
+  // traced and adds nothing.
+  void enqueueFolder(const std::string& folder);
+  void enqueueFile(const std::string& path);
+  // A file carried in memory; the extension decides its kind.
+  void enqueueBytes(const std::string& fileName, std::vector<std::uint8_t> bytes);
+  std::size_t numQueuedAssets() const { return _queue.size(); }
+
+  // Loads the queue over the next frames. progress gets ratios in (0, 1] and 1 exactly
+  // once, always on a later frame than this call. Needs a running Runtime.
+  void loadQueue(Progress progress);
+  bool isLoading() const { return _loading; }
+  int filesPerFrame = 6;
+
+  // Lookups. An unknown name gives none and a trace "AssetManager, missing <kind>: name".
+  TexturePtr getTexture(const std::string& name) const;
+  // Loose pictures and atlas regions whose names start with prefix, sorted by name.
+  std::vector<TexturePtr> getTextures(const std::string& prefix = "") const;
+  std::vector<std::string> getTextureNames(const std::string& prefix = "") const;
+  TextureAtlasPtr getTextureAtlas(const std::string& name) const;
+  std::shared_ptr<pugi::xml_document> getXml(const std::string& name) const;
+  std::shared_ptr<nlohmann::json> getObject(const std::string& name) const;
+  SoundPtr getSound(const std::string& name) const;
+  std::shared_ptr<std::vector<std::uint8_t>> getByteArray(const std::string& name) const;
+  // Quiet probes.
+  bool hasTexture(const std::string& name) const;
+  bool hasSound(const std::string& name) const;
+  bool hasXml(const std::string& name) const;
+  std::vector<std::string> getSoundNames(const std::string& prefix = "") const;
+  std::vector<std::string> getXmlNames(const std::string& prefix = "") const;
+
+  // The texture with a CPU copy of its pixels (for pixel hit tests): the picture file
+  // is decoded a second time and the region cut out of it. None if unknown.
+  TexturePtr getTextureWithPixels(const std::string& name);
+
+  void addTexture(const std::string& name, TexturePtr t) { _textures[name] = std::move(t); }
+  void addTextureAtlas(const std::string& name, TextureAtlasPtr a) { _atlases[name] = std::move(a); }
+  void addSound(const std::string& name, SoundPtr s) { _sounds[name] = std::move(s); }
+  void addXml(const std::string& name, std::shared_ptr<pugi::xml_document> x) { _xmls[name] = std::move(x); }
+  void addObject(const std::string& name, std::shared_ptr<nlohmann::json> j) { _objects[name] = std::move(j); }
+
+  // Releases everything loaded and cancels pending loads; no callback runs afterwards.
+  void dispose();
+  // The same, leaving the manager usable again.
+  void purge();
+  bool verbose = false;
+  double scaleFactor() const { return _scaleFactor; }
+
+  // Managers alive in the program (leak checks).
+  static std::size_t liveCount();
+
+ private:
+  struct Item {
+    std::string name;
+    std::string ext;
+    std::string path;  // empty for bytes
+    std::vector<std::uint8_t> bytes;
+  };
+  void step();
+  void loadItem(Item& item);
+  void finish();
+  void missing(const char* kind, const std::string& name) const;
+
+  double _scaleFactor;
+  bool _mipMaps;
+  std::vector<Item> _queue;
+  std::vector<Item> _loadingItems;
+  std::size_t _next = 0;
+  bool _loading = false;
+  bool _reportedEmpty = false;
+  std::uint64_t _stepper = 0;
+  std::uint64_t _generation = 0;
+  Progress _progress;
+  std::map<std::string, TexturePtr> _textures;
+  std::map<std::string, std::string> _texturePaths;  // picture files, for pixel copies
+  std::map<std::string, TextureAtlasPtr> _atlases;
+  std::vector<std::pair<std::string, std::shared_ptr<pugi::xml_document>>> _pendingAtlases;
+  std::map<std::string, std::shared_ptr<pugi::xml_document>> _xmls;
+  std::map<std::string, std::shared_ptr<nlohmann::json>> _objects;
+  std::map<std::string, SoundPtr> _sounds;
+  std::map<std::string, std::shared_ptr<std::vector<std::uint8_t>>> _bytes;
+};
+
+using AssetManagerPtr = std::shared_ptr<AssetManager>;
+
+}  // namespace engine

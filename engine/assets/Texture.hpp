@@ -1,0 +1,123 @@
+#pragma once
+// Textures. A root holds the pixels of one picture (uploaded to the GPU on first use);
+// a Texture is a view of a root: the whole picture or a region of it (an atlas frame, a
+// nine-slice piece). Roots are shared: a root lives as long as any texture refers to it,
+// so releasing one region never frees pixels another owner still shows, and releasing
+// a texture twice is harmless.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.hpp"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace engine {
+
+// CPU-side RGBA pixels, row-major, 4 bytes a pixel in R, G, B, A order.
+struct PixelData {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  std::uint8_t alphaAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3];
+  }
+  // Cuts a rectangle out (clamped to the picture).
+  std::shared_ptr<PixelData> cut(int x, int y, int w, int h) const;
+};
+
+class TextureRoot {
+ public:
+  // Takes ownership of the surface (converted to RGBA if needed).
+  static std::shared_ptr<TextureRoot> fromSurface(SDL_Surface* surface);
+  static std::shared_ptr<TextureRoot> fromPixels(const PixelData& pixels);
+  // A render target of the given pixel size, transparent.
+  static std::shared_ptr<TextureRoot> createTarget(int width, int height);
+  ~TextureRoot();
+  TextureRoot(const TextureRoot&) = delete;
+  TextureRoot& operator=(const TextureRoot&) = delete;
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  bool isTarget() const { return _target; }
+  // The GPU texture, created (and uploaded) on first use with the current renderer.
+  SDL_Texture* sdlTexture();
+  // Replaces the pixels (uploads on next use).
+  void setPixels(const PixelData& pixels);
+  // Reads the pixels back (for targets: from the GPU).
+  std::shared_ptr<PixelData> readPixels();
+
+  static std::size_t liveCount();
+  // Drops every GPU texture (the renderer is going away); pixels kept on the CPU side
+  // are uploaded again on next use.
+  static void releaseAllGpu();
+
+ private:
+  TextureRoot() = default;
+  int _width = 0;
+  int _height = 0;
+  bool _target = false;
+  SDL_Surface* _surface = nullptr;  // pending upload or CPU copy
+  SDL_Texture* _texture = nullptr;
+  SDL_Renderer* _textureRenderer = nullptr;
+};
+
+class Texture {
+ public:
+  static std::shared_ptr<Texture> fromRoot(std::shared_ptr<TextureRoot> root);
+  // A region of a texture, in that texture's points; frame is the optional untrimmed
+  // frame (x, y usually zero or negative); rotated means the region is stored turned
+  // 90 degrees clockwise in its parent (as atlas packers do).
+  static std::shared_ptr<Texture> fromTexture(const std::shared_ptr<Texture>& parent, const Rect& region,
+                                              std::optional<Rect> frame = std::nullopt, bool rotated = false);
+  // A plain picture decoded from a file, or none (with a trace) when it cannot be read.
+  static std::shared_ptr<Texture> fromFile(const std::string& path, bool keepPixels = false);
+  // A solid picture, mainly for tests and placeholders.
+  static std::shared_ptr<Texture> fromColor(int width, int height, std::uint32_t argb);
+  static std::shared_ptr<Texture> fromPixels(const PixelData& pixels);
+
+  // Size as drawn: the frame when there is one, else the region.
+  double width() const;
+  double height() const;
+  // The region in root pixels (unrotated size: width and height swapped when rotated).
+  const Rect& region() const { return _region; }
+  const std::optional<Rect>& frame() const { return _frame; }
+  bool rotated() const { return _rotated; }
+  const std::shared_ptr<TextureRoot>& root() const { return _root; }
+  // Marks this texture released by its owner. The pixels are reference-counted: they
+  // go when the last texture (and image) holding them goes, so a release never blanks
+  // a picture another owner still shows. Safe to call again.
+  void dispose() { _disposed = true; }
+  bool isDisposed() const { return _disposed; }
+
+  // Optional CPU copy of exactly this texture's pixels, for pixel-precise hit tests.
+  const std::shared_ptr<PixelData>& pixels() const { return _pixels; }
+  void setPixels(std::shared_ptr<PixelData> p) { _pixels = std::move(p); }
+
+  // Texture coordinates (0..1) of the region's four corners in drawing order
+  // top-left, top-right, bottom-left, bottom-right of the picture as shown.
+  void texCoords(float uv[8]) const;
+
+  static std::size_t liveCount();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+ private:
+  Texture();
+  std::shared_ptr<TextureRoot> _root;
+  Rect _region;
+  std::optional<Rect> _frame;
+  bool _rotated = false;
+  bool _disposed = false;
+  std::shared_ptr<PixelData> _pixels;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Runs the frame without a display: SDL's software renderer draws into a surface, the
+// clock is virtual and input is synthetic. Used by tests, checks and screenshots.
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.hpp"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace engine {
+
+class HeadlessBackend {
+ public:
+  // The "screen" is screenWidth by screenHeight pixels; the stage is laid onto the
+  // viewport (the whole screen unless setViewport says otherwise).
+  HeadlessBackend(int screenWidth = 1024, int screenHeight = 768, int stageWidth = 1024, int stageHeight = 768);
+  ~HeadlessBackend();
+  HeadlessBackend(const HeadlessBackend&) = delete;
+  HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
+  Runtime& runtime() { return *_runtime; }
+  int screenWidth() const { return _w; }
+  int screenHeight() const { return _h; }
+
+  // Advances the virtual clock in frames of at most frameMs. Drawing is skipped unless
+  // asked for: logic does not depend on it, and it keeps long runs fast.
+  void advance(double ms, double frameMs = 1000.0 / 60, bool draw = false);
+  void frame(double ms, bool draw = false);
+  // Draws the current frame and writes it as PNG.
+  bool screenshot(const std::string& path);
+  // Draws and reads the pixel at a screen position as 0xAARRGGBB.
+  unsigned pixelAt(int x, int y);
+  SDL_Surface* surface() const { return _surface; }
+
+ private:
+  int _w, _h;
+  SDL_Surface* _surface = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  std::unique_ptr<Runtime> _runtime;
+};
+
+}  // namespace engine

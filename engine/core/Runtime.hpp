@@ -1,0 +1,136 @@
+#pragma once
+// The one runtime of the program: the stage, the animation clock, timers, input and
+// the frame. One thread; nothing else runs code, so nothing locks.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/anim/Juggler.hpp"
+#include "engine/core/Geometry.hpp"
+#include "engine/events/TouchEvent.hpp"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Stage;
+class Timer;
+class Painter;
+
+class Runtime {
+ public:
+  // The renderer may be none (no drawing; pure logic tests).
+  Runtime(SDL_Renderer* renderer, int stageWidth = 1024, int stageHeight = 768);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  static Runtime* current();
+
+  Stage& stage() { return *_stage; }
+  const std::shared_ptr<Stage>& stagePtr() const { return _stage; }
+  Juggler& juggler() { return _juggler; }
+  SDL_Renderer* renderer() const { return _renderer; }
+
+  // Milliseconds of the frame clock since the runtime started.
+  double now() const { return _now; }
+  std::uint64_t frameCount() const { return _frames; }
+
+  // One frame: input, enter-frame, juggler, timers, steppers (asset loads, sound,
+  // network, video), then drawing.
+  void frame(double elapsedMs, bool draw = true);
+  void render();
+
+  // Where the stage is drawn, in output pixels; touches are mapped back through it.
+  void setViewport(const Rect& pixels);
+  const Rect& viewport() const { return _viewport; }
+  Point screenToStage(double px, double py) const;
+  Matrix stageToScreen() const;
+
+  // Input, in output pixels (mapped to stage points) or directly in stage points.
+  void pointerDown(int id, double x, double y, bool stagePoints = false);
+  void pointerMove(int id, double x, double y, bool stagePoints = false);
+  void pointerUp(int id, double x, double y, bool stagePoints = false);
+  // The mouse moved with no button held (id 0).
+  void pointerHover(double x, double y, bool stagePoints = false);
+  void pointerLeaveWindow();
+  // Keyboard: UTF-8 text and key codes go to the focused handler.
+  struct KeyboardHandler {
+    std::function<void(const std::string&)> text;
+    std::function<void(int keycode, int modifiers)> key;
+  };
+  void setKeyboardFocus(const void* owner, KeyboardHandler handler);
+  void clearKeyboardFocus(const void* owner);
+  const void* keyboardFocus() const { return _focusOwner; }
+  void textInput(const std::string& utf8);
+  void keyDown(int keycode, int modifiers);
+  // Hardware keys and the like reach the stage as events too.
+
+  using StepperId = std::uint64_t;
+  // Called every frame with the elapsed milliseconds, after timers. With an owner, the
+  // stepper is dropped once the owner is gone.
+  StepperId addStepper(std::function<void(double)> fn, std::weak_ptr<void> owner = {});
+  void removeStepper(StepperId id);
+  void registerTimer(std::weak_ptr<Timer> timer);
+
+  // Hand cursor over objects that ask for it; the window backend installs the handler.
+  std::function<void(bool hand)> cursorHandler;
+  bool handCursorShown() const { return _hand; }
+
+  // The program asked to end (exit screen, updater).
+  void requestQuit() { _quit = true; }
+  bool quitRequested() const { return _quit; }
+
+  std::size_t liveTimers() const;
+  std::size_t activeTouches() const { return _touches.size(); }
+
+ private:
+  struct PendingInput {
+    enum Kind { Down, Move, Up, Hover, Leave } kind;
+    int id;
+    double x, y;
+  };
+  void processInput();
+  void handle(const PendingInput& in);
+  void dispatchTouch(const Touch& touch, DisplayObject* target);
+  void updateCursor();
+  void dispatchEnterFrame();
+
+  SDL_Renderer* _renderer;
+  std::shared_ptr<Stage> _stage;
+  Juggler _juggler;
+  double _now = 0;
+  std::uint64_t _frames = 0;
+  Rect _viewport;
+  std::deque<PendingInput> _input;
+  std::map<int, Touch> _touches;
+  std::weak_ptr<DisplayObject> _hoverTarget;
+  double _hoverX = -1, _hoverY = -1;
+  bool _mouseInside = false;
+  struct LastTap {
+    double time = -1;
+    double x = 0, y = 0;
+    int count = 0;
+  } _lastTap;
+  std::vector<std::weak_ptr<Timer>> _timers;
+  struct Stepper {
+    StepperId id;
+    std::function<void(double)> fn;
+    std::weak_ptr<void> owner;
+    bool hasOwner;
+    bool removed = false;
+  };
+  std::vector<std::shared_ptr<Stepper>> _steppers;
+  StepperId _nextStepper = 1;
+  const void* _focusOwner = nullptr;
+  KeyboardHandler _focus;
+  bool _hand = false;
+  bool _quit = false;
+  Runtime* _previous = nullptr;
+};
+
+}  // namespace engine

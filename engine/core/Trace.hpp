@@ -1,0 +1,28 @@
+#pragma once
+// Debug trace: one line per call, to standard error when tracing is on.
+// Tests install a sink to capture the lines instead.
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+using TraceSink = std::function<void(const std::string&)>;
+
+void setTraceEnabled(bool on);
+bool traceEnabled();
+// Replaces the output; an empty sink restores standard error.
+void setTraceSink(TraceSink sink);
+// Lines are always handed to a sink when one is installed, whatever the switch says,
+// so that tests see every line.
+void traceLine(const std::string& line);
+
+template <class... Args>
+void trace(const Args&... args) {
+  std::ostringstream out;
+  (out << ... << args);
+  traceLine(out.str());
+}
+
+}  // namespace engine

@@ -1,0 +1,334 @@
+#include "engine/display/DisplayObject.hpp"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/anim/Juggler.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/display/Filter.hpp"
+#include "engine/display/Stage.hpp"
+
+namespace engine {
+namespace {
+std::size_t gLiveObjects = 0;
+
+void dispatchOnTree(DisplayObject& obj, const char* type) {
+  obj.dispatchEventWith(type);
+  if (auto* c = dynamic_cast<DisplayObjectContainer*>(&obj)) {
+    auto kids = c->children();
+    for (auto& k : kids) dispatchOnTree(*k, type);
+  }
+}
+}  // namespace
+
+std::unordered_set<DisplayObject*>& enterFrameTargets() {
+  static std::unordered_set<DisplayObject*> set;
+  return set;
+}
+
+DisplayObject::DisplayObject() { ++gLiveObjects; }
+
+DisplayObject::~DisplayObject() {
+  --gLiveObjects;
+  enterFrameTargets().erase(this);
+  if (Runtime* rt = Runtime::current()) rt->juggler().removeTweens(this);
+}
+
+std::size_t DisplayObject::liveCount() { return gLiveObjects; }
+
+void DisplayObject::setX(double v) { _x = v; }
+void DisplayObject::setY(double v) { _y = v; }
+void DisplayObject::setScaleX(double v) { _scaleX = v; }
+void DisplayObject::setScaleY(double v) { _scaleY = v; }
+void DisplayObject::setPivotX(double v) { _pivotX = v; }
+void DisplayObject::setPivotY(double v) { _pivotY = v; }
+void DisplayObject::setAlpha(double v) { _alpha = std::clamp(v, 0.0, 1.0); }
+
+void DisplayObject::setRotation(double r) {
+  if (!std::isfinite(r)) return;
+  while (r <= -kPi) r += 2 * kPi;
+  while (r > kPi) r -= 2 * kPi;
+  _rotation = r;
+}
+
+void DisplayObject::alignPivotCenter() {
+  Rect b = getBounds(this);
+  _pivotX = b.x + b.width / 2;
+  _pivotY = b.y + b.height / 2;
+}
+
+double DisplayObject::width() const { return getBounds(parent()).width; }
+double DisplayObject::height() const { return getBounds(parent()).height; }
+
+void DisplayObject::setWidth(double value) {
+  double actual;
+  if (_scaleX == 0) {
+    _scaleX = 1;
+    actual = width();
+  } else {
+    actual = std::abs(width() / _scaleX);
+  }
+  if (actual != 0) setScaleX(value / actual);
+}
+
+void DisplayObject::setHeight(double value) {
+  double actual;
+  if (_scaleY == 0) {
+    _scaleY = 1;
+    actual = height();
+  } else {
+    actual = std::abs(height() / _scaleY);
+  }
+  if (actual != 0) setScaleY(value / actual);
+}
+
+Matrix DisplayObject::transformationMatrix() const {
+  // pivot, scale, rotate, translate
+  Matrix m = Matrix::translation(-_pivotX, -_pivotY).then(Matrix::scaling(_scaleX, _scaleY));
+  if (_rotation != 0) {
+    double c = std::cos(_rotation), s = std::sin(_rotation);
+    Matrix r;
+    r.a = c;
+    r.b = s;
+    r.c = -s;
+    r.d = c;
+    m = m.then(r);
+  }
+  return m.then(Matrix::translation(_x, _y));
+}
+
+Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) const {
+  if (targetSpace == this) return {};
+  // This object's space to the top-most ancestor's.
+  Matrix toBase;
+  for (const DisplayObject* o = this; o && o->parent(); o = o->parent()) toBase = toBase.then(o->transformationMatrix());
+  if (!targetSpace) return toBase;
+  Matrix targetToBase;
+  for (const DisplayObject* o = targetSpace; o && o->parent(); o = o->parent())
+    targetToBase = targetToBase.then(o->transformationMatrix());
+  return toBase.then(targetToBase.inverted());
+}
+
+Rect DisplayObject::getBounds(const DisplayObject* targetSpace) const {
+  return getTransformationMatrix(targetSpace).transformRect(localBounds());
+}
+
+Point DisplayObject::localToGlobal(const Point& local) const { return getTransformationMatrix(nullptr).apply(local); }
+Point DisplayObject::globalToLocal(const Point& global) const {
+  return getTransformationMatrix(nullptr).inverted().apply(global);
+}
+
+DisplayObjectContainer* DisplayObject::parent() const { return _parentRaw; }
+
+std::shared_ptr<DisplayObjectContainer> DisplayObject::parentShared() const {
+  if (!_parentRaw) return nullptr;
+  return std::static_pointer_cast<DisplayObjectContainer>(_parentRaw->weak_from_this().lock());
+}
+
+const DisplayObject* DisplayObject::base() const {
+  const DisplayObject* o = this;
+  while (o->parent()) o = o->parent();
+  return o;
+}
+
+Stage* DisplayObject::stage() const { return const_cast<Stage*>(dynamic_cast<const Stage*>(base())); }
+
+bool DisplayObject::isDescendantOf(const DisplayObject* ancestor) const {
+  for (const DisplayObject* o = this; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+void DisplayObject::removeFromParent(bool dispose) {
+  if (_parentRaw) {
+    _parentRaw->removeChild(this, dispose);
+  } else if (dispose) {
+    this->dispose();
+  }
+}
+
+DisplayObject* DisplayObject::hitTest(const Point& local) {
+  if (!_visible || !_touchable) return nullptr;
+  if (hitTestHook) return hitTestHook(local) ? this : nullptr;
+  return localBounds().contains(local) ? this : nullptr;
+}
+
+void DisplayObject::dispose() {
+  if (_disposed) return;
+  _disposed = true;
+  removeEventListeners();
+  if (_filter) {
+    _filter->dispose();
+    _filter.reset();
+  }
+  hitTestHook = nullptr;
+  if (Runtime* rt = Runtime::current()) rt->juggler().removeTweens(this);
+}
+
+EventDispatcher* DisplayObject::bubbleParent() const { return _parentRaw; }
+
+std::shared_ptr<void> DisplayObject::lifetimeGuard() { return weak_from_this().lock(); }
+
+void DisplayObject::listenersChanged(const std::string& type) {
+  if (type == Event::ENTER_FRAME) {
+    if (hasEventListener(Event::ENTER_FRAME))
+      enterFrameTargets().insert(this);
+    else
+      enterFrameTargets().erase(this);
+  }
+}
+
+// ---- DisplayObjectContainer ----
+
+DisplayObjectContainer::~DisplayObjectContainer() {
+  for (auto& c : _children) c->_parentRaw = nullptr;
+}
+
+DisplayObjectPtr DisplayObjectContainer::addChild(DisplayObjectPtr child) { return addChildAt(std::move(child), numChildren()); }
+
+DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int index) {
+  if (!child || child.get() == this) return child;
+  index = std::clamp(index, 0, numChildren());
+  if (child->_parentRaw == this) {
+    setChildIndex(child.get(), std::min(index, numChildren() - 1));
+    return child;
+  }
+  if (child->_parentRaw) child->_parentRaw->removeChild(child.get());
+  index = std::clamp(index, 0, numChildren());
+  _children.insert(_children.begin() + index, child);
+  child->_parentRaw = this;
+  child->dispatchEventWith(Event::ADDED, true);
+  if (stage()) dispatchOnTree(*child, Event::ADDED_TO_STAGE);
+  return child;
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChild(const DisplayObject* child, bool dispose) {
+  int i = getChildIndex(child);
+  if (i < 0) return nullptr;
+  return removeChildAt(i, dispose);
+}
+
+DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index, bool dispose) {
+  if (index < 0) index += numChildren();
+  if (index < 0 || index >= numChildren()) return nullptr;
+  DisplayObjectPtr child = _children[index];
+  child->dispatchEventWith(Event::REMOVED, true);
+  if (stage()) dispatchOnTree(*child, Event::REMOVED_FROM_STAGE);
+  // Listeners may have moved things around: find the child again.
+  auto it = std::find(_children.begin(), _children.end(), child);
+  if (it != _children.end()) {
+    _children.erase(it);
+    child->_parentRaw = nullptr;
+  }
+  if (dispose) child->dispose();
+  return child;
+}
+
+void DisplayObjectContainer::removeChildren(int begin, int end, bool dispose) {
+  if (end < 0 || end >= numChildren()) end = numChildren() - 1;
+  for (int i = begin; i <= end && begin < numChildren(); ++i) removeChildAt(begin, dispose);
+}
+
+DisplayObjectPtr DisplayObjectContainer::getChildAt(int index) const {
+  if (index < 0) index += numChildren();
+  if (index < 0 || index >= numChildren()) return nullptr;
+  return _children[index];
+}
+
+DisplayObjectPtr DisplayObjectContainer::getChildByName(const std::string& name) const {
+  for (auto& c : _children)
+    if (c->name() == name) return c;
+  return nullptr;
+}
+
+int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
+  for (std::size_t i = 0; i < _children.size(); ++i)
+    if (_children[i].get() == child) return static_cast<int>(i);
+  return -1;
+}
+
+void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
+  int old = getChildIndex(child);
+  if (old < 0) return;
+  index = std::clamp(index, 0, numChildren() - 1);
+  if (old == index) return;
+  DisplayObjectPtr c = _children[old];
+  _children.erase(_children.begin() + old);
+  _children.insert(_children.begin() + index, c);
+}
+
+void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
+  int i = getChildIndex(a), j = getChildIndex(b);
+  if (i < 0 || j < 0) return;
+  std::swap(_children[i], _children[j]);
+}
+
+bool DisplayObjectContainer::contains(const DisplayObject* child) const {
+  for (const DisplayObject* o = child; o; o = o->parent())
+    if (o == this) return true;
+  return false;
+}
+
+Rect DisplayObjectContainer::getBounds(const DisplayObject* targetSpace) const {
+  if (_children.empty()) {
+    Point p = getTransformationMatrix(targetSpace).apply(0, 0);
+    return {p.x, p.y, 0, 0};
+  }
+  bool first = true;
+  Rect r;
+  for (auto& c : _children) {
+    Rect b = c->getBounds(targetSpace);
+    r = first ? b : r.united(b);
+    first = false;
+  }
+  if (_clipRect) {
+    Rect clip = getTransformationMatrix(targetSpace).transformRect(*_clipRect);
+    r = r.intersected(clip);
+  }
+  return r;
+}
+
+DisplayObject* DisplayObjectContainer::hitTest(const Point& local) {
+  if (!visible() || !touchable()) return nullptr;
+  if (_clipRect && !_clipRect->contains(local)) return nullptr;
+  for (int i = numChildren() - 1; i >= 0; --i) {
+    DisplayObject* c = _children[i].get();
+    Point p = c->transformationMatrix().inverted().apply(local);
+    if (DisplayObject* hit = c->hitTest(p)) return hit;
+  }
+  if (hitTestHook && hitTestHook(local)) return this;
+  return nullptr;
+}
+
+RenderState childState(const DisplayObject& child, const RenderState& parent) {
+  RenderState s;
+  s.matrix = child.transformationMatrix().then(parent.matrix);
+  s.alpha = parent.alpha * child.alpha();
+  s.blend = child.blendMode() == BlendMode::Auto ? parent.blend : child.blendMode();
+  return s;
+}
+
+void renderChild(DisplayObject& child, Painter& painter, const RenderState& parent) {
+  if (!child.visible() || child.alpha() <= 0 || child.scaleX() == 0 || child.scaleY() == 0) return;
+  RenderState s = childState(child, parent);
+  if (child.filter() && !child.filter()->isDisposed())
+    child.filter()->render(child, painter, s);
+  else
+    child.render(painter, s);
+}
+
+void DisplayObjectContainer::render(Painter& painter, const RenderState& state) {
+  if (_clipRect) painter.pushClip(*_clipRect, state.matrix);
+  auto kids = _children;  // rendering never changes the list, but stay safe
+  for (auto& c : kids) renderChild(*c, painter, state);
+  if (_clipRect) painter.popClip();
+}
+
+void DisplayObjectContainer::dispose() {
+  if (isDisposed()) return;
+  auto kids = _children;
+  for (auto& c : kids) c->dispose();
+  DisplayObject::dispose();
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/display/Image.hpp"
+
+#include <cmath>
+
+namespace engine {
+
+Image::Image(TexturePtr texture) : _texture(std::move(texture)) { readjustSize(); }
+
+void Image::setTexture(TexturePtr texture) {
+  _texture = std::move(texture);
+  readjustSize();
+}
+
+void Image::readjustSize() {
+  _w = _texture ? _texture->width() : 0;
+  _h = _texture ? _texture->height() : 0;
+}
+
+void Image::setPixelHitTest(bool on, std::uint8_t alphaThreshold) {
+  _pixelHit = on;
+  _alphaThreshold = alphaThreshold;
+}
+
+DisplayObject* Image::hitTest(const Point& local) {
+  if (!visible() || !touchable()) return nullptr;
+  if (hitTestHook) return hitTestHook(local) ? this : nullptr;
+  if (!localBounds().contains(local)) return nullptr;
+  if (_pixelHit && _texture && _texture->pixels()) {
+    const auto& px = *_texture->pixels();
+    double tw = _texture->width(), th = _texture->height();
+    double ox = _texture->frame() ? -_texture->frame()->x : 0, oy = _texture->frame() ? -_texture->frame()->y : 0;
+    int x = static_cast<int>(std::floor(local.x * (tw / std::max(_w, 1e-9)) - ox));
+    int y = static_cast<int>(std::floor(local.y * (th / std::max(_h, 1e-9)) - oy));
+    return px.alphaAt(x, y) > _alphaThreshold ? this : nullptr;
+  }
+  return this;
+}
+
+void Image::render(Painter& painter, const RenderState& state) {
+  if (!_texture) return;
+  painter.drawTexture(*_texture, state, _tint, _smoothing, _w, _h);
+}
+
+void Image::dispose() {
+  // The texture belongs to whoever loaded it; the image only lets go of it.
+  DisplayObject::dispose();
+}
+
+}  // namespace engine

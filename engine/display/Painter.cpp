@@ -1,0 +1,136 @@
+#include "engine/display/Painter.hpp"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/assets/Texture.hpp"
+
+namespace engine {
+namespace {
+SDL_Color toColor(std::uint32_t rgb, double alpha) {
+  auto a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  return SDL_Color{Color::red(rgb), Color::green(rgb), Color::blue(rgb), a};
+}
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) { _levels.push_back({}); }
+
+int Painter::sdlBlend(BlendMode mode) {
+  switch (mode) {
+    case BlendMode::Add: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case BlendMode::Screen:
+      return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+                                        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    case BlendMode::Erase:
+      // Keeps the colour, takes the source's coverage out of the destination's alpha.
+      return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD,
+                                        SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    case BlendMode::None: return SDL_BLENDMODE_NONE;
+    default: return SDL_BLENDMODE_BLEND;
+  }
+}
+
+void Painter::drawTexture(const Texture& texture, const RenderState& state, std::uint32_t tint, bool smoothing,
+                          double drawWidth, double drawHeight) {
+  if (!texture.root()) return;
+  SDL_Texture* tex = texture.root()->sdlTexture();
+  if (!tex) return;
+  SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(sdlBlend(state.blend)));
+
+  double tw = texture.width(), th = texture.height();
+  double sx = drawWidth >= 0 && tw > 0 ? drawWidth / tw : 1;
+  double sy = drawHeight >= 0 && th > 0 ? drawHeight / th : 1;
+  // The region's rectangle inside the (possibly trimmed) frame.
+  const Rect& reg = texture.region();
+  double rw = texture.rotated() ? reg.height : reg.width;
+  double rh = texture.rotated() ? reg.width : reg.height;
+  double ox = 0, oy = 0;
+  if (texture.frame()) {
+    ox = -texture.frame()->x;
+    oy = -texture.frame()->y;
+  }
+  Point p[4] = {state.matrix.apply(ox * sx, oy * sy), state.matrix.apply((ox + rw) * sx, oy * sy),
+                state.matrix.apply(ox * sx, (oy + rh) * sy), state.matrix.apply((ox + rw) * sx, (oy + rh) * sy)};
+  float uv[8];
+  texture.texCoords(uv);
+  SDL_Color c = toColor(tint, state.alpha);
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    v[i].position = SDL_FPoint{static_cast<float>(p[i].x), static_cast<float>(p[i].y)};
+    v[i].color = c;
+    v[i].tex_coord = SDL_FPoint{uv[i * 2], uv[i * 2 + 1]};
+  }
+  const int idx[6] = {0, 1, 2, 1, 3, 2};
+  SDL_RenderGeometry(_renderer, tex, v, 4, idx, 6);
+  ++_drawCalls;
+}
+
+void Painter::drawTriangles(const std::vector<ColorVertex>& vertices, const RenderState& state) {
+  if (vertices.size() < 3) return;
+  std::vector<SDL_Vertex> v(vertices.size());
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    Point p = state.matrix.apply(vertices[i].x, vertices[i].y);
+    v[i].position = SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)};
+    v[i].color = toColor(vertices[i].rgb, vertices[i].alpha * state.alpha);
+    v[i].tex_coord = SDL_FPoint{0, 0};
+  }
+  SDL_SetRenderDrawBlendMode(_renderer, static_cast<SDL_BlendMode>(sdlBlend(state.blend)));
+  SDL_RenderGeometry(_renderer, nullptr, v.data(), static_cast<int>(v.size() - v.size() % 3), nullptr, 0);
+  ++_drawCalls;
+}
+
+void Painter::fillRect(const Rect& r, std::uint32_t rgb, double alpha, const RenderState& state) {
+  float l = static_cast<float>(r.x), t = static_cast<float>(r.y), rr = static_cast<float>(r.right()), b = static_cast<float>(r.bottom());
+  float a = static_cast<float>(alpha);
+  drawTriangles({{l, t, rgb, a}, {rr, t, rgb, a}, {l, b, rgb, a}, {rr, t, rgb, a}, {rr, b, rgb, a}, {l, b, rgb, a}}, state);
+}
+
+void Painter::applyClip() {
+  auto& clips = _levels.back().clips;
+  if (clips.empty()) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    return;
+  }
+  const Rect& c = clips.back();
+  SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)), 0, 0};
+  r.w = std::max(0, static_cast<int>(std::ceil(c.right())) - r.x);
+  r.h = std::max(0, static_cast<int>(std::ceil(c.bottom())) - r.y);
+  if (r.w == 0 || r.h == 0) {
+    // SDL treats an empty clip as "no clip"; clip to a pixel off the target instead.
+    r = SDL_Rect{-2, -2, 1, 1};
+  }
+  SDL_RenderSetClipRect(_renderer, &r);
+}
+
+void Painter::pushClip(const Rect& local, const Matrix& matrix) {
+  Rect screen = matrix.transformRect(local);
+  auto& clips = _levels.back().clips;
+  if (!clips.empty()) screen = clips.back().intersected(screen);
+  clips.push_back(screen);
+  applyClip();
+}
+
+void Painter::popClip() {
+  auto& clips = _levels.back().clips;
+  if (!clips.empty()) clips.pop_back();
+  applyClip();
+}
+
+void Painter::beginTarget(TextureRoot& target) {
+  SDL_Texture* tex = target.sdlTexture();
+  _levels.push_back({tex, {}});
+  SDL_SetRenderTarget(_renderer, tex);
+  applyClip();
+}
+
+void Painter::endTarget() {
+  if (_levels.size() <= 1) return;
+  _levels.pop_back();
+  SDL_SetRenderTarget(_renderer, _levels.back().target);
+  applyClip();
+}
+
+}  // namespace engine

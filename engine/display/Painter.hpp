@@ -1,0 +1,71 @@
+#pragma once
+// Draws textured and coloured triangles through SDL_Renderer, with the transform,
+// alpha, tint and blend mode of the display object being drawn. Works the same on the
+// accelerated renderer of a window and the software renderer of headless runs.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Geometry.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+class TextureRoot;
+
+enum class BlendMode { Auto, Normal, Add, Multiply, Screen, Erase, None };
+
+struct RenderState {
+  Matrix matrix;
+  double alpha = 1;
+  BlendMode blend = BlendMode::Normal;
+};
+
+struct ColorVertex {
+  float x, y;
+  std::uint32_t rgb;
+  float alpha;
+};
+
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer);
+  SDL_Renderer* renderer() const { return _renderer; }
+
+  // Draws the texture's frame filling (0, 0, texture width, height) of local space,
+  // scaled by sx/sy first (an image's drawn size may differ from its texture's).
+  void drawTexture(const Texture& texture, const RenderState& state, std::uint32_t tint = 0xFFFFFF, bool smoothing = true,
+                   double drawWidth = -1, double drawHeight = -1);
+  // Triangles in local space, three vertices each.
+  void drawTriangles(const std::vector<ColorVertex>& vertices, const RenderState& state);
+  void fillRect(const Rect& local, std::uint32_t rgb, double alpha, const RenderState& state);
+
+  // Clip to a rectangle of local space (its screen bounds); nested clips intersect.
+  void pushClip(const Rect& local, const Matrix& matrix);
+  void popClip();
+
+  // Redirects drawing into a render target until endTarget; the target's clip
+  // stack is separate from the screen's.
+  void beginTarget(TextureRoot& target);
+  void endTarget();
+
+  // Draw calls issued since construction (benchmarks print it).
+  std::size_t drawCalls() const { return _drawCalls; }
+
+  static int sdlBlend(BlendMode mode);
+
+ private:
+  void applyClip();
+  SDL_Renderer* _renderer;
+  struct Level {
+    SDL_Texture* target = nullptr;
+    std::vector<Rect> clips;
+  };
+  std::vector<Level> _levels;
+  std::size_t _drawCalls = 0;
+};
+
+}  // namespace engine

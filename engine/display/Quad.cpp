@@ -1,0 +1,14 @@
+#include "engine/display/Quad.hpp"
+
+namespace engine {
+
+Quad::Quad(double width, double height, std::uint32_t color) : _w(width), _h(height) { setColor(color); }
+
+void Quad::render(Painter& painter, const RenderState& state) {
+  float w = static_cast<float>(_w), h = static_cast<float>(_h);
+  painter.drawTriangles({{0, 0, _colors[0], 1}, {w, 0, _colors[1], 1}, {0, h, _colors[2], 1},
+                         {w, 0, _colors[1], 1}, {w, h, _colors[3], 1}, {0, h, _colors[2], 1}},
+                        state);
+}
+
+}  // namespace engine
