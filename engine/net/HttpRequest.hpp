@@ -1,0 +1,50 @@
+#pragma once
+// HTTP(S) GET without blocking the frame: libcurl's multi interface, stepped by the
+// runtime's frame loop; the answer arrives on the main thread.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct HttpResponse {
+  int status = 0;         // HTTP status, 0 when no answer came
+  std::string body;
+  std::string error;      // empty on success
+  bool ok() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
+ public:
+  struct Options {
+    long timeoutMs = 10000;
+    std::size_t maxBytes = 4 * 1024 * 1024;  // a larger body ends the request with an error
+    bool verifyTls = true;
+  };
+  using Done = std::function<void(const HttpResponse&)>;
+
+  // Starts the request; `done` runs once, in a later frame. Keep the returned pointer:
+  // dropping it (or cancel()) abandons the request without calling back.
+  static std::shared_ptr<HttpRequest> get(const std::string& url, Done done, Options options);
+  static std::shared_ptr<HttpRequest> get(const std::string& url, Done done) { return get(url, std::move(done), Options{}); }
+  ~HttpRequest();
+  void cancel();
+  bool finished() const { return _finished; }
+  const std::string& url() const { return _url; }
+
+ private:
+  HttpRequest() = default;
+  friend struct HttpDriver;
+  std::string _url;
+  Done _done;
+  Options _options;
+  bool _finished = false;
+  void* _easy = nullptr;  // CURL*
+  std::string _body;
+  bool _tooLarge = false;
+};
+
+using HttpRequestPtr = std::shared_ptr<HttpRequest>;
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// What a screen, page or exercise needs in the application folder, declared from its
+// own configuration. The demo-book generator walks every declaration and writes
+// placeholder files for them, so the demo folder never drifts from what the code asks.
+#include <string>
+#include <vector>
+
+namespace ebook {
+
+struct DeclaredPicture {
+  std::string folder;   // relative to the application folder, e.g. "assets/naviBar"
+  std::string name;     // file or region name without extension
+  int width = 100;
+  int height = 50;
+  std::string atlas;    // empty: a loose PNG; else the atlas (file stem) that holds it
+  std::string label;    // text drawn on the placeholder; empty: the name
+  std::string look;     // "button", "background", "icon", "frame", "photo"... a hint
+};
+
+struct DeclaredFrames {
+  std::string folder;
+  std::string atlas;    // frames always live in an atlas
+  std::string prefix;   // regions prefix + 0..count-1, or prefix + index from `first`
+  int count = 1;
+  int first = 0;
+  int digits = 0;       // zero-padded index width (0: none)
+  int width = 100;
+  int height = 50;
+  std::string label;
+  std::vector<std::string> frameLabels;  // optional text per frame
+};
+
+struct DeclaredSound {
+  std::string folder;
+  std::string name;     // file stem; written as .mp3
+  double minMs = 500;   // at least this long
+  std::string words;    // spoken (espeak-ng); empty: a tone
+};
+
+struct DeclaredFile {
+  std::string folder;
+  std::string fileName;  // with extension
+  std::string contents;
+};
+
+struct DeclaredVideo {
+  std::string folder;
+  std::string fileName;  // with extension (.mp4)
+  double seconds = 3;
+  int width = 640;
+  int height = 360;
+  bool captions = false; // write a timed-text file beside it (same stem, .xml)
+  std::string label;
+};
+
+class AssetDeclarations {
+ public:
+  void picture(DeclaredPicture p) { pictures.push_back(std::move(p)); }
+  void frames(DeclaredFrames f) { frameSets.push_back(std::move(f)); }
+  void sound(DeclaredSound s) { sounds.push_back(std::move(s)); }
+  void file(DeclaredFile f) { files.push_back(std::move(f)); }
+  void video(DeclaredVideo v) { videos.push_back(std::move(v)); }
+
+  std::vector<DeclaredPicture> pictures;
+  std::vector<DeclaredFrames> frameSets;
+  std::vector<DeclaredSound> sounds;
+  std::vector<DeclaredFile> files;
+  std::vector<DeclaredVideo> videos;
+};
+
+}  // namespace ebook
