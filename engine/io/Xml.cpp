@@ -23,33 +23,47 @@ std::size_t endOfQuoted(std::string_view in, std::size_t at) {
 
 bool startsWith(std::string_view in, std::size_t at, std::string_view s) { return in.substr(at, s.size()) == s; }
 
-// A declaration such as <!DOCTYPE ...>: its '>' may stand inside quotes or inside an
-// internal subset in brackets, which can itself hold comments and instructions.
+// A document type declaration, <!DOCTYPE ...>, with its internal subset. It ends at
+// the '>' that closes it, counting the markup declarations (<!ENTITY ...>) opened
+// inside and stepping over quoted literals, comments, instructions and <![ ... ]]>
+// sections, so that a '>' in any of those does not end it. This is also how pugixml
+// finds the end, so both agree on where the document's elements begin.
 std::size_t endOfDeclaration(std::string_view in, std::size_t at) {
   std::size_t j = at + 2, n = in.size();
   int depth = 0;
   while (j < n) {
-    if (depth > 0 && startsWith(in, j, "<!--")) {
-      j = endOf(in, j + 4, "-->");
-      continue;
-    }
-    if (depth > 0 && startsWith(in, j, "<?")) {
-      j = endOf(in, j + 2, "?>");
-      continue;
-    }
     char c = in[j];
-    if (c == '"' || c == '\'') {
-      j = endOfQuoted(in, j);
-      continue;
-    }
-    if (c == '[') {
+    if (startsWith(in, j, "<![")) {
+      // Sections nest; each ends at "]]>".
+      int sections = 0;
+      j += 3;
+      while (j < n) {
+        if (startsWith(in, j, "<![")) {
+          ++sections;
+          j += 3;
+        } else if (startsWith(in, j, "]]>")) {
+          j += 3;
+          if (sections-- == 0) break;
+        } else {
+          ++j;
+        }
+      }
+    } else if (startsWith(in, j, "<!--")) {
+      j = endOf(in, j + 4, "-->");
+    } else if (startsWith(in, j, "<!")) {
       ++depth;
-    } else if (c == ']' && depth > 0) {
+      j += 2;
+    } else if (startsWith(in, j, "<?")) {
+      j = endOf(in, j + 2, "?>");
+    } else if (c == '"' || c == '\'') {
+      j = endOfQuoted(in, j);
+    } else if (c == '>') {
+      if (depth == 0) return j + 1;
       --depth;
-    } else if (c == '>' && depth == 0) {
-      return j + 1;
+      ++j;
+    } else {
+      ++j;
     }
-    ++j;
   }
   return n;
 }

@@ -28,6 +28,9 @@ TEST(Xml, RepairAddsOnlyTheMissingBlanks) {
       {R"(<r><t x="a>b"y="c"/>text</r>)", R"(<r><t x="a>b" y="c"/>text</r>)"},
       {R"(<a b="1"_c="2" d="3"ns:e="4">)", R"(<a b="1" _c="2" d="3" ns:e="4">)"},
       {"<a b=\"1\"\xCE\xB1=\"2\"/>", "<a b=\"1\" \xCE\xB1=\"2\"/>"},
+      // A document type ends where pugixml ends it: brackets do not count, markup
+      // declarations and quoted literals do.
+      {R"(<!DOCTYPE r [<!ENTITY e [ "v>">]><i a="1"b="2"/>)", R"(<!DOCTYPE r [<!ENTITY e [ "v>">]><i a="1" b="2"/>)"},
       // Already well formed: nothing changes.
       {R"(<a b="1" c="2"/>)", R"(<a b="1" c="2"/>)"},
       {R"(<a b="1"/><c d="2">)", R"(<a b="1"/><c d="2">)"},
@@ -42,6 +45,12 @@ TEST(Xml, RepairAddsOnlyTheMissingBlanks) {
       {R"(<a b="unterminated)", R"(<a b="unterminated)"},
   };
   for (const Case& c : cases) EXPECT_EQ(xml::repairAttributeSpacing(c.in), c.out) << c.in;
+}
+
+TEST(Xml, RepairWorksBehindADocumentType) {
+  auto doc = xml::parse(R"(<!DOCTYPE r [<!ENTITY e [ "v>">]><i a="1"b="2"/>)");
+  ASSERT_TRUE(doc);
+  EXPECT_STREQ(doc->child("i").attribute("b").value(), "2");
 }
 
 TEST(Xml, WellFormedDocumentsReadAsTheyStand) {
