@@ -99,6 +99,7 @@ class Host {
   // The window backend: full screen, cursors and the browser work on this window.
   void attachWindow(SDL_Window* window, Runtime* runtime);
   void detachWindow(SDL_Window* window);
+  SDL_Window* window() const { return _window; }
 
  private:
   Host();

@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/Sound.hpp"
 #include "engine/backend/SdlSystem.hpp"
 #include "support/HeadlessApp.hpp"
@@ -301,6 +307,41 @@ TEST_F(SoundTest, VolumeIsClampedAndStopDuringCompletionIsHarmless) {
   advance(110);
   ASSERT_TRUE(next);
   EXPECT_TRUE(next->isPlaying());
+}
+
+// The samples really reach the mixer (the dummy driver mixes in real time), from an
+// offset too, and a stop silences them.
+std::atomic<int> gPeak{0};
+void measurePeak(void*, Uint8* stream, int len) {
+  int peak = 0;
+  const auto* samples = reinterpret_cast<const Sint16*>(stream);
+  for (int i = 0; i < len / 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+  gPeak = std::max(gPeak.load(), peak);
+}
+
+TEST_F(SoundTest, SamplesReachTheMixerUntilStopped) {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&freq, &format, &channels), 0);
+  if (format != AUDIO_S16SYS) GTEST_SKIP() << "mixer format is not 16-bit";
+  Mix_SetPostMix(&measurePeak, nullptr);
+  auto s = Sound::fromMemory(makeWav(3000), "tone");
+  auto waitPeak = [](int ms) {
+    gPeak = 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return gPeak.load();
+  };
+  auto c = s->play(1000);
+  EXPECT_GT(waitPeak(300), 4000);
+  c->setVolume(0);
+  waitPeak(100);
+  EXPECT_EQ(waitPeak(150), 0);
+  c->setVolume(1);
+  EXPECT_GT(waitPeak(300), 4000);
+  SoundMixer::stopAll();
+  waitPeak(100);  // what was mixed before the stop drains
+  EXPECT_EQ(waitPeak(200), 0);
+  Mix_SetPostMix(nullptr, nullptr);
 }
 
 TEST(SoundRuntime, ChannelsStopWhenTheirRuntimeGoesAway) {

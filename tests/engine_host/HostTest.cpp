@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/backend/WindowBackend.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/host/Host.hpp"
 #include "support/HeadlessApp.hpp"
@@ -338,6 +339,42 @@ TEST(Host, FullScreenKeepAwakeAndExit) {
   EXPECT_TRUE(host.exitRequested());
   EXPECT_EQ(host.exitCode(), 3);
   EXPECT_TRUE(app.runtime().quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+// The window backend hands its window to the host: full screen acts on it, and the
+// host stops counting as headless while it lives (SDL's dummy video driver here).
+TEST(HostWindow, WindowBackendAttachesItsWindow) {
+  Host& host = Host::instance();
+  EXPECT_TRUE(host.isHeadless());
+  {
+    engine::WindowOptions o;
+    o.fullscreen = false;
+    engine::WindowBackend backend(o);
+    if (!backend.ok()) GTEST_SKIP() << "no window on this video driver";
+    EXPECT_FALSE(host.isHeadless());
+    EXPECT_FALSE(host.fullScreen());
+    host.setFullScreen(true);
+    SDL_Window* window = host.window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    host.setFullScreen(false);
+    EXPECT_EQ(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP, 0u);
+    // Cursors: registering and showing one never fails loudly, whatever the driver offers.
+    engine::PixelData pic;
+    pic.width = pic.height = 16;
+    pic.rgba.assign(16 * 16 * 4, 200);
+    host.registerCursor("zoom", pic, 1, 1);
+    host.setCursor("zoom");
+    EXPECT_EQ(host.shownCursor(), "zoom");
+    host.setCursor("auto");
+    EXPECT_TRUE(static_cast<bool>(host.fullScreenHandler));
+  }
+  EXPECT_TRUE(host.isHeadless());
+  EXPECT_FALSE(static_cast<bool>(host.fullScreenHandler));
 }
 
 }  // namespace
