@@ -1,0 +1,128 @@
+#include "controls/naviBar/WB_CB_Button.hpp"
+
+#include "controls/naviBar/NaviBarShell.hpp"
+#include "engine/core/Trace.hpp"
+
+namespace ebook {
+
+std::shared_ptr<WB_CB_Button> WB_CB_Button::create(engine::TextureAtlasPtr atlas, const std::string& key,
+                                                   const std::string& startState, bool clipShown, ToolTipSettings toolTip) {
+  auto b = std::make_shared<WB_CB_Button>(std::move(atlas), key, std::move(toolTip));
+  b->init(startState, clipShown);
+  return b;
+}
+
+WB_CB_Button::WB_CB_Button(engine::TextureAtlasPtr atlas, std::string key, ToolTipSettings toolTip)
+    : NaviBarButton(std::move(atlas), std::move(key), {}, std::move(toolTip)) {
+  setHandler([this] { cbWbListener(); });
+}
+
+void WB_CB_Button::setState(const std::string& state) {
+  const NaviBarPosition p = NaviBarShell::current().position();
+  if (state == ENABLED) {
+    auto lead = [this](int frame, const char* text) {
+      showFrame(frame);
+      setToolTipText(text);
+    };
+    if (p.state >= 4 && p.state <= 9) {
+      if (p.unitType == "unit") lead(2, TO_ACTIVITY_BOOK);
+      else if (p.unitType == "work") lead(0, TO_COURSEBOOK);
+    } else if (p.state == 3) {
+      if (p.sectionNo >= 2 && p.sectionNo <= 11) lead(2, TO_ACTIVITY_BOOK);
+      else if (p.sectionNo >= 12 && p.sectionNo <= 21) lead(0, TO_COURSEBOOK);
+    }
+    if (p.state >= 4 && p.state <= 6) {
+      if (p.unitType == "revision") lead(2, TO_ACTIVITY_BOOK);
+      else if (p.unitType == "revisionWork") lead(0, TO_COURSEBOOK);
+    }
+    setStateText(ENABLED);
+    attachHandler();
+    setHandCursor(true);
+  } else if (state == DISABLED) {
+    if (p.unitType == "unit" || p.unitType == "revision") showFrame(3);
+    else if (p.unitType == "work" || p.unitType == "revisionWork") showFrame(1);
+    setStateText(DISABLED);
+    detachHandler();
+    setHandCursor(false);
+  } else if (state == PRESSED) {
+    setStateText(PRESSED);
+  } else {
+    engine::trace(stateErrorTrace());
+  }
+}
+
+void WB_CB_Button::cbWbListener() {
+  engine::trace("WB-CB Button Pressed");
+  if (this->state() != ENABLED) return;
+  auto& shell = NaviBarShell::current();
+  try {
+    const int screen = shell.position().state;
+    // Each screen below the one on show goes first; a step that fails ends the walk.
+    if (screen == 3) {
+      engine::trace("section");
+      if (shell.setBookCoverVisible(true) && shell.unloadSection()) {
+        loadSection();
+        shell.setSectionCoverVisible(false);
+      }
+    } else if (screen == 4) {
+      engine::trace("unit");
+      if (shell.unloadUnit() && shell.unloadSection()) {
+        loadSection();
+        loadUnit();
+      }
+    } else if (screen == 5) {
+      engine::trace("part");
+      if (shell.unloadPart() && shell.unloadUnit() && shell.unloadSection()) {
+        loadSection();
+        loadUnit();
+      }
+    } else if (screen >= 6 && screen <= 9) {
+      engine::trace("Object");
+      if (unloadObj) unloadObj();
+      if (shell.unloadPart() && shell.unloadUnit() && shell.unloadSection()) {
+        loadSection();
+        loadUnit();
+      }
+    } else {
+      engine::trace("WB-CB Button Error.");
+    }
+    shell.setSectionCoverVisible(false);
+  } catch (...) {
+  }
+}
+
+void WB_CB_Button::loadSection() {
+  auto& shell = NaviBarShell::current();
+  const int section = shell.position().sectionNo;
+  if (section >= 2 && section <= 11) {
+    shell.loadSection(section + 10, true);
+    showFrame(0);
+  } else if (section >= 12 && section <= 21) {
+    shell.loadSection(section - 10, true);
+    showFrame(2);
+  } else {
+    engine::trace("WB-CB Button, loadSection error.");
+  }
+  shell.setState(3);
+}
+
+void WB_CB_Button::loadUnit() {
+  auto& shell = NaviBarShell::current();
+  const NaviBarPosition p = shell.position();
+  if (p.unitType == "unit") {
+    shell.loadUnit("work", p.unitNo);
+    showFrame(0);
+  } else if (p.unitType == "work") {
+    shell.loadUnit("unit", p.unitNo);
+    showFrame(2);
+  } else if (p.unitType == "revision") {
+    shell.loadUnit("revisionWork", p.unitNo);
+    showFrame(0);
+  } else if (p.unitType == "revisionWork") {
+    shell.loadUnit("revision", p.unitNo);
+    showFrame(2);
+  }
+  shell.setState(4);
+}
+
+}  // namespace ebook
