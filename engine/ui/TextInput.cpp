@@ -440,6 +440,7 @@ void TextInput::blur(bool notify) {
   if (auto st = _listenedStage.lock()) st->removeEventListener(TouchEvent::TOUCH, _stageKey);
   _listenedStage.reset();
   if (realWindow()) SDL_StopTextInput();
+  _caretQuad->setVisible(false);
   refresh();
   if (notify) dispatchEventWith(FOCUS_OUT);
 }
@@ -462,7 +463,7 @@ void TextInput::showCaretNow() {
   _caretQuad->setVisible(_focused && _anchor == _caret);
 }
 
-bool TextInput::caretShown() const { return _focused && _caretQuad->visible(); }
+bool TextInput::caretShown() const { return _caretQuad->visible(); }
 
 Rect TextInput::caretBounds() const {
   return Rect(_caretQuad->x() + _content->x(), _caretQuad->y() + _content->y(), _caretQuad->quadWidth(),

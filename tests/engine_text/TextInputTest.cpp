@@ -258,6 +258,8 @@ TEST_F(TextInputTest, FocusEndsWhenAnotherOwnerTakesTheKeyboard) {
   EXPECT_TRUE(b->hasFocus());
   app->frame();
   EXPECT_FALSE(a->hasFocus());
+  EXPECT_FALSE(a->caretShown());
+  EXPECT_TRUE(b->caretShown());
   EXPECT_EQ(outA, 1);
   app->runtime().textInput("to b");
   EXPECT_EQ(a->text(), "");
