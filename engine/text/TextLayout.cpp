@@ -34,6 +34,7 @@ struct Atom {
   bool breakAfter = false;
   double width = 0;
   std::size_t first = 0;
+  std::size_t run = 0;  // which run of the line it came from
 };
 
 double measure(TTF_Font* font, const std::u32string& text) {
@@ -149,7 +150,8 @@ void TextLayout::build(const StyledText& text, const Options& o) {
     const auto& hard = text.lines[hl];
     // Characters into atoms.
     std::vector<Atom> atoms;
-    for (const auto& run : hard.runs) {
+    for (std::size_t ri = 0; ri < hard.runs.size(); ++ri) {
+      const auto& run = hard.runs[ri];
       int px = pixelSize(run.style);
       Fonts& fonts = fontsFor(run.style, px);
       std::u32string cps = utf8::decode(run.text);
@@ -166,7 +168,7 @@ void TextLayout::build(const StyledText& text, const Options& o) {
           font = fonts.fallback;
           file = fonts.fallbackFile;
         }
-        bool join = !atoms.empty() && atoms.back().font == font && atoms.back().style == run.style &&
+        bool join = !atoms.empty() && atoms.back().font == font && atoms.back().run == ri &&
                     atoms.back().space == isSpace && !(atoms.back().breakAfter && !isSpace);
         if (!join) {
           Atom a;
@@ -178,6 +180,7 @@ void TextLayout::build(const StyledText& text, const Options& o) {
           a.space = isSpace;
           a.breakAfter = isSpace;
           a.first = charIndex;
+          a.run = ri;
           atoms.push_back(std::move(a));
         }
         atoms.back().text.push_back(drawn);

@@ -165,6 +165,16 @@ TEST_F(TextFieldTest, LinesBreakAtNewLinesAndWrapAtTheBoxWidth) {
   EXPECT_LE(wrapped->textBounds().width, 400);
   // Every line but the last ends with its space; no word is cut.
   for (auto& r : wrapped->runs()) EXPECT_EQ(r.text.find("  "), std::string::npos);
+  // A word wider than the box is cut between letters.
+  auto longWord = TextField::create(100, 300, "Supercalifragilistic", fmt("Arial", 24));
+  longWord->setWordWrap(true);
+  EXPECT_GE(longWord->numLines(), 2);
+  std::string joined;
+  for (auto& r : longWord->runs()) {
+    EXPECT_LE(r.bounds.width, 100.5);
+    joined += r.text;
+  }
+  EXPECT_EQ(joined, "Supercalifragilistic");
 }
 
 TEST_F(TextFieldTest, HtmlColoursAndBoldShowInThePicture) {
