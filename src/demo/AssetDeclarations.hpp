@@ -51,6 +51,7 @@ struct DeclaredVideo {
   int height = 360;
   bool captions = false; // write a timed-text file beside it (same stem, .xml)
   std::string label;
+  std::vector<std::string> captionLines;  // caption texts, spread over the clip; empty: made up
 };
 
 class AssetDeclarations {

@@ -1,0 +1,27 @@
+#pragma once
+// The functions that declare what the demo book's folder must hold. Each screen family,
+// exercise kind or page table adds one function here and one line to the list in
+// DemoDeclarers.cpp; the generator calls them all, in the list's order.
+#include <vector>
+
+#include "demo/AssetDeclarations.hpp"
+
+namespace ebook {
+
+using AssetDeclarer = void (*)(AssetDeclarations&);
+
+struct NamedDeclarer {
+  const char* name;
+  AssetDeclarer declare;
+};
+
+// The descriptor of the demo book (application.xml).
+void declareDemoDescriptor(AssetDeclarations& d);
+// A small set of every kind, until the screens declare their own.
+void declareDemoSelfTest(AssetDeclarations& d);
+
+const std::vector<NamedDeclarer>& demoDeclarers();
+// Everything the demo book holds.
+AssetDeclarations collectDemoDeclarations();
+
+}  // namespace ebook
