@@ -1,9 +1,13 @@
 #include "demo/DemoAssetGenerator.hpp"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -64,6 +68,31 @@ struct Encoders {
     }
     return e;
   }
+};
+
+// An exclusive lock on a file, held while alive.
+class FolderLock {
+ public:
+  explicit FolderLock(const std::string& path) {
+    _fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_fd < 0) return;
+    while (::flock(_fd, LOCK_EX) != 0) {
+      if (errno != EINTR) {
+        ::close(_fd);
+        _fd = -1;
+        return;
+      }
+    }
+  }
+  ~FolderLock() {
+    if (_fd >= 0) ::close(_fd);  // closing lets go of the lock
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  bool held() const { return _fd >= 0; }
+
+ private:
+  int _fd = -1;
 };
 
 std::string writeFile(const fs::path& path, const std::string& contents) {
@@ -244,6 +273,20 @@ DemoAssetResult DemoAssetGenerator::run(const AssetDeclarations& declarations, c
     return finish();
   }
 
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  if (ec) {
+    result.errors.push_back("cannot create " + out.string() + ": " + ec.message());
+    return finish();
+  }
+  // One writer at a time: parallel test programs and a starting book may all ask for
+  // the same folder; the ones that wait then find it up to date.
+  FolderLock lock((out / ".demo-assets-lock").string());
+  if (!lock.held()) {
+    result.errors.push_back("cannot lock " + out.string());
+    return finish();
+  }
+
   GenerationStamp previous;
   bool hadStamp = previous.read(out.string());
   if (!options.force && hadStamp && previous.upToDate(out.string(), plan.hash)) {
@@ -261,12 +304,6 @@ DemoAssetResult DemoAssetGenerator::run(const AssetDeclarations& declarations, c
   if (spoken && tools.espeak.empty())
     result.warnings.push_back(std::string("espeak-ng not found: spoken sounds become tones") + kToolHint);
 
-  std::error_code ec;
-  fs::create_directories(out, ec);
-  if (ec) {
-    result.errors.push_back("cannot create " + out.string() + ": " + ec.message());
-    return finish();
-  }
   // The old note goes first: a run cut short must never look complete.
   fs::remove(out / GenerationStamp::kFileName, ec);
   std::set<std::string> folders;

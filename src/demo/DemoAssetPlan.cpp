@@ -169,7 +169,9 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d) {
       spec.colourKey = f.prefix;
       spec.frameIndex = i;
       spec.frameCount = f.count;
-      if (i < static_cast<int>(f.frameLabels.size())) spec.frameText = f.frameLabels[static_cast<std::size_t>(i)];
+      // The frame shows its own text, or the number its name ends in.
+      spec.frameText = i < static_cast<int>(f.frameLabels.size()) ? f.frameLabels[static_cast<std::size_t>(i)]
+                                                                  : name.substr(f.prefix.size());
       addRegion(folder, atlas, name, spec);
     }
   }
