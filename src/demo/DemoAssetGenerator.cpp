@@ -41,12 +41,19 @@ struct Encoders {
   std::string ffmpeg, espeak, lame;
   bool x264 = false, aac = false, mp3 = false, vpx = false, vorbis = false, drawtext = false;
 
-  static Encoders find(bool needFfmpegFeatures) {
+  // Only looks in PATH: cheap enough for a run that finds its folder up to date.
+  static Encoders find() {
     Encoders e;
     e.ffmpeg = ProcessRunner::findProgram("ffmpeg");
     e.espeak = ProcessRunner::findProgram("espeak-ng");
     e.lame = ProcessRunner::findProgram("lame");
-    if (needFfmpegFeatures && !e.ffmpeg.empty()) {
+    return e;
+  }
+
+  // Asks ffmpeg which encoders and filters it has.
+  void probe() {
+    Encoders& e = *this;
+    if (!e.ffmpeg.empty()) {
       auto has = [](const std::string& listing, const std::string& name) {
         std::istringstream in(listing);
         std::string line;
@@ -66,7 +73,6 @@ struct Encoders {
       e.vorbis = has(enc.output, "libvorbis");
       e.drawtext = has(fil.output, "drawtext");
     }
-    return e;
   }
 };
 
@@ -126,7 +132,7 @@ std::string encodeMp3(const Encoders& tools, const std::string& wav, const std::
   std::string program;
   if (!tools.lame.empty()) {
     program = "lame";
-    r = ProcessRunner::run({tools.lame, "--quiet", "-b", "64", wav, mp3});
+    r = ProcessRunner::run({tools.lame, "--quiet", "-f", "-b", "64", wav, mp3});
   } else {
     program = "ffmpeg";
     r = ProcessRunner::run({tools.ffmpeg, "-nostdin", "-hide_banner", "-loglevel", "error", "-y", "-i", wav,
@@ -253,6 +259,17 @@ std::string DemoAssetResult::summary() const {
 }
 
 DemoAssetResult DemoAssetGenerator::run(const AssetDeclarations& declarations, const DemoAssetOptions& options) {
+  try {
+    return generate(declarations, options);
+  } catch (const std::exception& e) {
+    DemoAssetResult failed;
+    failed.errors.push_back(std::string("generation failed: ") + e.what());
+    engine::trace("DemoAssetGenerator, ", failed.errors.back());
+    return failed;
+  }
+}
+
+DemoAssetResult DemoAssetGenerator::generate(const AssetDeclarations& declarations, const DemoAssetOptions& options) {
   auto started = std::chrono::steady_clock::now();
   DemoAssetResult result;
   auto finish = [&]() -> DemoAssetResult {
@@ -264,7 +281,12 @@ DemoAssetResult DemoAssetGenerator::run(const AssetDeclarations& declarations, c
     result.errors.push_back("no output folder given");
     return finish();
   }
-  const fs::path out = fs::absolute(options.outDir).lexically_normal();
+  std::error_code ec;
+  const fs::path out = fs::absolute(options.outDir, ec).lexically_normal();
+  if (ec) {
+    result.errors.push_back("no usable output folder: " + options.outDir);
+    return finish();
+  }
 
   DemoAssetPlan plan = DemoAssetPlan::make(declarations);
   result.warnings = plan.warnings;
@@ -273,7 +295,6 @@ DemoAssetResult DemoAssetGenerator::run(const AssetDeclarations& declarations, c
     return finish();
   }
 
-  std::error_code ec;
   fs::create_directories(out, ec);
   if (ec) {
     result.errors.push_back("cannot create " + out.string() + ": " + ec.message());
@@ -287,20 +308,25 @@ DemoAssetResult DemoAssetGenerator::run(const AssetDeclarations& declarations, c
     return finish();
   }
 
+  // Spoken words written as tones (no speech synthesiser) are written again once one
+  // is there.
+  Encoders tools = Encoders::find();
+  bool spoken = std::any_of(plan.sounds.begin(), plan.sounds.end(), [](auto& s) { return !s.words.empty(); });
+  const std::string hash = plan.hash + (spoken && tools.espeak.empty() ? "-tones" : "");
+
   GenerationStamp previous;
   bool hadStamp = previous.read(out.string());
-  if (!options.force && hadStamp && previous.upToDate(out.string(), plan.hash)) {
+  if (!options.force && hadStamp && previous.upToDate(out.string(), hash)) {
     result.ok = true;
     result.skipped = true;
     return finish();
   }
 
-  Encoders tools = Encoders::find(!plan.videos.empty() || (!plan.sounds.empty() && ProcessRunner::findProgram("lame").empty()));
+  if (!plan.videos.empty() || (!plan.sounds.empty() && tools.lame.empty())) tools.probe();
   if (!plan.videos.empty() && tools.ffmpeg.empty()) result.errors.push_back(std::string("ffmpeg not found") + kToolHint);
   if (!plan.sounds.empty() && tools.lame.empty() && (tools.ffmpeg.empty() || !tools.mp3))
     result.errors.push_back(std::string("neither lame nor an ffmpeg with MP3 encoding found") + kToolHint);
   if (!result.errors.empty()) return finish();
-  bool spoken = std::any_of(plan.sounds.begin(), plan.sounds.end(), [](auto& s) { return !s.words.empty(); });
   if (spoken && tools.espeak.empty())
     result.warnings.push_back(std::string("espeak-ng not found: spoken sounds become tones") + kToolHint);
 
@@ -414,7 +440,7 @@ DemoAssetResult DemoAssetGenerator::run(const AssetDeclarations& declarations, c
     for (auto& f : previous.files)
       if (!now.count(f) && removeStale(out, f)) ++result.removed;
     GenerationStamp stamp;
-    stamp.hash = plan.hash;
+    stamp.hash = hash;
     stamp.files = plan.outputs;
     std::string error;
     if (!stamp.write(out.string(), error)) result.errors.push_back(error);

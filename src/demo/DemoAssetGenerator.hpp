@@ -38,6 +38,9 @@ struct DemoAssetResult {
 class DemoAssetGenerator {
  public:
   static DemoAssetResult run(const AssetDeclarations& declarations, const DemoAssetOptions& options);
+
+ private:
+  static DemoAssetResult generate(const AssetDeclarations& declarations, const DemoAssetOptions& options);
 };
 
 }  // namespace ebook

@@ -205,3 +205,17 @@ TEST(DemoAssetGenerator, EndToEndSoundsAndCaptionedVideos) {
   }
   EXPECT_EQ(cues, 3);
 }
+
+TEST(DemoAssetGenerator, AFailingEncoderIsReportedAndLeavesNoStamp) {
+  if (ProcessRunner::findProgram("ffmpeg").empty()) GTEST_SKIP() << "ffmpeg missing: run scripts/install-deps";
+  fs::path dir = demo_test::freshFolder("encoder-failure");
+  AssetDeclarations d = pictureDeclarations();
+  d.video({.folder = "assets/videos", .fileName = "clip.nosuchformat", .seconds = 1});
+  DemoAssetResult r = DemoAssetGenerator::run(d, optionsFor(dir));
+  EXPECT_FALSE(r.ok);
+  ASSERT_EQ(r.errors.size(), 1u);
+  EXPECT_NE(r.errors[0].find("clip.nosuchformat: ffmpeg exited with"), std::string::npos) << r.errors[0];
+  EXPECT_FALSE(fs::exists(dir / GenerationStamp::kFileName));
+  // Everything else was still written.
+  EXPECT_TRUE(fs::exists(dir / "assets/naviBar/naviBar.png"));
+}
