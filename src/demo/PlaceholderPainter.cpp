@@ -216,7 +216,8 @@ TextBlock fitText(const std::string& text, int boxW, int boxH, int maxSize) {
   TextBlock best;
   if (text.empty() || boxW < 4 || boxH < 6) return best;
   auto parts = breakable(text);
-  for (std::size_t n = 1; n <= std::min<std::size_t>(3, parts.size()); ++n) {
+  const std::size_t maxLines = std::min<std::size_t>(4, parts.size());
+  for (std::size_t n = 1; n <= maxLines; ++n) {
     auto lines = intoLines(parts, n);
     int lo = 6, hi = std::min(maxSize, static_cast<int>(boxH / (lines.size() * 1.15)));
     int fitting = 0;
@@ -241,8 +242,25 @@ TextBlock fitText(const std::string& text, int boxW, int boxH, int maxSize) {
     if (fitting > best.size) best = {lines, fitting};
   }
   if (best.size == 0) {
-    // Too small for a readable label: the smallest size, cut at the box.
-    best = {{text}, 6};
+    // Too small for the whole label: the smallest size, in the narrowest line split,
+    // cut at the box.
+    TTF_Font* f = fontOfSize(6);
+    if (!f) return best;
+    int narrowest = -1;
+    for (std::size_t n = 1; n <= maxLines; ++n) {
+      auto lines = intoLines(parts, n);
+      if (TTF_FontLineSkip(f) * static_cast<int>(lines.size()) > boxH && n > 1) break;
+      int widest = 0;
+      for (auto& l : lines) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, l.c_str(), &w, &h);
+        widest = std::max(widest, w);
+      }
+      if (narrowest < 0 || widest < narrowest) {
+        narrowest = widest;
+        best = {lines, 6};
+      }
+    }
   }
   return best;
 }
@@ -328,11 +346,10 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     Rgb bottom = hsl(hue + 40, 0.45, 0.78);
     fillRoundRect(s, border, border, w - 2 * border, h - 2 * border, 0,
                   [&](double t) { return mix(light, bottom, t); });
-    // The size under the name: a background is mostly about filling its area.
-    std::string size = std::to_string(spec.width) + " x " + std::to_string(spec.height);
-    int band = std::max(8, static_cast<int>(h / 8));
-    drawLabel(s, spec.label, pad, pad, spec.width - 2 * pad, spec.height - 2 * pad - band, 64, kInk);
-    drawLabel(s, size, pad, spec.height - pad - band, spec.width - 2 * pad, band, 28, dark);
+    // Name and size along the bottom edge, where the page's own items rarely lie.
+    std::string text = spec.label + "  " + std::to_string(spec.width) + " x " + std::to_string(spec.height);
+    int band = std::max(8, static_cast<int>(h / 10));
+    drawLabel(s, text, pad, spec.height - pad - band, spec.width - 2 * pad, band, 32, dark);
   } else if (look == "icon") {
     double r = shortSide / 2;
     fillDisc(s, w / 2, h / 2, r, dark);

@@ -10,7 +10,9 @@
 #include "demo/DemoBook.hpp"
 #include "demo/GenerationStamp.hpp"
 #include "demo/ProcessRunner.hpp"
+#include "engine/audio/Sound.hpp"
 #include "engine/io/Xml.hpp"
+#include "engine/video/Captions.hpp"
 
 using namespace ebook;
 namespace fs = std::filesystem;
@@ -184,10 +186,14 @@ TEST(DemoAssetGenerator, EndToEndSoundsAndCaptionedVideos) {
   EXPECT_EQ(r.videos, 2);
   EXPECT_EQ(r.captions, 1);
 
+  HeadlessApp app;  // the sound decoder needs the mixer open
   for (const auto& s : d.sounds) {
     fs::path file = dir / s.folder / (s.name + ".mp3");
     ASSERT_TRUE(fs::is_regular_file(file)) << file;
-    EXPECT_GE(probeSeconds(file) * 1000, s.minMs) << file;
+    auto sound = engine::Sound::fromFile(file.string());
+    EXPECT_FALSE(sound->isSilent()) << file;
+    EXPECT_GE(sound->length(), s.minMs) << file;
+    EXPECT_LT(sound->length(), s.minMs + 1500) << file;
   }
   fs::path clip = dir / "assets/videos/book1/song/1/part1/obj1.flv";
   EXPECT_GE(probeSeconds(clip), 1.9);
@@ -195,15 +201,14 @@ TEST(DemoAssetGenerator, EndToEndSoundsAndCaptionedVideos) {
   EXPECT_EQ(probeStreams(dir / "assets/videos/plain.mp4"), "video\naudio\n");
   EXPECT_FALSE(fs::exists(dir / "assets/videos/plain.xml"));
 
-  auto captions = engine::xml::load((dir / "assets/videos/book1/song/1/part1/obj1.xml").string());
+  // The caption reader of the video player takes the file as written.
+  auto captions = engine::Captions::load((dir / "assets/videos/book1/song/1/part1/obj1.xml").string());
   ASSERT_TRUE(captions);
-  auto div = captions->document_element().child("body").child("div");
-  int cues = 0;
-  for (auto p : div.children("p")) {
-    ++cues;
-    EXPECT_FALSE(std::string(p.text().get()).empty());
-  }
-  EXPECT_EQ(cues, 3);
+  ASSERT_EQ(captions->captions().size(), 3u);
+  EXPECT_EQ(captions->captions()[0].text, "Song 1");
+  EXPECT_EQ(captions->captions()[0].beginMs, 0);
+  EXPECT_LE(captions->captions()[2].endMs, 2000);
+  EXPECT_EQ(captions->textAt(1000), "Look and listen.");
 }
 
 TEST(DemoAssetGenerator, AFailingEncoderIsReportedAndLeavesNoStamp) {
