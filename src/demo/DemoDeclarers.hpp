@@ -19,13 +19,14 @@ struct NamedDeclarer {
   AssetDeclarer declare;
 };
 
-// The descriptor of the demo book (application.xml).
+// The descriptor of the demo book (application.xml), added after every declarer: the
+// titles are the demo book's own.
 void declareDemoDescriptor(AssetDeclarations& d);
 // A small set of every kind, until the screens declare their own.
 void declareDemoSelfTest(AssetDeclarations& d);
 
 const std::vector<NamedDeclarer>& demoDeclarers();
-// Everything the demo book holds.
-AssetDeclarations collectDemoDeclarations();
+// Everything the demo book holds: what the declarers declare, and the descriptor.
+AssetDeclarations collectDemoDeclarations(const std::vector<NamedDeclarer>& declarers = demoDeclarers());
 
 }  // namespace ebook

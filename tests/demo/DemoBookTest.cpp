@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 
@@ -49,4 +50,24 @@ TEST(DemoBook, ToolRunsSideBySideIntoOneFolderWithoutClashing) {
   EXPECT_NE(usage.output.find("usage:"), std::string::npos);
   ProcessResult badJobs = ProcessRunner::run({EBOOK_DEMO_ASSETS_TOOL, "--jobs", "zero", dir.string()});
   EXPECT_EQ(badJobs.exitCode, 2);
+}
+
+TEST(DemoBook, TheDescriptorCarriesTheDemoTitlesWhateverADeclarerWrote) {
+  auto foreign = [](AssetDeclarations& d) {
+    d.file({"", "application.xml", "<application><name>Other</name></application>"});
+    d.file({"assets", "application.xml", "<kept/>"});
+  };
+  std::vector<NamedDeclarer> list = demoDeclarers();
+  list.push_back({"foreign", foreign});
+  AssetDeclarations d = collectDemoDeclarations(list);
+  EXPECT_EQ(std::count_if(d.files.begin(), d.files.end(), [](auto& f) { return f.contents == "<kept/>"; }), 1);
+  int descriptors = 0;
+  for (auto& f : d.files)
+    if (f.folder.empty() && f.fileName == "application.xml") {
+      ++descriptors;
+      EXPECT_EQ(f.contents, DemoBook::applicationDescriptorXml());
+    }
+  EXPECT_EQ(descriptors, 1);
+  EXPECT_NE(DemoBook::applicationDescriptorXml().find("<name>Bright Steps 1</name>"), std::string::npos);
+  EXPECT_NE(DemoBook::applicationDescriptorXml().find("<copyright>Little Lantern Press</copyright>"), std::string::npos);
 }
