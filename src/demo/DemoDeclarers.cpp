@@ -10,6 +10,7 @@ namespace ebook {
 const std::vector<NamedDeclarer>& demoDeclarers() {
   static const std::vector<NamedDeclarer> list{
       {"self-test", &declareDemoSelfTest},
+      {"navigation bar", &declareNaviBarAssets},
   };
   return list;
 }

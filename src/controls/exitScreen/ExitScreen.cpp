@@ -1,0 +1,92 @@
+#include "controls/exitScreen/ExitScreen.hpp"
+
+#include "controls/naviBar/NaviBar.hpp"
+#include "controls/naviBar/NaviBarShell.hpp"
+#include "engine/audio/Sound.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/host/Host.hpp"
+
+namespace ebook {
+
+namespace {
+std::string appPath(const std::string& relative) {
+  const std::string& dir = engine::Host::instance().applicationDirectory();
+  if (dir.empty()) return relative;
+  return dir.back() == '/' ? dir + relative : dir + "/" + relative;
+}
+}  // namespace
+
+std::function<void()>& ExitScreen::quitAction() {
+  static std::function<void()> action = [] { engine::Host::instance().exit(0); };
+  return action;
+}
+
+std::shared_ptr<ExitScreen> ExitScreen::create() { return std::make_shared<ExitScreen>(); }
+
+ExitScreen::ExitScreen() {
+  setName("ExitScreen");
+  start();
+}
+
+ExitScreen::~ExitScreen() {
+  if (_assets) _assets->dispose();
+}
+
+void ExitScreen::start() {
+  engine::SoundMixer::stopAll();
+  // The page's player must not go on showing "isPlaying" over a silenced sound, nor
+  // the listening exercises their playing look.
+  try {
+    if (auto bar = NaviBarShell::current().naviBar()) {
+      if (bar->audioPlayer) bar->audioPlayer->stopAudio();
+      bar->resetExAudioButtons();
+    }
+  } catch (...) {
+  }
+  _assets = engine::AssetManager::create();
+  _assets->enqueueFolder(appPath(FOLDER));
+  if (!engine::Runtime::current()) return;
+  // The manager is ours; releasing it cancels this callback.
+  _assets->loadQueue([this](double ratio) {
+    if (ratio >= 1) converted();
+  });
+}
+
+void ExitScreen::converted() {
+  if (_unloaded || _animation) return;
+  std::string error;
+  auto timeline = engine::ClipAnimation::fromAssets(*_assets, DESCRIPTION, error);
+  if (!timeline) {
+    engine::trace("ExitScreen, animation error: ", error);
+    return;
+  }
+  std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
+  _animation = ExitAnimation::create(
+      timeline, [] {
+        auto quit = quitAction();
+        if (quit) quit();
+      },
+      [weak] {
+        if (auto me = std::static_pointer_cast<ExitScreen>(weak.lock())) me->unload();
+      });
+  addChild(_animation);
+}
+
+void ExitScreen::unload() {
+  if (_unloaded) return;
+  _unloaded = true;
+  try {
+    auto guard = weak_from_this().lock();
+    if (_animation) {
+      _animation->dispose();
+      _animation.reset();
+    }
+    if (_assets) _assets->dispose();
+    removeFromParent(true);
+  } catch (...) {
+    engine::trace("ExitScreen, unload error.");
+  }
+}
+
+}  // namespace ebook

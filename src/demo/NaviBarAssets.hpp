@@ -1,0 +1,9 @@
+#pragma once
+// The files of the navigation bar, the page audio player and the exit screen.
+#include "demo/AssetDeclarations.hpp"
+
+namespace ebook {
+
+void declareNaviBarAssets(AssetDeclarations& out);
+
+}  // namespace ebook
