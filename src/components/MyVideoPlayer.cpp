@@ -102,6 +102,13 @@ void MyVideoPlayer::open() {
   cover->setName("videoArea");
   cover->setPosition(_area.x, _area.y);
   addChild(cover);
+  engine::TextFormat f;
+  f.size = 24;
+  f.color = 0x9A9A9A;
+  auto label = engine::TextField::create(_area.width, _area.height, "Video", f);
+  label->setPosition(_area.x, _area.y);
+  label->setTouchable(false);
+  addChild(label);
   nativeLayer()->addChild(shared_from_this());
   if (Main::homeContainer) Main::homeContainer->setTouchable(false);
 

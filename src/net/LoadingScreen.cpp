@@ -35,6 +35,8 @@ LoadingScreen::LoadingScreen(const engine::Rect& rect, engine::DisplayObjectPtr 
     f.vAlign = engine::parseVAlign(vAlign);
     _textField = engine::TextField::create(300, 30, "", f);
     _textField->setIsHtml(true);
+    // A font wider than the one the line was made for shrinks rather than being cut.
+    _textField->setAutoScale(true);
     _textField->setText(text);
     _textField->setPivotX(150);
     _textField->setPivotY(30);

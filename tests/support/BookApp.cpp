@@ -6,15 +6,15 @@
 
 namespace testing_support {
 
-BookApp::BookApp(const Options& o) {
-  _app = std::make_unique<HeadlessApp>(o.screenWidth, o.screenHeight);
+BookApp::BookApp(const std::string& appDir, std::vector<std::string> arguments, int screenWidth, int screenHeight) {
+  _app = std::make_unique<HeadlessApp>(screenWidth, screenHeight);
   engine::Host& host = engine::Host::instance();
   host.headless = true;
-  std::string docs = o.documentsDir.empty() ? HeadlessApp::outputDir() + "/documents" : o.documentsDir;
+  std::string docs = HeadlessApp::outputDir() + "/documents";
   std::error_code ec;
   std::filesystem::create_directories(docs, ec);
-  host.configure(o.appDir, docs, o.arguments);
-  _application = std::make_unique<ebook::Application>(_app->runtime(), o.screenWidth, o.screenHeight);
+  host.configure(appDir, docs, std::move(arguments));
+  _application = std::make_unique<ebook::Application>(_app->runtime(), screenWidth, screenHeight);
 }
 
 BookApp::~BookApp() {

@@ -13,15 +13,9 @@ namespace testing_support {
 
 class BookApp {
  public:
-  struct Options {
-    std::string appDir;
-    std::vector<std::string> arguments{"offline"};
-    int screenWidth = 1024;
-    int screenHeight = 768;
-    std::string documentsDir;  // default: a folder under the test output
-  };
-
-  explicit BookApp(const Options& options);
+  // The documents folder is one under the test output.
+  explicit BookApp(const std::string& appDir, std::vector<std::string> arguments = {"offline"}, int screenWidth = 1024,
+                   int screenHeight = 768);
   ~BookApp();
   BookApp(const BookApp&) = delete;
   BookApp& operator=(const BookApp&) = delete;
