@@ -21,7 +21,7 @@ void DelayedCall::advanceTime(double seconds) {
     return;
   }
   _current += seconds;
-  while (!_done && _current >= _delay) {
+  while (!_done && _current >= _delay - 1e-9) {
     if (repeatCount == 1) _done = true;
     else if (repeatCount > 1) --repeatCount;
     _current -= _delay;

@@ -75,10 +75,13 @@ void Tween::advanceTime(double seconds) {
   }
   double previous = _currentTime;
   _currentTime += seconds;
-  if (_currentTime <= 0) return;  // still in the delay
-  if (_currentTime > _totalTime) _currentTime = _totalTime;
+  // Frame times are sums of inexact fractions: a hair either side of a boundary counts
+  // as the boundary.
+  constexpr double kEps = 1e-9;
+  if (_currentTime <= kEps) return;  // still in the delay
+  if (_currentTime > _totalTime - kEps) _currentTime = _totalTime;
 
-  if (previous <= 0 && !_started) {
+  if (!_started) {
     _started = true;
     for (auto& c : _channels) c.start = c.get();
     if (onStart) {

@@ -101,10 +101,10 @@ Matrix DisplayObject::getTransformationMatrix(const DisplayObject* targetSpace) 
   if (targetSpace == this) return {};
   // This object's space to the top-most ancestor's.
   Matrix toBase;
-  for (const DisplayObject* o = this; o && o->parent(); o = o->parent()) toBase = toBase.then(o->transformationMatrix());
+  for (const DisplayObject* o = this; o; o = o->parent()) toBase = toBase.then(o->transformationMatrix());
   if (!targetSpace) return toBase;
   Matrix targetToBase;
-  for (const DisplayObject* o = targetSpace; o && o->parent(); o = o->parent())
+  for (const DisplayObject* o = targetSpace; o; o = o->parent())
     targetToBase = targetToBase.then(o->transformationMatrix());
   return toBase.then(targetToBase.inverted());
 }

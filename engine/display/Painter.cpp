@@ -54,9 +54,36 @@ void Painter::drawTexture(const Texture& texture, const RenderState& state, std:
   }
   Point p[4] = {state.matrix.apply(ox * sx, oy * sy), state.matrix.apply((ox + rw) * sx, oy * sy),
                 state.matrix.apply(ox * sx, (oy + rh) * sy), state.matrix.apply((ox + rw) * sx, (oy + rh) * sy)};
+  SDL_Color c = toColor(tint, state.alpha);
+
+  // Rectangles that are only moved, scaled and turned go through RenderCopy, which the
+  // software renderer blits far faster than it fills triangles.
+  if (!texture.rotated()) {
+    double ux = p[1].x - p[0].x, uy = p[1].y - p[0].y, vx = p[2].x - p[0].x, vy = p[2].y - p[0].y;
+    double w = std::sqrt(ux * ux + uy * uy), h = std::sqrt(vx * vx + vy * vy);
+    double cross = ux * vy - uy * vx, dot = ux * vx + uy * vy;
+    if (w > 0 && h > 0 && cross > 0 && std::abs(dot) < 1e-6 * w * h) {
+      SDL_Rect src{static_cast<int>(reg.x), static_cast<int>(reg.y), static_cast<int>(reg.width), static_cast<int>(reg.height)};
+      SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(tex, c.a);
+      double angle = std::atan2(uy, ux) * 180.0 / 3.14159265358979323846;
+      if (std::abs(angle) < 1e-9) {
+        SDL_FRect dst{static_cast<float>(p[0].x), static_cast<float>(p[0].y), static_cast<float>(w), static_cast<float>(h)};
+        SDL_RenderCopyF(_renderer, tex, &src, &dst);
+      } else {
+        SDL_FRect dst{static_cast<float>(p[0].x), static_cast<float>(p[0].y), static_cast<float>(w), static_cast<float>(h)};
+        SDL_FPoint centre{0, 0};
+        SDL_RenderCopyExF(_renderer, tex, &src, &dst, angle, &centre, SDL_FLIP_NONE);
+      }
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+      ++_drawCalls;
+      return;
+    }
+  }
+
   float uv[8];
   texture.texCoords(uv);
-  SDL_Color c = toColor(tint, state.alpha);
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {
     v[i].position = SDL_FPoint{static_cast<float>(p[i].x), static_cast<float>(p[i].y)};
@@ -83,6 +110,17 @@ void Painter::drawTriangles(const std::vector<ColorVertex>& vertices, const Rend
 }
 
 void Painter::fillRect(const Rect& r, std::uint32_t rgb, double alpha, const RenderState& state) {
+  const Matrix& m = state.matrix;
+  if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+    Point p0 = m.apply(r.x, r.y), p1 = m.apply(r.right(), r.bottom());
+    SDL_Color c = toColor(rgb, alpha * state.alpha);
+    SDL_SetRenderDrawBlendMode(_renderer, static_cast<SDL_BlendMode>(sdlBlend(state.blend)));
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    SDL_FRect fr{static_cast<float>(p0.x), static_cast<float>(p0.y), static_cast<float>(p1.x - p0.x), static_cast<float>(p1.y - p0.y)};
+    SDL_RenderFillRectF(_renderer, &fr);
+    ++_drawCalls;
+    return;
+  }
   float l = static_cast<float>(r.x), t = static_cast<float>(r.y), rr = static_cast<float>(r.right()), b = static_cast<float>(r.bottom());
   float a = static_cast<float>(alpha);
   drawTriangles({{l, t, rgb, a}, {rr, t, rgb, a}, {l, b, rgb, a}, {rr, t, rgb, a}, {rr, b, rgb, a}, {l, b, rgb, a}}, state);

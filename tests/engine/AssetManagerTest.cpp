@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/AssetManager.hpp"
+#include "engine/display/Image.hpp"
+#include "support/HeadlessApp.hpp"
+
+using namespace engine;
+using testing_support::HeadlessApp;
+namespace fs = std::filesystem;
+
+namespace {
+void writePng(const fs::path& p, int w, int h, Uint32 rgba) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, (rgba >> 24) & 255, (rgba >> 16) & 255, (rgba >> 8) & 255, rgba & 255));
+  IMG_SavePNG(s, p.string().c_str());
+  SDL_FreeSurface(s);
+}
+
+void writeText(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+
+// A folder with a loose picture, an atlas (picture + XML), a JSON, a plain XML, a broken
+// picture and a sub-folder that must be ignored.
+fs::path makeFolder(const std::string& name) {
+  fs::path dir = fs::path(HeadlessApp::outputDir()) / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir / "sub");
+  writePng(dir / "loose.png", 20, 10, 0xFF0000FF);
+  writePng(dir / "btn_atlas.png", 64, 64, 0x00FF00FF);
+  writeText(dir / "btn_atlas.xml",
+            "<TextureAtlas imagePath=\"btn_atlas.png\">"
+            "<SubTexture name=\"btn_b\" x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>"
+            "<SubTexture name=\"btn_a\" x=\"10\" y=\"0\" width=\"20\" height=\"10\"/>"
+            "<SubTexture name=\"other\" x=\"0\" y=\"10\" width=\"5\" height=\"5\"/>"
+            "</TextureAtlas>");
+  writeText(dir / "data.json", "{\"n\": 3}");
+  writeText(dir / "params.xml", "<root a=\"1\"b=\"2\"/>");
+  writeText(dir / "broken.png", "not a picture");
+  writePng(dir / "sub" / "hidden.png", 4, 4, 0xFFFFFFFF);
+  return dir;
+}
+}  // namespace
+
+TEST(AssetManager, LoadsAFolderOverLaterFramesReportingOneOnce) {
+  HeadlessApp app;
+  fs::path dir = makeFolder("assets-progress");
+  auto am = AssetManager::create();
+  am->filesPerFrame = 2;
+  am->enqueueFolder(dir.string());
+  EXPECT_EQ(am->numQueuedAssets(), 6u);
+  std::vector<double> ratios;
+  std::vector<std::uint64_t> frames;
+  std::uint64_t callFrame = app.runtime().frameCount();
+  am->loadQueue([&](double r) {
+    ratios.push_back(r);
+    frames.push_back(app.runtime().frameCount());
+  });
+  EXPECT_TRUE(ratios.empty());
+  app.advance(200);
+  ASSERT_FALSE(ratios.empty());
+  EXPECT_EQ(std::count(ratios.begin(), ratios.end(), 1.0), 1);
+  EXPECT_EQ(ratios.back(), 1.0);
+  EXPECT_TRUE(std::is_sorted(ratios.begin(), ratios.end()));
+  EXPECT_GT(frames.front(), callFrame);
+  EXPECT_GE(ratios.size(), 3u);  // six files, two a frame
+  EXPECT_TRUE(app.traces().contains("broken"));  // skipped with a trace, the load completed
+  EXPECT_FALSE(am->isLoading());
+}
+
+TEST(AssetManager, LooksUpLooseAtlasAndPrefixSortedInSeparateNameSpaces) {
+  HeadlessApp app;
+  fs::path dir = makeFolder("assets-lookup");
+  auto am = AssetManager::create();
+  am->enqueueFolder(dir.string());
+  bool done = false;
+  am->loadQueue([&](double r) { done = r == 1; });
+  app.advance(100);
+  ASSERT_TRUE(done);
+  ASSERT_TRUE(am->getTexture("loose"));
+  EXPECT_EQ(am->getTexture("loose")->width(), 20);
+  ASSERT_TRUE(am->getTexture("btn_a"));
+  EXPECT_EQ(am->getTexture("btn_a")->width(), 20);
+  auto btns = am->getTextures("btn_");
+  ASSERT_EQ(btns.size(), 2u);
+  EXPECT_EQ(btns[0], am->getTexture("btn_a"));
+  EXPECT_EQ(btns[1], am->getTexture("btn_b"));
+  EXPECT_TRUE(am->getTextureAtlas("btn_atlas"));
+  EXPECT_FALSE(am->hasTexture("hidden"));  // sub-folders are not loaded
+  EXPECT_EQ((*am->getObject("data"))["n"], 3);
+  ASSERT_TRUE(am->getXml("params"));
+  EXPECT_EQ(am->getXml("params")->document_element().attribute("b").as_int(), 2);
+  app.traces().clear();
+  EXPECT_EQ(am->getTexture("nothing"), nullptr);
+  EXPECT_TRUE(app.traces().contains("AssetManager, missing texture: nothing"));
+  // A texture and an XML of the same name do not collide.
+  EXPECT_EQ(am->getXml("loose"), nullptr);
+  EXPECT_NE(am->getTexture("loose"), nullptr);
+}
+
+TEST(AssetManager, DisposeCancelsAPendingLoad) {
+  HeadlessApp app;
+  fs::path dir = makeFolder("assets-cancel");
+  auto am = AssetManager::create();
+  am->filesPerFrame = 1;
+  am->enqueueFolder(dir.string());
+  int calls = 0;
+  am->loadQueue([&](double) { ++calls; });
+  app.frame();
+  app.frame();
+  int before = calls;
+  am->dispose();
+  app.advance(500);
+  EXPECT_EQ(calls, before);
+  EXPECT_FALSE(am->hasTexture("loose"));
+  // Dropping a manager mid-load is just as quiet.
+  auto am2 = AssetManager::create();
+  am2->enqueueFolder(dir.string());
+  bool called = false;
+  am2->loadQueue([&](double) { called = true; });
+  am2.reset();
+  app.advance(500);
+  EXPECT_FALSE(called);
+}
+
+TEST(Texture, RegionsShareAReferenceCountedRoot) {
+  HeadlessApp app;
+  std::size_t before = TextureRoot::liveCount();
+  auto whole = Texture::fromColor(32, 32, 0xFF336699);
+  auto a = Texture::fromTexture(whole, Rect(0, 0, 16, 16));
+  auto b = Texture::fromTexture(whole, Rect(16, 16, 16, 16));
+  EXPECT_EQ(a->root(), b->root());
+  EXPECT_EQ(TextureRoot::liveCount(), before + 1);
+  auto img = Image::create(b);
+  app.stage().addChild(img);
+  // Releasing the atlas texture and a sibling region twice does not blank what b shows.
+  whole->dispose();
+  a->dispose();
+  a->dispose();
+  whole.reset();
+  a.reset();
+  EXPECT_EQ(TextureRoot::liveCount(), before + 1);
+  EXPECT_EQ(app.backend().pixelAt(5, 5) & 0xFFFFFF, 0x336699u);
+  img->removeFromParent(true);
+  img.reset();
+  b.reset();
+  EXPECT_EQ(TextureRoot::liveCount(), before);
+}
