@@ -9,7 +9,8 @@ std::string InternetAccess::HTTP_TYPE_ACTIVE = InternetAccess::HTTP_SECURE;
 
 std::shared_ptr<InternetAccess> InternetAccess::create(Callback onAvailable, Callback onUnavailable, Update onUpdate,
                                                        int timerDelay, int timerRepeatCount, bool tracable,
-                                                       const std::string& urlRequest) {
+                                                       const std::string& urlRequest,
+                                                       std::vector<int> acceptableStatusCodes) {
   std::shared_ptr<InternetAccess> p(new InternetAccess());
   p->_onAvailable = std::move(onAvailable);
   p->_onUnavailable = std::move(onUnavailable);
@@ -17,6 +18,7 @@ std::shared_ptr<InternetAccess> InternetAccess::create(Callback onAvailable, Cal
   p->_delay = timerDelay;
   p->_repeat = timerRepeatCount;
   p->_traces = tracable;
+  p->_acceptable = std::move(acceptableStatusCodes);
   p->_url = urlRequest.empty() ? HTTP_TYPE_ACTIVE + ServerSettings::probeAddress() : urlRequest;
   p->start();
   return p;
@@ -33,6 +35,7 @@ InternetAccess::~InternetAccess() {
 void InternetAccess::start() {
   std::weak_ptr<InternetAccess> weak = weak_from_this();
   _monitor = engine::ReachabilityMonitor::create(_url, _delay);
+  _monitor->acceptableStatusCodes = _acceptable;
   _monitor->onStatus = [weak](bool available) {
     auto me = weak.lock();
     if (!me || me->_done) return;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Timer.hpp"
 #include "engine/net/ReachabilityMonitor.hpp"
@@ -29,7 +30,8 @@ class InternetAccess : public std::enable_shared_from_this<InternetAccess> {
   // HTTP_TYPE_ACTIVE followed by the probe address of the settings.
   static std::shared_ptr<InternetAccess> create(Callback onAccessAvailable, Callback onAccessUnavailable = {},
                                                 Update onUpdate = {}, int timerDelay = 200, int timerRepeatCount = 15,
-                                                bool tracable = false, const std::string& urlRequest = "");
+                                                bool tracable = false, const std::string& urlRequest = "",
+                                                std::vector<int> acceptableStatusCodes = {});
   ~InternetAccess();
 
   const std::string& status() const { return _status; }
@@ -51,6 +53,7 @@ class InternetAccess : public std::enable_shared_from_this<InternetAccess> {
   int _delay = 200, _repeat = 15;
   bool _traces = false;
   bool _done = false;
+  std::vector<int> _acceptable;
   engine::ReachabilityMonitorPtr _monitor;
   std::shared_ptr<engine::Timer> _timer;
 };

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "ShellFixture.hpp"
 #include "support/HeadlessApp.hpp"
 
@@ -18,7 +20,7 @@ std::string ebookProgram() { return std::string(EBOOK_BINARY_DIR) + "/app/ebook"
 
 // Runs the program with the arguments; returns its exit code and fills what it wrote.
 int run(const std::string& arguments, std::string& output) {
-  std::string log = testing_support::HeadlessApp::outputDir() + "/ebook-cli.log";
+  std::string log = testing_support::HeadlessApp::outputDir() + "/ebook-cli-" + std::to_string(getpid()) + ".log";
   std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + ebookProgram() + " " + arguments + " >" + log + " 2>&1";
   int status = std::system(cmd.c_str());
   std::ifstream in(log);

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "support/HeadlessApp.hpp"
 
 namespace fs = std::filesystem;
@@ -42,7 +44,8 @@ void removeFile(const std::string& path) {
 }
 
 std::string prepareBook(const std::string& name) {
-  fs::path out = fs::path(testing_support::HeadlessApp::outputDir()) / "shell-books" / name;
+  // One folder per test process: ctest runs the tests side by side.
+  fs::path out = fs::path(testing_support::HeadlessApp::outputDir()) / "shell-books" / (name + "-" + std::to_string(getpid()));
   std::error_code ec;
   fs::remove_all(out, ec);
   fs::create_directories(out);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "Constants.hpp"
 #include "NewEbook.hpp"
+#include "LocalServer.hpp"
 #include "ShellFixture.hpp"
 #include "components/MyVideoPlayer.hpp"
 #include "controls/OnTopSprite.hpp"
@@ -17,6 +20,7 @@
 #include "screens/HomeContainer.hpp"
 #include "support/BookApp.hpp"
 #include "toolbar/ToolbarMain.hpp"
+#include "updater/UpdateChecker.hpp"
 
 using namespace ebook;
 using testing_support::BookApp;
@@ -255,4 +259,69 @@ TEST(StartUp, TheLargeStageScalesTheLayoutToFillIt) {
   engine::Rect b = Main::touchBlocker->getBounds(&app.headless().stage());
   EXPECT_DOUBLE_EQ(b.width, 2048);
   EXPECT_DOUBLE_EQ(b.height, 1536);
+}
+
+namespace {
+
+// Frames that also give the network real time to answer.
+void advanceWithNetwork(BookApp& app, double ms) {
+  for (double t = 0; t < ms; t += 1000.0 / 60) {
+    app.headless().frame(1000.0 / 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+struct ProbeAt {
+  explicit ProbeAt(int port) { setenv("EBOOK_PROBE_ADDRESS", ("127.0.0.1:" + std::to_string(port) + "/probe").c_str(), 1); }
+  ~ProbeAt() { unsetenv("EBOOK_PROBE_ADDRESS"); }
+};
+
+}  // namespace
+
+TEST(StartUp, AServerReachableOnlyOverPlainHttp) {
+  shell_fixture::LocalServer server;
+  ASSERT_TRUE(server.ok());
+  ProbeAt probe(server.port());
+  BookApp app(shell_fixture::prepareBook("plainhttp"), {});
+  // The secure attempt cannot succeed against a plain server: it runs its ten seconds.
+  advanceWithNetwork(app, 9500);
+  EXPECT_FALSE(app.root().ebookStarted());
+  EXPECT_EQ(app.root().startUp()->loadingText(), "Trying to connect to server (1)...");
+  advanceWithNetwork(app, 3000);
+  EXPECT_TRUE(app.traces().contains("HTTP Security: http://"));
+  EXPECT_TRUE(app.root().ebookStarted());
+  ASSERT_TRUE(app.root().startUp()->probe());
+  EXPECT_TRUE(app.root().startUp()->probe()->online());
+  EXPECT_TRUE(app.traces().contains("Update Checker Version : 1.1"));
+  EXPECT_EQ(updater::UpdateChecker::HTTP_TYPE_ACTIVE, "http://");
+  EXPECT_GT(server.answered(), 0);
+}
+
+TEST(StartUp, SkipUpdateProbesButChecksNothing) {
+  shell_fixture::LocalServer server;
+  ASSERT_TRUE(server.ok());
+  ProbeAt probe(server.port());
+  BookApp app(shell_fixture::prepareBook("skipupdate"), {"skipUpdate"});
+  advanceWithNetwork(app, 13000);
+  EXPECT_TRUE(app.root().ebookStarted());
+  EXPECT_TRUE(app.root().startUp()->probe()->online());
+  EXPECT_FALSE(app.traces().contains("Update Checker Version"));
+}
+
+TEST(StartUp, MissingCarriedAtlasesDoNotStopTheStart) {
+  NoNetwork none;
+  std::string dir = shell_fixture::prepareBook("noatlas");
+  for (const char* f : {"loading_atlas.xml", "loading_atlas.png", "alert_atlas.xml", "progress_atlas.xml"})
+    shell_fixture::removeFile(dir + "/resources/" + f);
+  BookApp app(dir, {});
+  app.advance(20);
+  auto screen = app.root().startUp()->loadingScreen();
+  ASSERT_TRUE(screen);
+  EXPECT_FALSE(screen->displayObject());  // no animation, the status line all the same
+  EXPECT_EQ(screen->text(), "Trying to connect to server (1)...");
+  EXPECT_TRUE(app.traces().contains("CarriedAssets, missing atlas"));
+  app.advance(20500);
+  EXPECT_TRUE(app.root().ebookStarted());
+  app.advance(500);
+  EXPECT_TRUE(bookMenuShown());  // the loaders go without their progress frames
 }
