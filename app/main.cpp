@@ -125,8 +125,10 @@ fs::path programFolder() {
   return ec ? fs::current_path() : exe.parent_path();
 }
 
-bool runAndWait(const std::string& program, const std::string& argument) {
-  std::vector<char*> argv{const_cast<char*>(program.c_str()), const_cast<char*>(argument.c_str()), nullptr};
+bool runAndWait(const std::string& program, const std::vector<std::string>& arguments) {
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   pid_t pid;
   if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
   int status = 0;
@@ -134,28 +136,31 @@ bool runAndWait(const std::string& program, const std::string& argument) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The demo book beside the build tree, written by the generator on first use.
+// The demo book beside the build tree. The generator brings it up to date on every
+// start (quickly when nothing changed), so the folder follows the screens as they land.
 bool demoBookFolder(std::string& out) {
   fs::path bin = programFolder();              // <build>/app
   fs::path build = bin.parent_path();          // <build>
   fs::path folder = build / "demo-book";
-  std::error_code ec;
-  if (fs::is_directory(folder, ec)) {
-    out = folder.string();
-    return true;
-  }
   fs::path tool = (bin / ".." / "tools" / "demoassets" / "ebook-demo-assets").lexically_normal();
+  std::error_code ec;
+  const bool haveFolder = fs::is_directory(folder, ec);
   if (!fs::exists(tool, ec)) {
+    if (haveFolder) {
+      out = folder.string();
+      return true;
+    }
     std::fprintf(stderr,
                  "ebook: no --app-dir given, and the demo book generator was not found at %s.\n"
                  "Build it (ninja -C %s ebook-demo-assets) or start the book with --app-dir DIR.\n",
                  tool.string().c_str(), build.string().c_str());
     return false;
   }
-  std::fprintf(stderr, "ebook: writing the demo book to %s ...\n", folder.string().c_str());
-  if (!runAndWait(tool.string(), folder.string()) || !fs::is_directory(folder, ec)) {
-    std::fprintf(stderr, "ebook: the demo book generator (%s) did not write %s.\n"
-                         "Start the book with --app-dir DIR.\n",
+  if (!haveFolder) std::fprintf(stderr, "ebook: writing the demo book to %s ...\n", folder.string().c_str());
+  if (!runAndWait(tool.string(), {"--quiet", folder.string()}) || !fs::is_directory(folder, ec)) {
+    std::fprintf(stderr,
+                 "ebook: the demo book generator (%s) could not write %s.\n"
+                 "Start the book with --app-dir DIR.\n",
                  tool.string().c_str(), folder.string().c_str());
     return false;
   }

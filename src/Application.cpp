@@ -136,6 +136,8 @@ Application::Application(engine::Runtime& runtime, int screenW, int screenH) : _
   engine::trace(resolution.toString());
 
   applyResolution(resolution);
+  // The book's own white shows behind the start-up screen.
+  _runtime.stage().setColor(0xFFFFFF);
   _root = Main::create();
   _runtime.stage().addChild(_root);
 }

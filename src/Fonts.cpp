@@ -1,15 +1,19 @@
 #include "Fonts.hpp"
 
 #include "engine/core/Trace.hpp"
+#include "engine/text/FontRegistry.hpp"
 #include "utilities/Tools.hpp"
 
 namespace ebook {
 
 bool Fonts::_registered = false;
 
-// Until the text renderer's registry takes embedded names, its own stand-in table
-// resolves the families that texts ask for, and registering a name does nothing more.
-Fonts::Registrar Fonts::registrar = [](const std::string&, const std::string&) {};
+// The registry finds a name among the publisher's font files in the application's
+// fonts folder (by family or file name) or in its table of stand-ins; registering
+// resolves the name once, so a missing face is traced at start rather than mid-page.
+Fonts::Registrar Fonts::registrar = [](const std::string& name, const std::string&) {
+  if (!engine::FontRegistry::instance().resolve(name).valid()) engine::trace("Fonts, no face for ", name);
+};
 
 const std::vector<Fonts::Entry>& Fonts::table() {
   static const std::vector<Entry> entries = {

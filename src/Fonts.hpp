@@ -20,7 +20,8 @@ class Fonts {
   static void registerFonts();
   static bool registered() { return _registered; }
 
-  // Where a name goes: the font registry of the text renderer. Replaceable for tests.
+  // Where a name goes (with the file the book embeds it from, in the application's
+  // fonts folder): the font registry of the text renderer. Replaceable for tests.
   using Registrar = std::function<void(const std::string& name, const std::string& filePath)>;
   static Registrar registrar;
   static void reset() { _registered = false; }

@@ -27,17 +27,6 @@ std::string fileOf(const std::string& path) { return path.substr(path.rfind('/')
 }  // namespace
 
 void declareShellAssets(AssetDeclarations& out) {
-  // The application descriptor: titles and identity of the book.
-  out.file({"", "application.xml",
-            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-            "<application xmlns=\"http://ns.ebook.example/application/1.0\">\n"
-            "  <id>com.example.ebook.demo</id>\n"
-            "  <filename>ebook</filename>\n"
-            "  <name>Demo English Book 1</name>\n"
-            "  <versionNumber>1.2.0</versionNumber>\n"
-            "  <copyright>Demo Publishing</copyright>\n"
-            "</application>\n"});
-
   // The home screen: one book button and the background.
   const std::string home = HomeContainer::HOME_FOLDER;
   out.picture({home, HomeContainer::HOME_BG, 1024, 582, "", "Home", "background"});

@@ -56,6 +56,11 @@ void BookContainer::build() {
     _background = engine::Image::create(_assets->getTexture(BOOK_BG));
     _background->setName(BOOK_BG);
     addChildAt(_background, 0);
+  } else {
+    // Without its picture the menu still covers the home screen.
+    auto plain = engine::Quad::create(1024, 582, 0xFFFFFF);
+    plain->setName("bookMenuPlain");
+    addChildAt(plain, 0);
   }
   engine::TextFormat f;
   f.font = "VAG Rounded Std Bold";

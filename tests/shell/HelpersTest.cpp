@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Application.hpp"
+#include "Fonts.hpp"
 #include "engine/io/Xml.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "support/HeadlessApp.hpp"
@@ -149,4 +150,29 @@ TEST(Tools, SharedSoundsFromTheApplicationFolder) {
   EXPECT_NE(a, b);
   Tools::releaseSounds();
   Application::applicationDirectory.clear();
+}
+
+TEST(Fonts, TwentyFourNamesRegisteredOnceInOrder) {
+  testing_support::HeadlessApp app;
+  std::vector<std::string> names;
+  auto saved = ebook::Fonts::registrar;
+  ebook::Fonts::registrar = [&](const std::string& name, const std::string& file) {
+    names.push_back(name);
+    EXPECT_NE(file.find("/fonts/"), std::string::npos) << file;
+  };
+  ebook::Fonts::reset();
+  ebook::Fonts::registerFonts();
+  ebook::Fonts::registerFonts();
+  ASSERT_EQ(names.size(), 24u);
+  EXPECT_EQ(names.front(), "VAGRoundedStdBold");
+  EXPECT_EQ(names[13], "GillInfantBold2");
+  EXPECT_EQ(names.back(), "VideoPlayerDefaultSubs");
+  ebook::Fonts::registrar = saved;
+  // Every one of them has a face through the registry.
+  app.traces().clear();
+  ebook::Fonts::reset();
+  ebook::Fonts::registerFonts();
+  EXPECT_FALSE(app.traces().contains("Fonts, no face"));
+  EXPECT_FALSE(app.traces().contains("unknown font family"));
+  ebook::Fonts::reset();
 }
