@@ -3,8 +3,6 @@
 //
 //   ebook [--app-dir DIR] [--documents DIR] [--windowed] [--size WxH] [--trace]
 //         [--headless --screenshot FILE --after MS] [offline] [skipUpdate]
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +11,12 @@
 #include <vector>
 
 #include "Application.hpp"
+#include "demo/DemoBook.hpp"
 #include "engine/backend/HeadlessBackend.hpp"
 #include "engine/backend/WindowBackend.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/host/Host.hpp"
 
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -119,52 +117,20 @@ bool parse(int argc, char** argv, Options& o) {
   return true;
 }
 
-fs::path programFolder() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path() : exe.parent_path();
-}
-
-bool runAndWait(const std::string& program, const std::vector<std::string>& arguments) {
-  std::vector<char*> argv{const_cast<char*>(program.c_str())};
-  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid;
-  if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// The demo book beside the build tree. The generator brings it up to date on every
-// start (quickly when nothing changed), so the folder follows the screens as they land.
+// The demo book beside the program. The generator brings it up to date on every start
+// (a few milliseconds when nothing changed), so the folder follows the screens as they land.
 bool demoBookFolder(std::string& out) {
-  fs::path bin = programFolder();              // <build>/app
-  fs::path build = bin.parent_path();          // <build>
-  fs::path folder = build / "demo-book";
-  fs::path tool = (bin / ".." / "tools" / "demoassets" / "ebook-demo-assets").lexically_normal();
+  std::string folder = ebook::DemoBook::defaultFolder();
   std::error_code ec;
-  const bool haveFolder = fs::is_directory(folder, ec);
-  if (!fs::exists(tool, ec)) {
-    if (haveFolder) {
-      out = folder.string();
-      return true;
-    }
-    std::fprintf(stderr,
-                 "ebook: no --app-dir given, and the demo book generator was not found at %s.\n"
-                 "Build it (ninja -C %s ebook-demo-assets) or start the book with --app-dir DIR.\n",
-                 tool.string().c_str(), build.string().c_str());
+  if (!fs::is_directory(folder, ec)) std::fprintf(stderr, "ebook: writing the demo book to %s ...\n", folder.c_str());
+  ebook::DemoAssetResult r = ebook::DemoBook::ensure(folder, false, true);
+  if (!r.ok) {
+    for (const auto& e : r.errors) std::fprintf(stderr, "ebook: %s\n", e.c_str());
+    std::fprintf(stderr, "ebook: the demo book could not be written to %s; start the book with --app-dir DIR.\n",
+                 folder.c_str());
     return false;
   }
-  if (!haveFolder) std::fprintf(stderr, "ebook: writing the demo book to %s ...\n", folder.string().c_str());
-  if (!runAndWait(tool.string(), {"--quiet", folder.string()}) || !fs::is_directory(folder, ec)) {
-    std::fprintf(stderr,
-                 "ebook: the demo book generator (%s) could not write %s.\n"
-                 "Start the book with --app-dir DIR.\n",
-                 tool.string().c_str(), folder.string().c_str());
-    return false;
-  }
-  out = folder.string();
+  out = folder;
   return true;
 }
 
