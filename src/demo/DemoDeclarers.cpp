@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "demo/DemoAssetPlan.hpp"
+#include "demo/NaviBarAssets.hpp"
+#include "demo/ShellAssets.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
 
 const std::vector<NamedDeclarer>& demoDeclarers() {
   static const std::vector<NamedDeclarer> list{
-      {"self-test", &declareDemoSelfTest},
+      {"shell", &declareShellAssets},
       {"navigation bar", &declareNaviBarAssets},
   };
   return list;

@@ -24,8 +24,6 @@ struct NamedDeclarer {
 void declareDemoDescriptor(AssetDeclarations& d);
 // A small set of every kind, until the screens declare their own.
 void declareDemoSelfTest(AssetDeclarations& d);
-// The navigation bar, the page audio player and the exit screen.
-void declareNaviBarAssets(AssetDeclarations& d);
 
 const std::vector<NamedDeclarer>& demoDeclarers();
 // Everything the demo book holds: what the declarers declare, and the descriptor.
