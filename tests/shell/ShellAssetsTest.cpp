@@ -6,6 +6,7 @@
 #include "demo/DemoAssetGenerator.hpp"
 #include "demo/DemoDeclarers.hpp"
 #include "components/MyVideoPlayer.hpp"
+#include "demo/NaviBarAssets.hpp"
 #include "demo/ShellAssets.hpp"
 #include "screens/HomeContainer.hpp"
 #include "support/BookApp.hpp"
@@ -13,7 +14,7 @@
 
 using namespace ebook;
 
-// What the shell declares is what it loads: a folder written from its declarations
+// What the shell (with the navigation bar it opens) declares is what it loads: a folder written from its declarations
 // alone starts the book with nothing missing.
 TEST(ShellAssets, AFolderFromTheDeclarationsStartsTheBook) {
   std::string dir = testing_support::HeadlessApp::outputDir() + "/shell-declared-" + std::to_string(getpid());
@@ -21,7 +22,7 @@ TEST(ShellAssets, AFolderFromTheDeclarationsStartsTheBook) {
   options.outDir = dir;
   options.quiet = true;
   options.force = true;
-  DemoAssetResult written = DemoAssetGenerator::run(collectDemoDeclarations({{"shell", &declareShellAssets}}), options);
+  DemoAssetResult written = DemoAssetGenerator::run(collectDemoDeclarations({{"shell", &declareShellAssets}, {"navigation bar", &declareNaviBarAssets}}), options);
   ASSERT_TRUE(written.ok) << written.summary();
 
   testing_support::BookApp app(dir);

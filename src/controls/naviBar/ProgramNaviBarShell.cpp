@@ -1,0 +1,236 @@
+#include "controls/naviBar/ProgramNaviBarShell.hpp"
+
+#include <exception>
+#include <set>
+
+#include "Main.hpp"
+#include "components/BravoBase.hpp"
+#include "components/MyVideoPlayer.hpp"
+#include "components/ShowText.hpp"
+#include "components/GrammarReference.hpp"
+#include "components/Wordlist.hpp"
+#include "controls/OnTopSprite.hpp"
+#include "controls/TopBar.hpp"
+#include "controls/naviBar/NaviBar.hpp"
+#include "engine/core/Trace.hpp"
+#include "exercises/ExerciseBase.hpp"
+#include "screens/BookContainer.hpp"
+#include "screens/HomeContainer.hpp"
+#include "screens/PartContainer.hpp"
+#include "screens/SectionContainer.hpp"
+#include "screens/UnitContainer.hpp"
+#include "unitTypes/UnitTypeBase.hpp"
+#include "utilities/Tools.hpp"
+
+namespace ebook {
+
+namespace {
+HomeContainer* home() { return Main::homeContainer.get(); }
+BookContainer* book() {
+  auto* h = home();
+  return h ? h->bookContainer.get() : nullptr;
+}
+SectionContainer* section() {
+  auto* b = book();
+  return b ? b->sectionContainer.get() : nullptr;
+}
+UnitContainer* unit() {
+  auto* s = section();
+  return s ? s->unitContainer.get() : nullptr;
+}
+PartContainer* part() {
+  auto* u = unit();
+  return u ? u->partContainer.get() : nullptr;
+}
+UnitTypeBase* page() {
+  auto* p = part();
+  return p ? p->exerciseContainer.get() : nullptr;
+}
+
+// Runs a step of a screen; a screen that throws counts as a step not done.
+template <class Fn>
+bool guarded(Fn&& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::exception& e) {
+    engine::trace("NaviBar, step failed: ", e.what());
+  } catch (...) {
+  }
+  return false;
+}
+
+class PlayerHandle : public NaviBarVideo {
+ public:
+  explicit PlayerHandle(std::shared_ptr<MyVideoPlayer> player) : _player(std::move(player)) {}
+  void unload() override {
+    if (_player) _player->unload();
+  }
+
+ private:
+  std::shared_ptr<MyVideoPlayer> _player;
+};
+
+// The listening exercises, whose audio buttons go back to idle when the page sound
+// starts or a panel opens.
+const std::set<std::string>& listeningKinds() {
+  static const std::set<std::string> kinds{"AudioButtonExercise", "AudioTextBalloonExercise", "AudioTextExercise",
+                                           "ComicStripExercise",  "KaraokeExercise",          "KaraokeScrollExercise"};
+  return kinds;
+}
+}  // namespace
+
+std::shared_ptr<NaviBar> ProgramNaviBarShell::naviBar() const {
+  auto* h = home();
+  return h ? h->naviBar : nullptr;
+}
+
+NaviBarPosition ProgramNaviBarShell::position() const {
+  NaviBarPosition p;
+  if (auto* h = home()) {
+    p.state = h->state;
+    p.sectionNo = h->sectionNo;
+    p.unitType = h->unitType;
+    p.unitNo = h->unitNo;
+    p.partNo = h->partNo;
+    p.partsNo = h->partsNo;
+    p.objNo = h->objNo;
+    p.objsNo = h->objsNo;
+  }
+  return p;
+}
+
+void ProgramNaviBarShell::setState(int state) {
+  if (auto* h = home()) h->state = state;
+}
+void ProgramNaviBarShell::setPartNo(int partNo) {
+  if (auto* h = home()) h->partNo = partNo;
+}
+void ProgramNaviBarShell::setObjNo(int objNo) {
+  if (auto* h = home()) h->objNo = objNo;
+}
+
+std::string ProgramNaviBarShell::storeScreenID() {
+  auto* h = home();
+  if (!h) return "";
+  h->currentScreenID = h->getScreenID().value_or("");
+  return h->currentScreenID;
+}
+
+void ProgramNaviBarShell::handleTopBar() {
+  if (Main::topBar) Main::topBar->handleTopBar();
+}
+
+bool ProgramNaviBarShell::unloadSection() {
+  auto* s = section();
+  return s && guarded([&] { s->unload(); });
+}
+bool ProgramNaviBarShell::unloadUnit() {
+  auto* u = unit();
+  return u && guarded([&] { u->unload(); });
+}
+bool ProgramNaviBarShell::unloadPart() {
+  auto* p = part();
+  return p && guarded([&] { p->unload(); });
+}
+bool ProgramNaviBarShell::unloadPage() {
+  auto* p = page();
+  // A page unloads once; asking again is the failure the bar traces.
+  if (!p || p->unloaded()) return false;
+  return guarded([&] { p->unload(); });
+}
+
+bool ProgramNaviBarShell::setBookCoverVisible(bool visible) {
+  auto* b = book();
+  if (!b || !b->bgShape) return false;
+  b->bgShape->setVisible(visible);
+  return true;
+}
+bool ProgramNaviBarShell::setUnitCoverVisible(bool) { return unit() != nullptr; }
+bool ProgramNaviBarShell::setSectionCoverVisible(bool) { return section() != nullptr; }
+
+bool ProgramNaviBarShell::loadSection(int number, bool coverVisible) {
+  auto* b = book();
+  return b && guarded([&] { b->loadSection(number, coverVisible); });
+}
+bool ProgramNaviBarShell::loadUnit(const std::string&, int) { return false; }
+bool ProgramNaviBarShell::loadPart(int) { return false; }
+bool ProgramNaviBarShell::loadExercise() {
+  auto* p = part();
+  return p && guarded([&] { p->loadExercise(); });
+}
+
+bool ProgramNaviBarShell::hasPage() const {
+  auto* p = page();
+  return p && !p->unloaded();
+}
+
+std::vector<engine::DisplayObjectPtr> ProgramNaviBarShell::pageExercises() const {
+  std::vector<engine::DisplayObjectPtr> out;
+  if (!hasPage()) return out;
+  for (const auto& e : page()->exercisesArray) out.push_back(e);
+  return out;
+}
+
+int ProgramNaviBarShell::pageChildrenEx() const { return hasPage() ? page()->childrenEx : 0; }
+
+engine::DisplayObjectPtr ProgramNaviBarShell::pageExercise() const { return hasPage() ? page()->exercise : nullptr; }
+
+engine::DisplayObjectPtr ProgramNaviBarShell::pagePanel(PagePanel panel) const {
+  if (!hasPage()) return nullptr;
+  auto* p = page();
+  switch (panel) {
+    case PagePanel::ShowText:
+      return p->onTopSprite ? p->onTopSprite->showText() : nullptr;
+    case PagePanel::Grammar:
+      return p->onTopSprite ? p->onTopSprite->grammarRef() : nullptr;
+    case PagePanel::Wordlist:
+      return p->wordlist;
+  }
+  return nullptr;
+}
+
+std::optional<ExerciseCounters> ProgramNaviBarShell::counters(const engine::DisplayObject& exercise) const {
+  if (!dynamic_cast<const ExerciseBase*>(&exercise)) return std::nullopt;
+  return ExerciseCounters{};
+}
+
+bool ProgramNaviBarShell::checkAll(engine::DisplayObject&) { return false; }
+bool ProgramNaviBarShell::uncheckAll(engine::DisplayObject&) { return false; }
+bool ProgramNaviBarShell::showAll(engine::DisplayObject&) { return false; }
+bool ProgramNaviBarShell::hideAll(engine::DisplayObject&) { return false; }
+bool ProgramNaviBarShell::updateScore(engine::DisplayObject&) { return false; }
+
+bool ProgramNaviBarShell::isListeningExercise(const engine::DisplayObject& exercise) const {
+  return listeningKinds().count(exercise.className()) > 0;
+}
+bool ProgramNaviBarShell::resetAudioButtons(engine::DisplayObject&) { return false; }
+bool ProgramNaviBarShell::changePart(engine::DisplayObject&, int, int&) { return false; }
+bool ProgramNaviBarShell::presentPart(engine::DisplayObject&, int) { return false; }
+
+bool ProgramNaviBarShell::isVideoExercise(const engine::DisplayObject& exercise) const {
+  return exercise.className() == "VideoExercise";
+}
+
+std::string ProgramNaviBarShell::describe(const engine::DisplayObject& exercise) const {
+  return "[object " + exercise.name() + "]";
+}
+
+std::shared_ptr<NaviBarVideo> ProgramNaviBarShell::openVideo(std::shared_ptr<pugi::xml_document> description,
+                                                             const engine::Rect& area) {
+  auto player = MyVideoPlayer::create(std::move(description), area);
+  return player ? std::make_shared<PlayerHandle>(player) : nullptr;
+}
+
+void ProgramNaviBarShell::playCorrectSound() { Tools::playCorrectSound(); }
+void ProgramNaviBarShell::playWrongSound() { Tools::playWrongSound(); }
+
+bool ProgramNaviBarShell::playBravo() {
+  if (!hasPage() || !page()->bravo) return false;
+  Tools::playBravo();
+  return true;
+}
+
+std::string ProgramNaviBarShell::runtimeOS() const { return Tools::getRuntimeOS(); }
+
+}  // namespace ebook
