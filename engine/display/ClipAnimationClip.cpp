@@ -44,7 +44,8 @@ void ClipAnimationClip::advanceTime(double seconds) {
   auto guard = weak_from_this().lock();
   const double frameTime = 1.0 / _fps;
   _elapsed += seconds;
-  while (_playing && _elapsed >= frameTime) {
+  // A little slack so that frame times added up from many short steps still land.
+  while (_playing && _elapsed + 1e-9 >= frameTime) {
     _elapsed -= frameTime;
     if (_current < totalFrames() - 1) {
       show(_current + 1);

@@ -34,7 +34,7 @@ struct SceneClip {
 
 const std::vector<SceneClip>& exitScene() {
   static const std::vector<SceneClip> clips{
-      {"kids_eyes_mc", "exit_eyes_", {"Eyes", "Eyes look left", "Eyes look right"}, 240, 50, 392, 330, "1,2,1,3", 2, true,
+      {"kids_eyes_mc", "exit_eyes_", {"Eyes", "Eyes look left", "Eyes look right"}, 240, 50, 392, 268, "1,2,1,3", 2, true,
        true, true},
       {"goLeft_mc", "exit_goLeft_", {"Look", "Look, over", "Look, over here!"}, 320, 90, 352, 130, "", 6, false, false,
        false},

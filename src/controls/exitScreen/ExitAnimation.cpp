@@ -104,7 +104,11 @@ void ExitAnimation::onCatcher(engine::TouchEvent& e) {
   // under the toolbar's zoom.
   const double middle = _catcher->quadWidth() / 2;
   const double now = touch->getLocation(_catcher.get()).x;
-  const double before = touch->getPreviousLocation(_catcher.get()).x;
+  // A hovering pointer's event carries no earlier position: the one of the catcher's
+  // last event stands in for it.
+  double before = touch->getPreviousLocation(_catcher.get()).x;
+  if (before == now && _previousX) before = *_previousX;
+  _previousX = now;
   if (_last != Last::Catcher) {
     _last = Last::Catcher;
     playReaction(now >= middle ? GO_RIGHT : GO_LEFT);

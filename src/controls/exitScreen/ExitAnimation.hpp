@@ -6,6 +6,7 @@
 // screens below.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display/ClipAnimation.hpp"
@@ -52,6 +53,7 @@ class ExitAnimation : public engine::Sprite {
   std::shared_ptr<engine::Quad> _catcher;
   engine::ClipAnimationClipPtr _yesBtn, _noBtn;
   Last _last = Last::None;
+  std::optional<double> _previousX;
 };
 
 }  // namespace ebook
