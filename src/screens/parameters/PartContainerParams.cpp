@@ -3,6 +3,8 @@
 #include <array>
 
 #include "engine/core/Trace.hpp"
+#include "screens/HomeContainer.hpp"
+#include "screens/ScreenContext.hpp"
 
 namespace ebook {
 namespace {
@@ -175,6 +177,11 @@ Row dictionaryRow(int unitNo) {
 }
 
 }  // namespace
+
+PartParameters PartContainerParams::getParameters(const std::string& unitType, int unitNo) {
+  auto* home = ScreenContext::home();
+  return getParameters(unitType, unitNo, home ? home->partNo : 0);
+}
 
 PartParameters PartContainerParams::getParameters(const std::string& unitType, int unitNo, int partNo) {
   PartParameters p;

@@ -1,0 +1,61 @@
+#pragma once
+// The part screen: the part's background, the part's picture in the centre and over it
+// one pulsing exercise button per object; a tap opens that object's page on top. Songs,
+// games, posters and grammar videos open their page at once for the item chosen on the
+// section screen, and their buttons are never shown.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "screens/ExerciseButton.hpp"
+#include "screens/MenuScreen.hpp"
+#include "screens/parameters/PartContainerParams.hpp"
+
+namespace ebook {
+
+class UnitTypeBase;
+
+class PartContainer : public MenuScreen {
+ public:
+  static constexpr const char* BUTTON_NAME_PREFIX = "part_obj_";
+
+  struct ExButtonRecord {
+    ExerciseButtonPtr button;
+    engine::Point xy;
+  };
+
+  // The folder of the exercise button pictures, below the application folder.
+  static std::string folderOf(int bookNo);
+
+  // The two textures belong to the unit screen's asset manager.
+  static std::shared_ptr<PartContainer> create(engine::TexturePtr partBG, engine::TexturePtr partImage);
+  PartContainer(engine::TexturePtr partBG, engine::TexturePtr partImage);
+
+  // The open page, or none.
+  std::shared_ptr<UnitTypeBase> exerciseContainer;
+
+  // Replaces the open page by a new page for the home container's position.
+  void loadExercise();
+  void unload() override;
+  void getPartParameters(const std::string& unitType, int unitNo);
+
+  const std::vector<ExButtonRecord>& exButtons() const { return _exButtons; }
+  bool sequenceEnded() const { return _sequenceEnded; }
+  std::string className() const override { return "PartContainer"; }
+
+ protected:
+  void addToStage() override;
+
+ private:
+  void init();
+  void buttonTouched(const std::string& name);
+  engine::TexturePtr _partBGTexture;
+  engine::TexturePtr _partImageTexture;
+  engine::ImagePtr _partBG;
+  engine::ImagePtr _partImage;
+  PartParameters _params;
+  std::vector<ExButtonRecord> _exButtons;
+  bool _sequenceEnded = false;
+};
+
+}  // namespace ebook
