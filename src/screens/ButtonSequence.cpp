@@ -6,9 +6,13 @@ namespace ebook {
 
 void ButtonSequence::start(std::vector<engine::DisplayObjectPtr> buttons, int delayMs, double tweenSeconds,
                            std::function<void()> onComplete) {
-  cancel();
+  // A new sequence stops the timer of the one before but lets its last fades finish.
+  stopTimer();
   _buttons.clear();
-  for (auto& b : buttons) _buttons.push_back(b);
+  for (auto& b : buttons) {
+    _buttons.push_back(b);
+    _all.push_back(b);
+  }
   _tweenSeconds = tweenSeconds;
   _onComplete = std::move(onComplete);
   if (_buttons.empty()) {
@@ -30,28 +34,28 @@ void ButtonSequence::tick() {
   if (button && rt) rt->juggler().tween(button, _tweenSeconds, {{engine::Tween::Prop::Alpha, 1}});
 }
 
+void ButtonSequence::stopTimer() {
+  if (!_timer) return;
+  _timer->stop();
+  _timer->removeEventListeners();
+  _timer.reset();
+}
+
 void ButtonSequence::complete() {
-  if (_timer) {
-    _timer->stop();
-    _timer->removeEventListeners();
-    _timer.reset();
-  }
+  stopTimer();
   auto done = std::move(_onComplete);
   _onComplete = nullptr;
   if (done) done();
 }
 
 void ButtonSequence::cancel() {
-  if (_timer) {
-    _timer->stop();
-    _timer->removeEventListeners();
-    _timer.reset();
-  }
+  stopTimer();
   _onComplete = nullptr;
   if (auto* rt = engine::Runtime::current())
-    for (auto& w : _buttons)
+    for (auto& w : _all)
       if (auto b = w.lock()) rt->juggler().removeTweens(b.get());
   _buttons.clear();
+  _all.clear();
 }
 
 }  // namespace ebook

@@ -2,7 +2,7 @@
 // The appearance of a menu screen's buttons: one timer tick every delay, and at tick k
 // button k fades from alpha 0 to 1. When the last button has started, the timer is
 // stopped and released and the completion runs. Cancelling stops the timer and the
-// fades; nothing runs after that.
+// fades of every sequence it ran; nothing runs after that.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,8 +28,11 @@ class ButtonSequence {
  private:
   void tick();
   void complete();
+  void stopTimer();
   engine::TimerPtr _timer;
   std::vector<std::weak_ptr<engine::DisplayObject>> _buttons;
+  // Every button this object has faded, for cancel.
+  std::vector<std::weak_ptr<engine::DisplayObject>> _all;
   double _tweenSeconds = 0.3;
   std::function<void()> _onComplete;
 };
