@@ -1,12 +1,14 @@
 #include "ScreenWorld.hpp"
 
 #include "ScreenFixture.hpp"
+#include "engine/host/Host.hpp"
 
 namespace screen_tests {
 
 using namespace ebook;
 
 ScreenWorld::ScreenWorld() {
+  engine::Host::instance().headless = true;  // no browser, no programs started
   Application::applicationDirectory = screenFixtureFolder();
   home = std::make_shared<HomeContainer>();
   Main::homeContainer = home;
