@@ -161,13 +161,17 @@ void declareUnitsAndParts(AssetDeclarations& d) {
     }
   }
   std::string folder = PartContainer::folderOf(kBook);
-  for (auto& name : pictures) d.picture({folder, name, 100, 100, "", name == "rotate" ? "Go" : name, "icon"});
+  for (auto& name : pictures) {
+    std::string label = name == "rotate" ? "Go" : "Ex" + name.substr(std::string("exButton").size());
+    d.picture({folder, name, 100, 100, "", label, "icon"});
+  }
 }
 
 void declareTopBar(AssetDeclarations& d) {
   const std::string folder = TopBar::FOLDER;
+  // The bar's texts are white: its strip is dark.
   d.picture({folder, TopBar::BACKGROUND, static_cast<int>(TopBar::WIDTH), static_cast<int>(TopBar::HEIGHT), "", " ",
-             "background"});
+             "bar"});
   d.picture({folder, TopBar::LOGO, 170, 56, "", "My English", "button"});
   d.picture({folder, TopBar::LINK, 150, 34, "", "Our website", "button"});
   d.picture({folder, TopBar::TOOLTIP, 110, 44, "", " ", "frame"});

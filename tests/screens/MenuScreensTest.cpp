@@ -50,6 +50,12 @@ TEST(BookMenu, ButtonsAppearEvery150msAndReactOnlyOnceTheLastHasStarted) {
     if (anyReacts && activeAt < 0) activeAt = t;
   }
   ASSERT_EQ(buttons.size(), 17u);
+  // Bottom to top: background, the buttons in table order, the white cover.
+  ASSERT_NE(book.getChildByName("background"), nullptr);
+  EXPECT_EQ(book.getChildIndex(book.getChildByName("background").get()), 0);
+  for (int k = 0; k < 17; ++k) EXPECT_EQ(book.getChildIndex(buttons[k].get()), k + 1);
+  EXPECT_EQ(book.getChildIndex(book.bgShape.get()), 18);
+  EXPECT_FALSE(book.bgShape->visible());
   for (int k = 0; k < 17; ++k) EXPECT_NEAR(firstSeen[k], (k + 1) * 150 + 10, 11) << "button " << k + 1;
   // Nothing reacts before the last button has started to appear, everything from then.
   EXPECT_GE(activeAt, 17 * 150 - 1e-6);
@@ -112,6 +118,24 @@ TEST(BookMenu, FlashCardsOpenOnceAndTheTargetsWithoutSectionsAreSilent) {
   EXPECT_EQ(w.book()->flashCards, nullptr);
   EXPECT_TRUE(t.contains("FlashCards, unloaded."));
   EXPECT_EQ(t.count("Book, section"), 0u);
+
+  // No button of this book links the word search (44) or the sibling program (51); a
+  // button that did would open the window in state 11, or start nothing on this system.
+  auto grammar = w.book()->workButtons()[2].image;
+  grammar->setName("book_section_44");
+  w.tapContent(724, 505);
+  ASSERT_NE(w.book()->wordSearch, nullptr);
+  EXPECT_EQ(w.home->state, Constants::BOOK_WORDSEARCH);
+  EXPECT_TRUE(t.contains("--WORD SEARCH CLICKED--"));
+  w.app.tap(1024 - 35, 70 + 35);  // its exit picture
+  EXPECT_EQ(w.book()->wordSearch, nullptr);
+  EXPECT_EQ(w.home->state, Constants::BOOK);
+  grammar->setName("book_section_51");
+  w.app.advance(600, 10);
+  w.tapContent(724, 505);
+  EXPECT_TRUE(t.contains("Book, sibling application: none on this system"));
+  EXPECT_EQ(w.section(), nullptr);
+  EXPECT_EQ(w.home->state, Constants::BOOK);
   EXPECT_EQ(BookContainer::siblingProgram("LIN"), "");
   EXPECT_EQ(BookContainer::siblingProgram("WIN"), "Quillabo.app/Contents/Resources/Quillabo.exe");
   EXPECT_EQ(BookContainer::siblingProgram("MAC"), "Quillabo.app/Contents/MacOS/Quillabo");
@@ -144,6 +168,8 @@ TEST(SectionScreen, SongThreeOpensAtOnceAndAgainAfterBackWithAnotherSong) {
   EXPECT_EQ(w.section()->className(), "Section24");
   ASSERT_TRUE(w.waitFor([&] { return w.section()->isActive(); }));
   EXPECT_EQ(w.section()->_sectionUnits.size(), 10u);
+  w.app.advance(400, 10);
+  w.app.screenshot("section-24-songs.png");
   w.tapContent(638, 200);  // song_3
   EXPECT_EQ(w.home->unitType, "song");
   EXPECT_EQ(w.home->unitNo, 1);

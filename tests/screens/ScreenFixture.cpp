@@ -24,6 +24,7 @@ std::uint32_t colourFor(const std::string& look, std::size_t n) {
   static const std::uint32_t buttons[] = {0x3B8FD9, 0x6DB31A, 0xF29E1F, 0xD94A8C, 0x8C5AD9, 0x1FB3A6};
   if (look == "background") return 0xEAF4FB;
   if (look == "photo") return 0xFFF3D6;
+  if (look == "bar") return 0x1F5F99;
   return buttons[n % 6];
 }
 
