@@ -183,7 +183,8 @@ void declareTopBar(AssetDeclarations& d) {
   exit.digits = 2;
   exit.width = 56;
   exit.height = 56;
-  exit.label = "X";
+  exit.label = "Exit";
+  exit.frameLabels = {"X", "X"};
   d.frames(exit);
 }
 

@@ -36,22 +36,25 @@ std::vector<std::string> splitName(const std::string& s) {
 bool listed(const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); }
 }  // namespace
 
-BookContainer::BookContainer() { setName(className()); }
+BookContainer::BookContainer(int num, bool onTopShapeVisible) : _num(num), _onTopShapeVisible(onTopShapeVisible) {
+  setName(className());
+}
 
 std::shared_ptr<BookContainer> BookContainer::create(int num, bool onTopShapeVisible) {
-  auto b = std::make_shared<BookContainer>();
-  b->init(num, onTopShapeVisible);
+  auto b = std::make_shared<BookContainer>(num, onTopShapeVisible);
+  b->init();
   return b;
 }
 
-void BookContainer::init(int num, bool onTopShapeVisible) {
+void BookContainer::init() {
+  const int num = _num;
   getBookParameters(num);
   ScreenContext::setState(Constants::BOOK);
   setPosition(0, 0);
   int bookNo = ScreenContext::home() ? ScreenContext::home()->bookNo : num;
   // The book menu keeps its loader hidden whatever its table says: the menu appears
   // under the top bar as soon as it is ready, and the white cover is enough meanwhile.
-  beginLoading("assets/books/book" + std::to_string(bookNo) + "/" + FOLDER_NAME, false, true, onTopShapeVisible);
+  beginLoading("assets/books/book" + std::to_string(bookNo) + "/" + FOLDER_NAME, false, true, _onTopShapeVisible);
 }
 
 void BookContainer::getBookParameters(int num) {

@@ -38,7 +38,8 @@ class BookContainer : public MenuScreen {
   // Builds the book menu of book num and starts loading its folder; the flag shows the
   // white cover from the start.
   static std::shared_ptr<BookContainer> create(int num, bool onTopShapeVisible = false);
-  BookContainer();
+  // Only the object: create() also reads the table and starts loading.
+  explicit BookContainer(int num = 1, bool onTopShapeVisible = false);
 
   // The open section screen (kept after it is unloaded, until the next replaces it).
   std::shared_ptr<SectionContainer> sectionContainer;
@@ -56,6 +57,7 @@ class BookContainer : public MenuScreen {
   const std::vector<ButtonRecord>& workButtons() const { return _workButtons; }
   // Whether both sequences have ended and the buttons react.
   bool isActive() const { return _active; }
+  bool built() const { return isBuilt(); }
   // "Quillabo.app/..." for the running system's code, or empty where there is none.
   static std::string siblingProgram(const std::string& osCode);
   std::string className() const override { return "BookContainer"; }
@@ -64,7 +66,7 @@ class BookContainer : public MenuScreen {
   void addToStage() override;
 
  private:
-  void init(int num, bool onTopShapeVisible);
+  void init();
   void makeButtons(std::vector<ButtonRecord>& records, bool trilinear);
   void activate(std::vector<ButtonRecord>& records, const std::vector<int>& inactive);
   void buttonTouched(const std::string& name);
@@ -72,6 +74,8 @@ class BookContainer : public MenuScreen {
   void openWordSearch();
   void startSibling();
 
+  int _num;
+  bool _onTopShapeVisible;
   int _delayTimer = 150;
   double _delayTween = 0.3;
   std::vector<ButtonRecord> _unitButtons;

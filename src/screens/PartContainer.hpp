@@ -29,7 +29,8 @@ class PartContainer : public MenuScreen {
 
   // The two textures belong to the unit screen's asset manager.
   static std::shared_ptr<PartContainer> create(engine::TexturePtr partBG, engine::TexturePtr partImage);
-  PartContainer(engine::TexturePtr partBG, engine::TexturePtr partImage);
+  // Only the object: create() also reads the table and starts loading.
+  explicit PartContainer(engine::TexturePtr partBG = nullptr, engine::TexturePtr partImage = nullptr);
 
   // The open page, or none.
   std::shared_ptr<UnitTypeBase> exerciseContainer;

@@ -63,10 +63,12 @@ class SectionContainer : public MenuScreen {
   // SectionLoader does both.
   void init();
 
+  // Only the object (the section classes give their number and name); init() builds it.
+  explicit SectionContainer(int num = 0, bool onTopShapeVisible = false, std::string className = "SectionContainer");
+
  protected:
-  SectionContainer(int num, bool onTopShapeVisible, std::string className);
   // The section class sets its buttons, links, inactive list and top bar settings.
-  virtual void configure() = 0;
+  virtual void configure() {}
   // The common part of configure: a row of the table and the settings every section
   // passes to the top bar (logo and link, no texts).
   void applyRow(const SectionRow& row);

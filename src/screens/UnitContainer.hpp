@@ -29,7 +29,8 @@ class UnitContainer : public MenuScreen {
   static std::string folderOf(int bookNo, const std::string& unitType, int unitNo);
 
   static std::shared_ptr<UnitContainer> create(const std::string& unitType, int unitNo);
-  UnitContainer(std::string unitType, int unitNo);
+  // Only the object: create() also reads the table and starts loading.
+  explicit UnitContainer(std::string unitType = "", int unitNo = 0);
 
   std::shared_ptr<PartContainer> partContainer;
 

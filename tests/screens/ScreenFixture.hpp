@@ -1,12 +1,11 @@
 #pragma once
-// An application folder for the screen tests, written from the screens' own asset
-// declarations: every picture a plain labelled rectangle, atlases packed in rows.
-// Needs a running headless runtime (the labels are drawn with it).
+// An application folder for the screen tests: the demo book generator's placeholders for
+// what the screens declare (and nothing else), written once and shared by the test
+// processes.
 #include <string>
 
 namespace screen_tests {
 
-// Writes the folder once per test program and returns its path.
 std::string screenFixtureFolder();
 
 }  // namespace screen_tests
