@@ -111,7 +111,7 @@ std::set<Unit> reachableUnits() {
 
 void declareBookMenu(AssetDeclarations& d) {
   BookParameters p = BookContainerParams::getParameters(kBook);
-  std::string folder = "assets/books/book" + std::to_string(kBook) + "/" + BookContainer::FOLDER_NAME;
+  std::string folder = BookContainer::folderFor(kBook);
   background(d, folder, BookContainer::BACKGROUND, "My English book");
   auto unitSizes = fitSizes(p.unitButtonsXY, 220, 90);
   for (std::size_t i = 0; i < p.unitButtonsLinks.size(); ++i)

@@ -36,6 +36,10 @@ std::vector<std::string> splitName(const std::string& s) {
 bool listed(const std::vector<int>& list, int n) { return std::find(list.begin(), list.end(), n) != list.end(); }
 }  // namespace
 
+std::string BookContainer::folderFor(int bookNo) {
+  return "assets/books/book" + std::to_string(bookNo) + "/" + FOLDER_NAME;
+}
+
 BookContainer::BookContainer(int num, bool onTopShapeVisible) : _num(num), _onTopShapeVisible(onTopShapeVisible) {
   setName(className());
 }
@@ -54,7 +58,7 @@ void BookContainer::init() {
   int bookNo = ScreenContext::home() ? ScreenContext::home()->bookNo : num;
   // The book menu keeps its loader hidden whatever its table says: the menu appears
   // under the top bar as soon as it is ready, and the white cover is enough meanwhile.
-  beginLoading("assets/books/book" + std::to_string(bookNo) + "/" + FOLDER_NAME, false, true, _onTopShapeVisible);
+  beginLoading(folderFor(bookNo), false, true, _onTopShapeVisible);
 }
 
 void BookContainer::getBookParameters(int num) {
@@ -77,7 +81,7 @@ void BookContainer::addToStage() {
   if (auto* home = ScreenContext::home()) home->setVisible(true);
   if (auto* bar = ScreenContext::topBar()) bar->setVisible(true);
   _atlas = _assets->getTextureAtlas(ATLAS);
-  addBackground(quietTexture(BACKGROUND));
+  addBackground(quietTexture(BACKGROUND), BACKGROUND);
   makeButtons(_unitButtons, true);
   std::vector<engine::DisplayObjectPtr> unitImages;
   for (auto& r : _unitButtons)

@@ -27,6 +27,7 @@ class BookContainer : public MenuScreen {
   static constexpr const char* FOLDER_NAME = "book_menu";
   static constexpr const char* ATLAS = "book_atlas";
   static constexpr const char* BACKGROUND = "book_BG";
+  static constexpr const char* BOOK_BG = BACKGROUND;
   static constexpr const char* BUTTON_PREFIX = "book_";
 
   struct ButtonRecord {
@@ -34,6 +35,9 @@ class BookContainer : public MenuScreen {
     engine::Point xy;
     std::string link;
   };
+
+  // "assets/books/book" + number + "/book_menu"
+  static std::string folderFor(int bookNo);
 
   // Builds the book menu of book num and starts loading its folder; the flag shows the
   // white cover from the start.

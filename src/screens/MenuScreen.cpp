@@ -48,10 +48,10 @@ engine::TexturePtr MenuScreen::quietTexture(const std::string& name) const {
   return _assets->getTexture(name);
 }
 
-void MenuScreen::addBackground(const engine::TexturePtr& texture) {
+void MenuScreen::addBackground(const engine::TexturePtr& texture, const std::string& name) {
   if (!texture) return;
   _background = engine::Image::create(texture);
-  _background->setName("background");
+  _background->setName(name);
   _background->setPosition(0, 0);
   addChildAt(_background, 0);
 }

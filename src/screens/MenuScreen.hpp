@@ -47,7 +47,7 @@ class MenuScreen : public engine::Sprite {
   void beginLoading(const std::string& folder, bool loaderVisible, bool withCover, bool coverVisible);
   // The picture as the screen's background at (0, 0), below everything; none when the
   // folder has no such picture.
-  void addBackground(const engine::TexturePtr& texture);
+  void addBackground(const engine::TexturePtr& texture, const std::string& name);
   // Above the background and the buttons added before, below the cover and the loader.
   void insertButton(const engine::DisplayObjectPtr& button);
   engine::TexturePtr quietTexture(const std::string& name) const;

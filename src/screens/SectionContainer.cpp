@@ -67,7 +67,7 @@ void SectionContainer::setUnitButtonsLink(const std::vector<std::string>& links)
 
 void SectionContainer::addToStage() {
   _atlas = _assets->getTextureAtlas(ATLAS);
-  addBackground(quietTexture(BACKGROUND));
+  addBackground(quietTexture(BACKGROUND), BACKGROUND);
   if (auto* home = ScreenContext::home())
     if (home->bookContainer && home->bookContainer->bgShape) home->bookContainer->bgShape->setVisible(false);
 }

@@ -52,7 +52,7 @@ void UnitContainer::getPartParameters(const std::string& unitType, int unitNo) {
 
 void UnitContainer::addToStage() {
   ScreenContext::handleTopBar();
-  addBackground(quietTexture(BACKGROUND));
+  addBackground(quietTexture(BACKGROUND), BACKGROUND);
   if (bgShape) bgShape->setVisible(false);
   auto* home = ScreenContext::home();
   if (_partButtons.size() == 1) {

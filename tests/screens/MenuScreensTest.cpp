@@ -51,8 +51,8 @@ TEST(BookMenu, ButtonsAppearEvery150msAndReactOnlyOnceTheLastHasStarted) {
   }
   ASSERT_EQ(buttons.size(), 17u);
   // Bottom to top: background, the buttons in table order, the white cover.
-  ASSERT_NE(book.getChildByName("background"), nullptr);
-  EXPECT_EQ(book.getChildIndex(book.getChildByName("background").get()), 0);
+  ASSERT_NE(book.getChildByName("book_BG"), nullptr);
+  EXPECT_EQ(book.getChildIndex(book.getChildByName("book_BG").get()), 0);
   for (int k = 0; k < 17; ++k) EXPECT_EQ(book.getChildIndex(buttons[k].get()), k + 1);
   EXPECT_EQ(book.getChildIndex(book.bgShape.get()), 18);
   EXPECT_FALSE(book.bgShape->visible());
