@@ -59,6 +59,7 @@ bool ScreenContext::videoButtonPressed() { return false; }
 
 void ScreenContext::videoHandle() {}
 
+// By the class's own name, so the screens need not know the exercise classes.
 bool ScreenContext::isVideoExercise(const engine::DisplayObject* exercise) {
   return exercise && exercise->className() == "VideoExercise";
 }

@@ -184,6 +184,7 @@ TEST(SectionScreen, SongThreeOpensAtOnceAndAgainAfterBackWithAnotherSong) {
   EXPECT_EQ(w.home->currentScreenID, "0|1|24|song|1|1|3");
   for (auto& b : w.part()->exButtons()) EXPECT_DOUBLE_EQ(b.button->alpha(), 0);
 
+  auto song3 = w.part()->exerciseContainer;
   w.back();
   EXPECT_EQ(w.home->state, Constants::SECTION);
   EXPECT_EQ(w.home->objOverride, 0);
@@ -192,6 +193,8 @@ TEST(SectionScreen, SongThreeOpensAtOnceAndAgainAfterBackWithAnotherSong) {
   ASSERT_TRUE(w.waitFor([&] { return w.page() != nullptr && !w.page()->unloaded(); }));
   EXPECT_EQ(w.home->objNo, 6);
   EXPECT_EQ(w.home->currentScreenID, "0|1|24|song|1|1|6");
+  song3->unload();  // a second unload of the earlier page keeps the new choice
+  EXPECT_EQ(w.home->objOverride, 6);
 }
 
 TEST(SectionScreen, AUnitSectionOpensItsUnitAtOnceAndButtonsAreSilentAndOnce) {
