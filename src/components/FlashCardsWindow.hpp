@@ -4,7 +4,7 @@
 // its unload clears the book menu's `flashCards`.
 #include <memory>
 
-#include "engine/display/DisplayObject.hpp"
+#include "engine/display/Sprite.hpp"
 #include "engine/display/Quad.hpp"
 
 namespace ebook {

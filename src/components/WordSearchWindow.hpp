@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/display/Quad.hpp"
-#include "engine/display/DisplayObject.hpp"
+#include "engine/display/Sprite.hpp"
 
 namespace ebook {
 

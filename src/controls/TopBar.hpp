@@ -12,7 +12,7 @@
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/FrameClip.hpp"
 #include "engine/display/Image.hpp"
-#include "engine/display/DisplayObject.hpp"
+#include "engine/display/Sprite.hpp"
 #include "engine/text/TextField.hpp"
 
 namespace ebook {

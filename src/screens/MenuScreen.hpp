@@ -12,7 +12,7 @@
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Quad.hpp"
-#include "engine/display/DisplayObject.hpp"
+#include "engine/display/Sprite.hpp"
 #include "screens/ButtonSequence.hpp"
 
 namespace ebook {

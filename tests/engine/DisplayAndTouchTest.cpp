@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/display/Quad.hpp"
-#include "engine/display/DisplayObject.hpp"
+#include "engine/display/Sprite.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "support/HeadlessApp.hpp"
 
