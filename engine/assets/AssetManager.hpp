@@ -77,6 +77,7 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   void purge();
   bool verbose = false;
   double scaleFactor() const { return _scaleFactor; }
+  bool useMipMaps() const { return _mipMaps; }
 
   // Managers alive in the program (leak checks).
   static std::size_t liveCount();
@@ -94,7 +95,7 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   void missing(const char* kind, const std::string& name) const;
 
   double _scaleFactor;
-  bool _mipMaps;
+  bool _mipMaps;  // kept for callers that read it; the renderer makes no mip maps
   std::vector<Item> _queue;
   std::vector<Item> _loadingItems;
   std::size_t _next = 0;

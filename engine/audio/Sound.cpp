@@ -1,89 +1,342 @@
-// Placeholder playback: timing only, no mixing yet. Replaced by the SDL_mixer version.
 #include "engine/audio/Sound.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <unordered_set>
+#include <vector>
 
+#include "engine/backend/SdlSystem.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace engine {
 namespace {
-std::unordered_set<SoundChannel*>& channels() {
-  static std::unordered_set<SoundChannel*> s;
-  return s;
+
+constexpr int kMaxMixChannels = 256;  // the pool grows up to this when every channel is busy
+constexpr int kGrowBy = 32;
+constexpr int kTailFadeMs = 30;  // a natural end fades out what the mixer still has to play
+
+// Playing channels, held strongly so that a fire-and-forget play() keeps going.
+std::vector<SoundChannelPtr>& playing() {
+  static std::vector<SoundChannelPtr> v;
+  return v;
 }
+
+// Offset views whose mixer channel was still fading out when their playback ended.
+// Each keeps its sound (and so the samples it points into) until the mixer lets go.
+struct RetiredView {
+  Mix_Chunk* view;
+  int channel;
+  std::shared_ptr<const Sound> sound;
+};
+std::vector<RetiredView>& retired() {
+  static std::vector<RetiredView> v;
+  return v;
+}
+
+bool mixerPlays(int channel, const void* chunk) {
+  return channel >= 0 && channel < Mix_AllocateChannels(-1) && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+}
+
+void reapRetired() {
+  auto& r = retired();
+  for (std::size_t i = 0; i < r.size();) {
+    if (SdlSystem::audioOpen() && mixerPlays(r[i].channel, r[i].view)) {
+      ++i;
+      continue;
+    }
+    Mix_FreeChunk(r[i].view);
+    r.erase(r.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+}
+
+void removePlaying(SoundChannel* c) {
+  auto& p = playing();
+  p.erase(std::remove_if(p.begin(), p.end(), [c](const SoundChannelPtr& x) { return x.get() == c; }), p.end());
+}
+
+// Before the audio device closes: every playback ends and no view outlives the mixer.
+void onAudioStop() {
+  SoundMixer::stopAll();
+  for (auto& r : retired()) {
+    if (SdlSystem::audioOpen() && r.channel >= 0) Mix_HaltChannel(r.channel);
+    Mix_FreeChunk(r.view);
+  }
+  retired().clear();
+}
+
+void registerHooks() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  SdlSystem::addStopHook(&onAudioStop);
+}
+
+// Starts a chunk on a free mixer channel, growing the pool when all are busy.
+int playOnFreeChannel(Mix_Chunk* chunk, int loops) {
+  int ch = Mix_PlayChannel(-1, chunk, loops);
+  while (ch < 0) {
+    int have = Mix_AllocateChannels(-1);
+    if (have >= kMaxMixChannels) return -1;
+    Mix_AllocateChannels(std::min(kMaxMixChannels, have + kGrowBy));
+    ch = Mix_PlayChannel(-1, chunk, loops);
+  }
+  return ch;
+}
+
+// Which playback last took each mixer channel. The mixer hands out only channels that
+// have stopped, so when a channel is handed to a new playback the previous one has
+// ended for real and must no longer touch it (halting it would cut the newcomer).
+std::vector<SoundChannel*>& owners() {
+  static std::vector<SoundChannel*> v(kMaxMixChannels, nullptr);
+  return v;
+}
+
+// The runtime owns this through the channel's stepper: when the runtime drops its
+// steppers (it is going away), the channel stops without completion.
+struct StepperGuard {
+  std::weak_ptr<SoundChannel> channel;
+  ~StepperGuard() {
+    if (auto c = channel.lock()) c->stop();
+  }
+};
+
 }  // namespace
 
-SoundChannel::~SoundChannel() { channels().erase(this); }
+// ---------------------------------------------------------------------------------
+// SoundChannel
+
+SoundChannel::~SoundChannel() { releaseMixing(true); }
 
 double SoundChannel::position() const {
   if (!_sound) return 0;
   double len = _sound->length();
+  if (len <= 0) return 0;
+  double total = len * (_loops + 1);
   double p = _start + _elapsed;
-  if (len > 0 && _loops > 0) p = std::fmod(p, len);
-  return std::min(p, len);
+  if (_completed || p >= total) return len;
+  return std::fmod(p, len);
 }
 
 void SoundChannel::stop() {
-  _playing = false;
-  channels().erase(this);
+  if (!_playing) return;
+  finish(false);
 }
 
-void SoundChannel::setVolume(double v) { _volume = std::clamp(v, 0.0, 1.0); }
+void SoundChannel::setVolume(double v) {
+  _volume = std::clamp(std::isfinite(v) ? v : 0.0, 0.0, 1.0);
+  if (_mixChannel >= 0 && SdlSystem::audioOpen()) Mix_Volume(_mixChannel, static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME)));
+}
+
+void SoundChannel::startMixing() {
+  if (!_sound || !_sound->_chunk || !SdlSystem::audioOpen()) return;
+  reapRetired();
+  auto* chunk = static_cast<Mix_Chunk*>(_sound->_chunk);
+  Mix_Chunk* toPlay = chunk;
+  int loops = 0;
+  if (_round == 0 && _start > 0) {
+    // A view from the offset, cut at a whole sample frame; it owns no samples.
+    auto frames = static_cast<Uint32>(_start / 1000.0 * _sound->_frequency);
+    Uint32 offset = frames * static_cast<Uint32>(_sound->_frameBytes);
+    if (offset >= chunk->alen) return;
+    _view = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
+    if (!_view) return;
+    toPlay = static_cast<Mix_Chunk*>(_view);
+    // Later rounds start again from the beginning: see advance().
+  } else {
+    loops = _loops - _round;
+  }
+  _mixChannel = playOnFreeChannel(toPlay, loops);
+  if (_mixChannel >= 0) {
+    SoundChannel*& owner = owners()[static_cast<std::size_t>(_mixChannel)];
+    if (owner && owner != this) owner->forgetMixing();
+    owner = this;
+  }
+  if (_mixChannel < 0) {
+    if (_view) {
+      Mix_FreeChunk(static_cast<Mix_Chunk*>(_view));
+      _view = nullptr;
+    }
+    return;
+  }
+  Mix_Volume(_mixChannel, static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME)));
+}
+
+void SoundChannel::releaseMixing(bool halt) {
+  if (_mixChannel >= 0 && owners()[static_cast<std::size_t>(_mixChannel)] == this)
+    owners()[static_cast<std::size_t>(_mixChannel)] = nullptr;
+  auto* view = static_cast<Mix_Chunk*>(_view);
+  const void* current = view ? static_cast<const void*>(view) : (_sound ? _sound->_chunk : nullptr);
+  bool busy = SdlSystem::audioOpen() && current && mixerPlays(_mixChannel, current);
+  if (busy) {
+    if (halt)
+      Mix_HaltChannel(_mixChannel);
+    else
+      Mix_FadeOutChannel(_mixChannel, kTailFadeMs);
+  }
+  if (view) {
+    if (busy && !halt)
+      retired().push_back({view, _mixChannel, _sound});
+    else
+      Mix_FreeChunk(view);
+  }
+  _view = nullptr;
+  _mixChannel = -1;
+}
+
+void SoundChannel::forgetMixing() {
+  // The mixer channel already plays someone else; this playback's view is not in use.
+  if (_view) Mix_FreeChunk(static_cast<Mix_Chunk*>(_view));
+  _view = nullptr;
+  _mixChannel = -1;
+}
+
+void SoundChannel::finish(bool completed) {
+  auto guard = shared_from_this();
+  _playing = false;
+  _completed = completed;
+  releaseMixing(!completed);
+  removePlaying(this);
+  if (completed) dispatchEventWith(Event::SOUND_COMPLETE);
+}
 
 void SoundChannel::advance(double ms) {
   if (!_playing || !_sound) return;
-  _elapsed += ms;
-  double total = (_sound->length() - _start) + _sound->length() * _loops;
-  if (_start + _elapsed - _start >= total) {
-    _playing = false;
-    channels().erase(this);
-    auto guard = shared_from_this();
-    dispatchEventWith(Event::SOUND_COMPLETE);
+  _elapsed += std::max(0.0, ms);
+  double len = _sound->length();
+  double p = _start + _elapsed;
+  if (p >= len * (_loops + 1)) {
+    finish(true);
+    return;
+  }
+  // An offset start mixes its first round from a view; the next rounds play the whole
+  // chunk, started when the frame clock crosses into them.
+  if (_round == 0 && _start > 0 && len > 0 && p >= len) {
+    releaseMixing(true);
+    _round = static_cast<int>(std::floor(p / len));
+    startMixing();
   }
 }
 
-std::shared_ptr<Sound> Sound::fromFile(const std::string& path) {
-  std::shared_ptr<Sound> s(new Sound());
-  s->_name = path;
-  std::ifstream f(path, std::ios::binary);
-  if (!f) trace("Sound, cannot open ", path);
-  return s;
-}
+// ---------------------------------------------------------------------------------
+// Sound
 
-std::shared_ptr<Sound> Sound::fromMemory(const std::vector<std::uint8_t>&, const std::string& name) {
+std::shared_ptr<Sound> Sound::decode(void* rwops, const std::string& name) {
   std::shared_ptr<Sound> s(new Sound());
   s->_name = name;
+  auto* rw = static_cast<SDL_RWops*>(rwops);
+  if (!rw) {
+    trace("Sound, cannot open ", name);
+    return s;
+  }
+  if (!SdlSystem::audioOpen()) {
+    SDL_RWclose(rw);
+    trace("Sound, no audio output; silent: ", name);
+    return s;
+  }
+  registerHooks();
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+  if (!chunk) {
+    trace("Sound, cannot decode ", name, ": ", Mix_GetError());
+    return s;
+  }
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&freq, &format, &channels) == 0 || freq <= 0 || channels <= 0) {
+    Mix_FreeChunk(chunk);
+    trace("Sound, audio format unknown; silent: ", name);
+    return s;
+  }
+  s->_chunk = chunk;
+  s->_frequency = freq;
+  s->_frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
+  s->_length = static_cast<double>(chunk->alen) / s->_frameBytes / freq * 1000.0;
   return s;
 }
 
-Sound::~Sound() = default;
+std::shared_ptr<Sound> Sound::fromFile(const std::string& path) { return decode(SDL_RWFromFile(path.c_str(), "rb"), path); }
+
+std::shared_ptr<Sound> Sound::fromMemory(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+  if (bytes.empty()) {
+    trace("Sound, no data: ", name);
+    return decode(nullptr, name);
+  }
+  return decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
+}
+
+Sound::~Sound() {
+  // Every channel and retired view holds its sound, so nothing plays these samples any
+  // more; Mix_FreeChunk halts any mixer channel that still would.
+  if (_chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(_chunk));
+}
 
 SoundChannelPtr Sound::play(double startMs, int loops, double volume) {
   std::shared_ptr<SoundChannel> c(new SoundChannel());
   c->_sound = shared_from_this();
-  c->_start = std::clamp(startMs, 0.0, _length);
+  c->_start = std::clamp(std::isfinite(startMs) ? startMs : 0.0, 0.0, _length);
   c->_loops = std::max(0, loops);
-  c->_volume = volume;
+  c->_volume = std::clamp(std::isfinite(volume) ? volume : 0.0, 0.0, 1.0);
   c->_playing = true;
-  channels().insert(c.get());
+  playing().push_back(c);
+  c->startMixing();
   if (Runtime* rt = Runtime::current()) {
     std::weak_ptr<SoundChannel> w = c;
-    rt->addStepper([w](double ms) { if (auto ch = w.lock()) ch->advance(ms); }, c);
+    auto id = std::make_shared<Runtime::StepperId>(0);
+    auto guard = std::make_shared<StepperGuard>();
+    guard->channel = c;
+    *id = rt->addStepper(
+        [w, id, guard](double ms) {
+          auto ch = w.lock();
+          if (ch) ch->advance(ms);
+          if (!ch || !ch->isPlaying()) {
+            guard->channel.reset();
+            if (Runtime* now = Runtime::current()) now->removeStepper(*id);
+          }
+        },
+        c);
+  } else {
+    trace("Sound, played with no runtime; it will not complete: ", _name);
   }
   return c;
 }
 
-void Sound::close() {}
-
-void SoundMixer::stopAll() {
-  auto copy = channels();
-  for (auto* c : copy) c->stop();
+void Sound::close() {
+  auto self = shared_from_this();
+  auto copy = playing();
+  for (auto& c : copy)
+    if (c->_sound.get() == this) c->stop();
+  auto& r = retired();
+  for (std::size_t i = 0; i < r.size();) {
+    if (r[i].sound.get() != this) {
+      ++i;
+      continue;
+    }
+    if (SdlSystem::audioOpen() && mixerPlays(r[i].channel, r[i].view)) Mix_HaltChannel(r[i].channel);
+    Mix_FreeChunk(r[i].view);
+    r.erase(r.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  if (_chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(_chunk));
+  _chunk = nullptr;
+  _length = 0;
 }
 
-std::size_t SoundMixer::playingCount() { return channels().size(); }
+// ---------------------------------------------------------------------------------
+// SoundMixer
+
+void SoundMixer::stopAll() {
+  auto copy = playing();
+  for (auto& c : copy) c->stop();
+}
+
+std::size_t SoundMixer::playingCount() { return playing().size(); }
+
+std::size_t SoundMixer::audibleCount() {
+  std::size_t n = 0;
+  for (auto& c : playing())
+    if (c->isAudible()) ++n;
+  return n;
+}
 
 }  // namespace engine

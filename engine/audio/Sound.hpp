@@ -2,6 +2,17 @@
 // Sound playback on SDL2_mixer. A Sound is decoded audio; play() starts a channel.
 // Completion ("soundComplete" on the channel) is delivered in the frame loop, on the
 // main thread, and only when the sound ends by itself, never after stop().
+//
+// Time: a channel's position and its completion follow the runtime's frame clock, so a
+// run on the virtual clock is exact and repeatable; the samples themselves are mixed by
+// SDL_mixer (the dummy audio driver when there is no device). A channel keeps playing
+// "logically" when every mixer channel is busy: position and completion stay right, only
+// that playback is not heard.
+//
+// Ownership: a playing channel is held by the mixer, so play() may be fired and
+// forgotten; a channel holds its sound, so the samples outlive every playback of them.
+// A channel played while a runtime is current is tied to that runtime: when the runtime
+// goes away the channel stops (without completion).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,12 +27,19 @@ class Sound;
 class SoundChannel : public EventDispatcher, public std::enable_shared_from_this<SoundChannel> {
  public:
   ~SoundChannel() override;
-  // Milliseconds from the start of the sound.
+  // Milliseconds from the start of the sound (within the current round when looping).
+  // Frozen where it was when the channel stopped; the sound's length once it completed.
   double position() const;
+  // Ends the playback at once; no completion follows. Harmless when already stopped.
   void stop();
   double volume() const { return _volume; }
+  // 0 (silent) to 1 (full), applied to the playing samples at once.
   void setVolume(double v);
   bool isPlaying() const { return _playing; }
+  const std::shared_ptr<const Sound>& sound() const { return _sound; }
+  // Whether this playback is being mixed (false when the mixer had no free channel, no
+  // audio is open, or the sound is silent).
+  bool isAudible() const { return _mixChannel >= 0; }
 
   // Internal: advanced by the audio stepper of the frame loop.
   void advance(double ms);
@@ -30,20 +48,32 @@ class SoundChannel : public EventDispatcher, public std::enable_shared_from_this
   friend class Sound;
   friend class SoundMixer;
   SoundChannel() = default;
+  // Starts mixing round `_round` (the first round from `_start`, later ones from 0).
+  void startMixing();
+  // Lets go of the mixer channel: halted at once (stop) or faded out briefly (natural end).
+  void releaseMixing(bool halt);
+  // The mixer gave this playback's channel to another one (this one ended for real).
+  void forgetMixing();
+  void finish(bool completed);
+
   std::shared_ptr<const Sound> _sound;
   double _start = 0;
   double _elapsed = 0;
   int _loops = 0;
+  int _round = 0;
   double _volume = 1;
   bool _playing = false;
+  bool _completed = false;
   int _mixChannel = -1;
+  void* _view = nullptr;  // Mix_Chunk over the samples from the start offset
 };
 
 using SoundChannelPtr = std::shared_ptr<SoundChannel>;
 
 class Sound : public std::enable_shared_from_this<Sound> {
  public:
-  // A missing or broken file gives a silent sound of length 0 and a trace.
+  // MP3, WAV or OGG. A missing or broken file gives a silent sound of length 0 and a
+  // trace. A silent sound still plays: its channel completes on the next frame.
   static std::shared_ptr<Sound> fromFile(const std::string& path);
   static std::shared_ptr<Sound> fromMemory(const std::vector<std::uint8_t>& bytes, const std::string& name = "memory");
   ~Sound();
@@ -52,21 +82,25 @@ class Sound : public std::enable_shared_from_this<Sound> {
 
   // Milliseconds.
   double length() const { return _length; }
-  // loops: extra rounds after the first (0 plays once).
+  // startMs: where the first round begins (clamped to the length); loops: extra rounds
+  // after the first (0 plays once), each from the beginning; volume 0..1.
   SoundChannelPtr play(double startMs = 0, int loops = 0, double volume = 1);
   const std::string& name() const { return _name; }
   bool isSilent() const { return _chunk == nullptr; }
-  // Stops the channels of this sound and frees the samples.
+  // Stops the channels of this sound (no completion) and frees the samples; the sound
+  // is silent and of length 0 afterwards.
   void close();
 
  private:
   Sound() = default;
   friend class SoundChannel;
   friend class SoundMixer;
+  static std::shared_ptr<Sound> decode(void* rwops, const std::string& name);
   std::string _name;
   double _length = 0;
   void* _chunk = nullptr;  // Mix_Chunk
-  std::vector<std::uint8_t> _pcm;
+  int _frameBytes = 4;     // bytes per sample frame in the mixer's format
+  int _frequency = 44100;
 };
 
 using SoundPtr = std::shared_ptr<Sound>;
@@ -77,6 +111,8 @@ class SoundMixer {
   // Stops every playing channel at once; none of them reports completion.
   static void stopAll();
   static std::size_t playingCount();
+  // Mixer channels in use by playbacks right now (tests, diagnostics).
+  static std::size_t audibleCount();
 };
 
 }  // namespace engine

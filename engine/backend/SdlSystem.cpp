@@ -22,6 +22,38 @@ std::vector<SdlSystem::Hook>& stopHooks() {
   static std::vector<SdlSystem::Hook> h;
   return h;
 }
+
+constexpr int kMixChannels = 64;  // the sound module grows the pool when all are busy
+
+bool openDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    trace("SDL, no audio: ", SDL_GetError());
+    return false;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    trace("SDL, no audio device: ", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  return true;
+}
+
+// Sounds keep their timing (positions, completion) only with an open mixer, so a
+// machine without a usable device falls back to SDL's silent dummy driver.
+bool openAudio() {
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+  bool ok = openDevice();
+  if (!ok) {
+    const char* driver = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if (!driver || SDL_strcmp(driver, "dummy") != 0) {
+      SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+      ok = openDevice();
+      if (ok) trace("SDL, sounds play silently");
+    }
+  }
+  if (ok) Mix_AllocateChannels(kMixChannels);
+  return ok;
+}
 }  // namespace
 
 void SdlSystem::addStartHook(Hook hook) { startHooks().push_back(hook); }
@@ -42,17 +74,7 @@ bool SdlSystem::acquire(bool headless) {
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   if (TTF_Init() != 0) trace("SDL, cannot start text: ", TTF_GetError());
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-      gAudio = true;
-      Mix_AllocateChannels(32);
-    } else {
-      trace("SDL, no audio device: ", Mix_GetError());
-    }
-  } else {
-    trace("SDL, no audio: ", SDL_GetError());
-  }
+  gAudio = openAudio();
   for (auto h : startHooks()) h();
   return true;
 }

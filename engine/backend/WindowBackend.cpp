@@ -4,6 +4,7 @@
 
 #include "engine/backend/SdlSystem.hpp"
 #include "engine/core/Trace.hpp"
+#include "engine/host/Host.hpp"
 
 namespace engine {
 
@@ -37,9 +38,11 @@ WindowBackend::WindowBackend(const WindowOptions& o) {
   int ow, oh;
   outputSize(ow, oh);
   _runtime->setViewport(Rect(0, 0, ow, oh));
+  Host::instance().attachWindow(_window, _runtime.get());
 }
 
 WindowBackend::~WindowBackend() {
+  Host::instance().detachWindow(_window);
   _runtime.reset();
   if (_renderer) SDL_DestroyRenderer(_renderer);
   if (_window) SDL_DestroyWindow(_window);

@@ -1,5 +1,7 @@
 #include "engine/net/ReachabilityMonitor.hpp"
 
+#include <algorithm>
+
 #include "engine/anim/Timer.hpp"
 
 namespace engine {
@@ -47,8 +49,8 @@ void ReachabilityMonitor::checkNow() {
       [w](const HttpResponse& r) {
         auto m = w.lock();
         if (!m) return;
-        // Any answer from the server means it is reachable.
-        m->_available = r.status > 0;
+        const auto& codes = m->acceptableStatusCodes;
+        m->_available = codes.empty() ? r.status > 0 : std::find(codes.begin(), codes.end(), r.status) != codes.end();
         if (m->onStatus) {
           auto f = m->onStatus;
           f(m->_available);

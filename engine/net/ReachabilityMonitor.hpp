@@ -1,8 +1,13 @@
 #pragma once
 // Watches whether an address answers: checks it at each tick of a timer and on demand.
+// A check is one HTTP GET of the address; the address counts as available when the
+// server answers at all (any status), or, when acceptableStatusCodes is given, with one
+// of those statuses. While a check is on its way the ticks start no other one, so a
+// slow server is still found (checkTimeoutMs bounds each check).
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/net/HttpRequest.hpp"
 
@@ -24,8 +29,11 @@ class ReachabilityMonitor : public std::enable_shared_from_this<ReachabilityMoni
   const std::string& url() const { return _url; }
   // After every finished check, with its result.
   std::function<void(bool available)> onStatus;
-  // Per check; a check that has not answered by the next tick is abandoned.
+  // Per check.
   long checkTimeoutMs = 2000;
+  // Statuses that count as available; empty: any answer of the server.
+  std::vector<int> acceptableStatusCodes;
+  double intervalMs() const { return _interval; }
 
  private:
   ReachabilityMonitor() = default;

@@ -1,0 +1,364 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/Sound.hpp"
+#include "engine/backend/SdlSystem.hpp"
+#include "support/HeadlessApp.hpp"
+
+using engine::Sound;
+using engine::SoundChannelPtr;
+using engine::SoundMixer;
+using testing_support::HeadlessApp;
+
+namespace {
+
+// A mono 16-bit PCM WAV of a 440 Hz tone.
+std::vector<std::uint8_t> makeWav(double ms, int rate = 44100) {
+  auto frames = static_cast<std::uint32_t>(std::lround(ms / 1000.0 * rate));
+  std::vector<std::uint8_t> out;
+  auto put32 = [&](std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  };
+  auto put16 = [&](std::uint16_t v) {
+    out.push_back(static_cast<std::uint8_t>(v));
+    out.push_back(static_cast<std::uint8_t>(v >> 8));
+  };
+  auto tag = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(t[i]));
+  };
+  tag("RIFF");
+  put32(36 + frames * 2);
+  tag("WAVE");
+  tag("fmt ");
+  put32(16);
+  put16(1);  // PCM
+  put16(1);  // mono
+  put32(static_cast<std::uint32_t>(rate));
+  put32(static_cast<std::uint32_t>(rate) * 2);
+  put16(2);
+  put16(16);
+  tag("data");
+  put32(frames * 2);
+  for (std::uint32_t i = 0; i < frames; ++i)
+    put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(2 * M_PI * 440 * i / rate))));
+  return out;
+}
+
+std::string writeWav(const std::string& name, double ms) {
+  auto dir = std::filesystem::path(HeadlessApp::outputDir()) / "audio";
+  std::filesystem::create_directories(dir);
+  auto path = (dir / name).string();
+  auto bytes = makeWav(ms);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+// Counts the completions of a channel.
+std::shared_ptr<int> countCompletions(const SoundChannelPtr& c) {
+  auto n = std::make_shared<int>(0);
+  c->addEventListener(engine::Event::SOUND_COMPLETE, [n](engine::Event&) { ++*n; });
+  return n;
+}
+
+class SoundTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(engine::SdlSystem::audioOpen()); }
+  void TearDown() override { SoundMixer::stopAll(); }
+  // 10 ms frames keep the virtual clock exact.
+  void advance(double ms) { app.advance(ms, 10); }
+  HeadlessApp app;
+};
+
+TEST_F(SoundTest, WavLengthAndPositionFollowTheFrameClock) {
+  auto s = Sound::fromFile(writeWav("one-second.wav", 1000));
+  ASSERT_FALSE(s->isSilent());
+  EXPECT_NEAR(s->length(), 1000, 1);
+  auto c = s->play();
+  EXPECT_TRUE(c->isPlaying());
+  EXPECT_TRUE(c->isAudible());
+  EXPECT_DOUBLE_EQ(c->position(), 0);
+  advance(250);
+  EXPECT_NEAR(c->position(), 250, 1e-6);
+  advance(500);
+  EXPECT_NEAR(c->position(), 750, 1e-6);
+}
+
+TEST_F(SoundTest, CompletesOnceAfterItsLengthAndNotBefore) {
+  auto s = Sound::fromMemory(makeWav(1000), "tone");
+  auto c = s->play();
+  auto done = countCompletions(c);
+  advance(990);
+  EXPECT_EQ(*done, 0);
+  EXPECT_TRUE(c->isPlaying());
+  advance(20);
+  EXPECT_EQ(*done, 1);
+  EXPECT_FALSE(c->isPlaying());
+  EXPECT_DOUBLE_EQ(c->position(), s->length());
+  EXPECT_EQ(SoundMixer::playingCount(), 0u);
+  advance(2000);
+  EXPECT_EQ(*done, 1);
+}
+
+TEST_F(SoundTest, StartOffsetShortensThePlayback) {
+  auto s = Sound::fromMemory(makeWav(1000), "tone");
+  auto c = s->play(400);
+  auto done = countCompletions(c);
+  EXPECT_NEAR(c->position(), 400, 1e-6);
+  EXPECT_TRUE(c->isAudible());
+  advance(100);
+  EXPECT_NEAR(c->position(), 500, 1e-6);
+  advance(490);
+  EXPECT_EQ(*done, 0);
+  advance(20);
+  EXPECT_EQ(*done, 1);
+  // An offset past the end is clamped: nothing left to play.
+  auto late = s->play(5000);
+  auto lateDone = countCompletions(late);
+  advance(10);
+  EXPECT_EQ(*lateDone, 1);
+}
+
+TEST_F(SoundTest, LoopsRestartFromTheBeginning) {
+  auto s = Sound::fromMemory(makeWav(1000), "tone");
+  auto c = s->play(0, 2);
+  auto done = countCompletions(c);
+  advance(1500);
+  EXPECT_NEAR(c->position(), 500, 1e-6);
+  advance(1490);
+  EXPECT_EQ(*done, 0);
+  advance(20);
+  EXPECT_EQ(*done, 1);
+
+  // An offset applies to the first round only.
+  auto o = s->play(600, 1);
+  auto oDone = countCompletions(o);
+  advance(500);
+  EXPECT_NEAR(o->position(), 100, 1e-6);
+  EXPECT_TRUE(o->isAudible());
+  advance(890);
+  EXPECT_EQ(*oDone, 0);
+  advance(20);
+  EXPECT_EQ(*oDone, 1);
+}
+
+TEST_F(SoundTest, StopFreezesThePositionAndNeverCompletes) {
+  auto s = Sound::fromMemory(makeWav(1000), "tone");
+  auto c = s->play();
+  auto done = countCompletions(c);
+  advance(300);
+  c->stop();
+  c->stop();
+  EXPECT_FALSE(c->isPlaying());
+  EXPECT_FALSE(c->isAudible());
+  advance(2000);
+  EXPECT_EQ(*done, 0);
+  EXPECT_NEAR(c->position(), 300, 1e-6);
+}
+
+TEST_F(SoundTest, StopAllEndsEveryChannelWithoutCompletion) {
+  auto a = Sound::fromMemory(makeWav(1000), "a");
+  auto b = Sound::fromMemory(makeWav(500), "b");
+  std::vector<std::shared_ptr<int>> counts;
+  for (auto& c : {a->play(), a->play(200), b->play(), b->play(0, 3)}) counts.push_back(countCompletions(c));
+  advance(100);
+  EXPECT_EQ(SoundMixer::playingCount(), 4u);
+  SoundMixer::stopAll();
+  EXPECT_EQ(SoundMixer::playingCount(), 0u);
+  EXPECT_EQ(SoundMixer::audibleCount(), 0u);
+  advance(3000);
+  for (auto& n : counts) EXPECT_EQ(*n, 0);
+}
+
+TEST_F(SoundTest, TwoChannelsOfOneSoundRunSideBySide) {
+  auto s = Sound::fromMemory(makeWav(1000), "tone");
+  auto first = s->play();
+  auto firstDone = countCompletions(first);
+  advance(300);
+  auto second = s->play();
+  auto secondDone = countCompletions(second);
+  EXPECT_EQ(SoundMixer::audibleCount(), 2u);
+  advance(200);
+  EXPECT_NEAR(first->position(), 500, 1e-6);
+  EXPECT_NEAR(second->position(), 200, 1e-6);
+  advance(510);
+  EXPECT_EQ(*firstDone, 1);
+  EXPECT_EQ(*secondDone, 0);
+  EXPECT_TRUE(second->isPlaying());
+  advance(300);
+  EXPECT_EQ(*secondDone, 1);
+}
+
+TEST_F(SoundTest, AFireAndForgetPlaybackStillCompletes) {
+  auto s = Sound::fromMemory(makeWav(200), "tone");
+  auto done = std::make_shared<int>(0);
+  std::weak_ptr<engine::SoundChannel> weak;
+  {
+    auto c = s->play();
+    weak = c;
+    c->addEventListener(engine::Event::SOUND_COMPLETE, [done](engine::Event&) { ++*done; });
+  }
+  s.reset();  // the channel keeps its sound
+  EXPECT_FALSE(weak.expired());
+  advance(250);
+  EXPECT_EQ(*done, 1);
+  EXPECT_TRUE(weak.expired());
+}
+
+TEST_F(SoundTest, MissingOrBrokenFileIsSilentAndCompletesOnTheNextFrame) {
+  struct Case {
+    std::string path;
+    std::string trace;
+  };
+  auto broken = (std::filesystem::path(HeadlessApp::outputDir()) / "audio" / "broken.mp3").string();
+  std::filesystem::create_directories(std::filesystem::path(broken).parent_path());
+  std::ofstream(broken) << "this is not a sound at all";
+  for (const Case& k : {Case{"/nowhere/missing.mp3", "Sound, cannot open /nowhere/missing.mp3"},
+                        Case{broken, "Sound, cannot decode " + broken}}) {
+    SCOPED_TRACE(k.path);
+    app.traces().clear();
+    auto s = Sound::fromFile(k.path);
+    EXPECT_TRUE(app.traces().contains(k.trace));
+    EXPECT_TRUE(s->isSilent());
+    EXPECT_DOUBLE_EQ(s->length(), 0);
+    auto c = s->play(100, 2);
+    auto done = countCompletions(c);
+    EXPECT_EQ(*done, 0);  // never inside play()
+    EXPECT_DOUBLE_EQ(c->position(), 0);
+    advance(10);
+    EXPECT_EQ(*done, 1);
+    advance(100);
+    EXPECT_EQ(*done, 1);
+  }
+  auto empty = Sound::fromMemory({}, "nothing");
+  EXPECT_TRUE(empty->isSilent());
+}
+
+TEST_F(SoundTest, Mp3FixtureDecodes) {
+  auto s = Sound::fromFile(HeadlessApp::fixturesDir() + "/audio/tone-500ms.mp3");
+  ASSERT_FALSE(s->isSilent());
+  EXPECT_GT(s->length(), 450);
+  EXPECT_LT(s->length(), 650);
+  auto c = s->play(250);
+  auto done = countCompletions(c);
+  advance(s->length() - 250 + 10);
+  EXPECT_EQ(*done, 1);
+}
+
+TEST_F(SoundTest, MoreChannelsThanTheMixerHasStillPlayLogically) {
+  auto s = Sound::fromMemory(makeWav(100), "click");
+  std::vector<SoundChannelPtr> channels;
+  auto done = std::make_shared<int>(0);
+  for (int i = 0; i < 300; ++i) {
+    auto c = s->play(i % 2 ? 20 : 0);
+    c->addEventListener(engine::Event::SOUND_COMPLETE, [done](engine::Event&) { ++*done; });
+    channels.push_back(c);
+  }
+  EXPECT_EQ(SoundMixer::playingCount(), 300u);
+  EXPECT_LT(SoundMixer::audibleCount(), 300u);
+  EXPECT_GE(SoundMixer::audibleCount(), 64u);
+  advance(110);
+  EXPECT_EQ(*done, 300);
+  EXPECT_EQ(SoundMixer::playingCount(), 0u);
+}
+
+TEST_F(SoundTest, CloseStopsItsChannelsAndSilencesTheSound) {
+  auto s = Sound::fromMemory(makeWav(1000), "tone");
+  auto other = Sound::fromMemory(makeWav(1000), "other");
+  auto c = s->play(300);
+  auto keep = other->play();
+  auto done = countCompletions(c);
+  s->close();
+  EXPECT_FALSE(c->isPlaying());
+  EXPECT_TRUE(keep->isPlaying());
+  EXPECT_TRUE(s->isSilent());
+  EXPECT_DOUBLE_EQ(s->length(), 0);
+  advance(1500);
+  EXPECT_EQ(*done, 0);
+  s->close();  // twice is harmless
+}
+
+TEST_F(SoundTest, VolumeIsClampedAndStopDuringCompletionIsHarmless) {
+  auto s = Sound::fromMemory(makeWav(100), "tone");
+  auto c = s->play(0, 0, 3);
+  EXPECT_DOUBLE_EQ(c->volume(), 1);
+  c->setVolume(-1);
+  EXPECT_DOUBLE_EQ(c->volume(), 0);
+  c->setVolume(0.25);
+  EXPECT_DOUBLE_EQ(c->volume(), 0.25);
+  // A completion handler that plays the next sound and stops everything.
+  SoundChannelPtr next;
+  c->addEventListener(engine::Event::SOUND_COMPLETE, [&](engine::Event&) {
+    c->stop();
+    next = s->play();
+  });
+  advance(110);
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(next->isPlaying());
+}
+
+// The samples really reach the mixer (the dummy driver mixes in real time), from an
+// offset too, and a stop silences them.
+std::atomic<int> gPeak{0};
+void measurePeak(void*, Uint8* stream, int len) {
+  int peak = 0;
+  const auto* samples = reinterpret_cast<const Sint16*>(stream);
+  for (int i = 0; i < len / 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+  gPeak = std::max(gPeak.load(), peak);
+}
+
+TEST_F(SoundTest, SamplesReachTheMixerUntilStopped) {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&freq, &format, &channels), 0);
+  if (format != AUDIO_S16SYS) GTEST_SKIP() << "mixer format is not 16-bit";
+  Mix_SetPostMix(&measurePeak, nullptr);
+  auto s = Sound::fromMemory(makeWav(3000), "tone");
+  auto waitPeak = [](int ms) {
+    gPeak = 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return gPeak.load();
+  };
+  auto c = s->play(1000);
+  EXPECT_GT(waitPeak(300), 4000);
+  c->setVolume(0);
+  waitPeak(100);
+  EXPECT_EQ(waitPeak(150), 0);
+  c->setVolume(1);
+  EXPECT_GT(waitPeak(300), 4000);
+  SoundMixer::stopAll();
+  waitPeak(100);  // what was mixed before the stop drains
+  EXPECT_EQ(waitPeak(200), 0);
+  Mix_SetPostMix(nullptr, nullptr);
+}
+
+TEST(SoundRuntime, ChannelsStopWhenTheirRuntimeGoesAway) {
+  auto done = std::make_shared<int>(0);
+  engine::SoundChannelPtr c;
+  {
+    HeadlessApp app;
+    auto s = Sound::fromMemory(makeWav(1000), "tone");
+    c = s->play();
+    c->addEventListener(engine::Event::SOUND_COMPLETE, [done](engine::Event&) { ++*done; });
+    app.advance(100, 10);
+  }
+  EXPECT_FALSE(c->isPlaying());
+  EXPECT_EQ(SoundMixer::playingCount(), 0u);
+  HeadlessApp again;
+  again.advance(2000, 10);
+  EXPECT_EQ(*done, 0);
+}
+
+}  // namespace

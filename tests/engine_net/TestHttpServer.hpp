@@ -1,0 +1,44 @@
+#pragma once
+// A tiny HTTP/1.1 server on 127.0.0.1 for the network tests: one thread, an ephemeral
+// port, a few fixed paths.
+//   /ok          200 "hello"
+//   /missing     404 "not here"
+//   /hang        accepts and never answers
+//   /big         200 with a declared length of 200000 bytes
+//   /stream      200 with 200000 bytes and no declared length
+//   /redirect    302 to /ok
+//   /loop        302 to itself
+//   anything else 200 "hello"
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testing_support {
+
+class TestHttpServer {
+ public:
+  TestHttpServer();
+  ~TestHttpServer();
+  TestHttpServer(const TestHttpServer&) = delete;
+  TestHttpServer& operator=(const TestHttpServer&) = delete;
+
+  bool start();
+  // Closes the listening socket and every open connection; the port then refuses.
+  void stop();
+  int port() const { return _port; }
+  std::string url(const std::string& path) const;
+  int requestCount() const { return _requests.load(); }
+
+ private:
+  void run();
+  void answer(int fd);
+  int _listen = -1;
+  int _port = 0;
+  std::atomic<bool> _stop{false};
+  std::atomic<int> _requests{0};
+  std::vector<int> _held;  // connections of /hang, owned by the server thread
+  std::thread _thread;
+};
+
+}  // namespace testing_support
