@@ -1,5 +1,7 @@
 #include "ExerciseFakes.hpp"
 
+#include <gtest/gtest.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -53,7 +55,11 @@ void FakeShell::addGrammarRefToPage(const engine::DisplayObjectPtr& panel) {
 }
 
 FixtureFolder::FixtureFolder(const std::string& name) {
-  fs::path dir = fs::path(testing_support::HeadlessApp::outputDir()) / "fixtures" / name;
+  // Tests run in parallel processes: each test writes its own folder.
+  std::string test;
+  if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+    test = std::string(info->test_suite_name()) + "." + info->name();
+  fs::path dir = fs::path(testing_support::HeadlessApp::outputDir()) / "fixtures" / test / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   _appDir = dir.string();

@@ -70,8 +70,9 @@ TEST(ItemChecking, CountersFollowEveryChange) {
     step.act(s);
     EXPECT_EQ(s.counters(), step.after) << step.what;
     EXPECT_EQ(s.box->text(), step.boxText) << step.what;
-    if (std::string(step.what) != "tap unanswered 3")
+    if (std::string(step.what) != "tap unanswered 3") {
       EXPECT_EQ(s.fakes.bar.checkButtonEvaluations, evaluations + 1) << step.what << ": the check button re-evaluates";
+    }
   }
 }
 

@@ -20,7 +20,9 @@ struct NumberCase {
 
 void expectSame(const std::optional<double>& got, const std::optional<double>& want, const std::string& what) {
   ASSERT_EQ(got.has_value(), want.has_value()) << what;
-  if (want) EXPECT_DOUBLE_EQ(*got, *want) << what;
+  if (want) {
+    EXPECT_DOUBLE_EQ(*got, *want) << what;
+  }
 }
 }  // namespace
 
