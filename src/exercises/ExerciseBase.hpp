@@ -50,7 +50,7 @@ class AssetDeclarations;
 class ExerciseBase : public engine::Sprite {
  public:
   // notificationList: none, or a list of [kind, x?, y?] entries for the hint banner.
-  explicit ExerciseBase(std::string qualifiedName, nlohmann::json notificationList = nullptr,
+  explicit ExerciseBase(std::string qualifiedName = "exercises.ExerciseBase", nlohmann::json notificationList = nullptr,
                         std::string notificationText = "", double notificationX = 219, double notificationY = 153,
                         double notificationWidth = 592, double notificationHeight = 200,
                         std::string notificationFont = "GillInfant", double notificationSize = 26,
@@ -82,8 +82,9 @@ class ExerciseBase : public engine::Sprite {
   void setRubrikExists(bool v) { _rubrikExists = v; }
   void setBackgroundExists(bool v) { _backgroundExists = v; }
 
-  // The build step, run once the exercise's load completes.
-  virtual void addToStage() = 0;
+  // The build step, run once the exercise's load completes (every subclass has one; a
+  // bare base never starts a load).
+  virtual void addToStage() {}
   // The base's last build step (see the contract above).
   virtual void presentExercise();
   // Releases everything the exercise holds and started; a second call does nothing.
