@@ -2,55 +2,59 @@
 // What a screen, page or exercise needs in the application folder, declared from its
 // own configuration. The demo-book generator walks every declaration and writes
 // placeholder files for them, so the demo folder never drifts from what the code asks.
+// Every field has a default, so designated initializers name only what matters:
+//   d.picture({.folder = "assets/naviBar", .name = "back", .width = 70, .height = 60,
+//              .atlas = "naviBar", .look = "button"});
 #include <string>
 #include <vector>
 
 namespace ebook {
 
 struct DeclaredPicture {
-  std::string folder;   // relative to the application folder, e.g. "assets/naviBar"
-  std::string name;     // file or region name without extension
+  std::string folder{};  // relative to the application folder, e.g. "assets/naviBar"
+  std::string name{};    // file or region name without extension
   int width = 100;
   int height = 50;
-  std::string atlas;    // empty: a loose PNG; else the atlas (file stem) that holds it
-  std::string label;    // text drawn on the placeholder; empty: the name
-  std::string look;     // "button", "background", "icon", "frame", "photo"... a hint
+  std::string atlas{};   // empty: a loose PNG; else the atlas (file stem) that holds it
+  std::string label{};   // text drawn on the placeholder; empty: the name
+  std::string look{};    // "button", "background", "icon", "photo"; else a plain box
 };
 
 struct DeclaredFrames {
-  std::string folder;
-  std::string atlas;    // frames always live in an atlas
-  std::string prefix;   // regions prefix + 0..count-1, or prefix + index from `first`
+  std::string folder{};
+  std::string atlas{};   // the atlas that holds the frames (empty: one named by the prefix)
+  std::string prefix{};  // regions prefix + 0..count-1, or prefix + index from `first`
   int count = 1;
   int first = 0;
-  int digits = 0;       // zero-padded index width (0: none)
+  int digits = 0;        // zero-padded index width (0: none)
   int width = 100;
   int height = 50;
-  std::string label;
-  std::vector<std::string> frameLabels;  // optional text per frame
+  std::string label{};
+  std::vector<std::string> frameLabels{};  // optional text per frame
 };
 
 struct DeclaredSound {
-  std::string folder;
-  std::string name;     // file stem; written as .mp3
-  double minMs = 500;   // at least this long
-  std::string words;    // spoken (espeak-ng); empty: a tone
+  std::string folder{};
+  std::string name{};    // file stem; written as .mp3
+  double minMs = 500;    // at least this long
+  std::string words{};   // spoken (espeak-ng); empty: a tone
 };
 
 struct DeclaredFile {
-  std::string folder;
-  std::string fileName;  // with extension
-  std::string contents;
+  std::string folder{};
+  std::string fileName{};  // with extension
+  std::string contents{};
 };
 
 struct DeclaredVideo {
-  std::string folder;
-  std::string fileName;  // with extension (.mp4)
+  std::string folder{};
+  std::string fileName{};  // with extension: .flv, .mp4 ... (the container follows it)
   double seconds = 3;
   int width = 640;
   int height = 360;
-  bool captions = false; // write a timed-text file beside it (same stem, .xml)
-  std::string label;
+  bool captions = false;   // write a timed-text file beside it (same stem, .xml)
+  std::string label{};
+  std::vector<std::string> captionLines{};  // caption texts, spread over the clip; empty: made up
 };
 
 class AssetDeclarations {

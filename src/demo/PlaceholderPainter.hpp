@@ -1,0 +1,45 @@
+#pragma once
+// Draws the placeholder pictures of the demo book: plain, clearly labelled shapes of
+// the declared size. A button is a rounded, bordered box with its name on it, a
+// background a soft gradient with its name and size, an icon a disc, a photo a framed
+// box with a cross, and every frame of a frame set its own tint and number. Colours
+// follow the name, so a picture looks the same on every run. Callable from several
+// threads (the text renderer is used under a lock).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace ebook {
+
+struct PlaceholderSpec {
+  int width = 100;
+  int height = 50;
+  std::string label;      // main text
+  std::string look;       // "button", "background", "icon", "photo", "frame"; else a plain box
+  std::string colourKey;  // picks the colour; empty: the label
+  int frameIndex = -1;    // frame sets: this frame's position (0-based) and the set's size
+  int frameCount = 0;
+  std::string frameText;  // frame sets: the frame's own text (its number when empty)
+};
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+class PlaceholderPainter {
+ public:
+  // A new RGBA picture, or none when the size is not drawable (at most 16384 a side).
+  static SurfacePtr paint(const PlaceholderSpec& spec);
+  // Writes a picture as PNG; "" on success, else what went wrong.
+  static std::string savePng(SDL_Surface* surface, const std::string& path);
+  // Copies a picture into another at (x, y), alpha included.
+  static void copyInto(SDL_Surface* source, SDL_Surface* target, int x, int y);
+  static SurfacePtr createSurface(int width, int height);
+  // The font file the labels use ("" when none was found: pictures get no text).
+  static const std::string& fontFile();
+};
+
+}  // namespace ebook

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "demo/DemoAssetPlan.hpp"
+#include "demo/DemoDeclarers.hpp"
+
+using ebook::AssetDeclarations;
+using ebook::DemoAssetPlan;
+
+namespace {
+bool hasOutput(const DemoAssetPlan& p, const std::string& path) {
+  return std::find(p.outputs.begin(), p.outputs.end(), path) != p.outputs.end();
+}
+}  // namespace
+
+TEST(DemoAssetPlan, FoldersMustStayInsideTheApplicationFolder) {
+  struct Case {
+    std::string folder;
+    bool ok;
+    std::string clean;
+  };
+  std::vector<Case> cases{
+      {"", true, ""},
+      {"assets/naviBar", true, "assets/naviBar"},
+      {"assets//books/./book1/", true, "assets/books/book1"},
+      {"./assets", true, "assets"},
+      {"/etc", false, ""},
+      {"../outside", false, ""},
+      {"assets/../../outside", false, ""},
+      {"assets/..", false, ""},
+      {"assets\\books", false, ""},
+  };
+  for (const auto& c : cases) {
+    std::string out, error;
+    EXPECT_EQ(DemoAssetPlan::cleanFolder(c.folder, out, error), c.ok) << c.folder;
+    if (c.ok) {
+      EXPECT_EQ(out, c.clean) << c.folder;
+    } else {
+      EXPECT_FALSE(error.empty()) << c.folder;
+    }
+  }
+  for (std::string bad : {"", ".", "..", "a/b", "a\\b"}) {
+    std::string error;
+    EXPECT_FALSE(DemoAssetPlan::cleanName(bad, error)) << bad;
+  }
+
+  AssetDeclarations d;
+  d.picture({.folder = "../up", .name = "x"});
+  d.sound({"assets", "../../x", 100, ""});
+  d.file({"/tmp", "f.txt", "x"});
+  DemoAssetPlan plan = DemoAssetPlan::make(d);
+  EXPECT_EQ(plan.errors.size(), 3u);
+  EXPECT_TRUE(plan.outputs.empty());
+}
+
+TEST(DemoAssetPlan, GroupsRegionsByFolderAndAtlasAndNamesFrames) {
+  AssetDeclarations d;
+  d.picture({.folder = "assets/a", .name = "btn_ok", .width = 100, .height = 40, .atlas = "ui"});
+  d.picture({.folder = "assets/a", .name = "btn_no", .width = 100, .height = 40, .atlas = "ui"});
+  d.picture({.folder = "assets/b", .name = "btn_ok", .width = 100, .height = 40, .atlas = "ui"});
+  d.picture({.folder = "assets/a", .name = "bg", .width = 1024, .height = 582});
+  d.frames({.folder = "assets/a", .atlas = "ui", .prefix = "star_", .count = 3, .first = 1, .digits = 2, .width = 50, .height = 50});
+  d.frames({.folder = "assets/a", .atlas = "anim", .prefix = "walk", .count = 2, .width = 30, .height = 60});
+  DemoAssetPlan plan = DemoAssetPlan::make(d);
+  ASSERT_TRUE(plan.errors.empty());
+  ASSERT_EQ(plan.atlases.size(), 3u);  // a/anim, a/ui, b/ui
+  EXPECT_EQ(plan.atlases[0].name, "anim");
+  EXPECT_EQ(plan.atlases[1].folder, "assets/a");
+  EXPECT_EQ(plan.atlases[1].name, "ui");
+  std::vector<std::string> names;
+  for (auto& [n, s] : plan.atlases[1].regions) names.push_back(n);
+  EXPECT_EQ(names, (std::vector<std::string>{"btn_no", "btn_ok", "star_01", "star_02", "star_03"}));
+  std::vector<std::string> walk;
+  for (auto& [n, s] : plan.atlases[0].regions) walk.push_back(n);
+  EXPECT_EQ(walk, (std::vector<std::string>{"walk0", "walk1"}));
+  // Frames differ by their index; the set shares its colour key.
+  auto& star2 = plan.atlases[1].regions[3].second;
+  EXPECT_EQ(star2.frameIndex, 1);
+  EXPECT_EQ(star2.frameCount, 3);
+  EXPECT_EQ(star2.look, "frame");
+  for (std::string p : {"assets/a/ui.png", "assets/a/ui.xml", "assets/a/anim.png", "assets/b/ui.xml", "assets/a/bg.png"})
+    EXPECT_TRUE(hasOutput(plan, p)) << p;
+  EXPECT_EQ(plan.outputs.size(), 7u);
+}
+
+TEST(DemoAssetPlan, MergesRepeatedDeclarationsAndRefusesTwoWritersOfOneFile) {
+  AssetDeclarations d;
+  d.sound({"assets/books", "correct", 500, "Well done!"});
+  d.sound({"assets/books", "correct", 1500, "Well done!"});
+  d.sound({"assets/books", "correct", 800, "Great!"});
+  d.picture({.folder = "assets/x", .name = "bg", .width = 100, .height = 100});
+  d.picture({.folder = "assets/x", .name = "bg", .width = 100, .height = 100});
+  d.picture({.folder = "assets/x", .name = "bg", .width = 200, .height = 100});
+  DemoAssetPlan plan = DemoAssetPlan::make(d);
+  EXPECT_TRUE(plan.errors.empty());
+  ASSERT_EQ(plan.sounds.size(), 1u);
+  EXPECT_EQ(plan.sounds[0].minMs, 1500);  // long enough for every user
+  EXPECT_EQ(plan.sounds[0].words, "Well done!");
+  ASSERT_EQ(plan.pictures.size(), 1u);
+  EXPECT_EQ(plan.pictures[0].spec.width, 100);
+  EXPECT_EQ(plan.warnings.size(), 2u);  // other words, other size
+
+  AssetDeclarations clash;
+  clash.picture({.folder = "assets/x", .name = "sheet"});                    // assets/x/sheet.png
+  clash.picture({.folder = "assets/x", .name = "button", .atlas = "sheet"});  // sheet.png and sheet.xml
+  clash.file({"assets/x", "sheet.xml", "<x/>"});
+  DemoAssetPlan bad = DemoAssetPlan::make(clash);
+  EXPECT_EQ(bad.errors.size(), 2u);
+}
+
+TEST(DemoAssetPlan, HashFollowsEveryOutputDetail) {
+  auto base = [] {
+    AssetDeclarations d;
+    d.picture({"assets/a", "btn", 100, 40, "ui", "", "button"});
+    d.sound({"assets/a", "s", 500, "hello"});
+    d.video({"assets/v", "c.flv", 3, 640, 360, true, "clip", {}});
+    d.file({"", "f.xml", "<a/>"});
+    return d;
+  };
+  std::string h = DemoAssetPlan::make(base()).hash;
+  EXPECT_EQ(DemoAssetPlan::make(base()).hash, h);
+  std::vector<std::function<void(AssetDeclarations&)>> changes{
+      [](AssetDeclarations& d) { d.pictures[0].width = 101; },
+      [](AssetDeclarations& d) { d.pictures[0].look = "icon"; },
+      [](AssetDeclarations& d) { d.pictures[0].atlas = "other"; },
+      [](AssetDeclarations& d) { d.sounds[0].minMs = 501; },
+      [](AssetDeclarations& d) { d.sounds[0].words = "hello!"; },
+      [](AssetDeclarations& d) { d.videos[0].captions = false; },
+      [](AssetDeclarations& d) { d.videos[0].captionLines = {"one"}; },
+      [](AssetDeclarations& d) { d.files[0].contents = "<b/>"; },
+      [](AssetDeclarations& d) { d.frames({.folder = "assets/a", .atlas = "ui", .prefix = "f"}); },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    AssetDeclarations d = base();
+    changes[i](d);
+    EXPECT_NE(DemoAssetPlan::make(d).hash, h) << "change " << i;
+  }
+}
+
+TEST(DemoAssetPlan, TheDemoBookDeclaresWithoutErrorsOrConflicts) {
+  // Every declarer the generator calls: a bad path or two declarers disagreeing about
+  // one file shows up here, before anything is written.
+  DemoAssetPlan plan = DemoAssetPlan::make(ebook::collectDemoDeclarations());
+  for (auto& e : plan.errors) ADD_FAILURE() << e;
+  for (auto& w : plan.warnings) ADD_FAILURE() << w;
+  EXPECT_TRUE(hasOutput(plan, "application.xml"));
+  for (auto& a : plan.atlases) {
+    long long area = 0;
+    for (auto& [n, s] : a.regions) area += static_cast<long long>(s.width) * s.height;
+    EXPECT_LT(area, 4096LL * 4096) << a.folder << "/" << a.name << " cannot fit one 4096 atlas";
+  }
+}
