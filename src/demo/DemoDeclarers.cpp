@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "demo/DemoAssetPlan.hpp"
+#include "demo/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -10,6 +11,7 @@ namespace ebook {
 const std::vector<NamedDeclarer>& demoDeclarers() {
   static const std::vector<NamedDeclarer> list{
       {"self-test", &declareDemoSelfTest},
+      {"exercise-framework", &demo::declareExerciseFrameworkAssets},
   };
   return list;
 }

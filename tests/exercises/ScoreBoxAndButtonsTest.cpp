@@ -55,6 +55,7 @@ TEST(ScoreBox, SumsItsCheckableExercises) {
   EXPECT_EQ(box->text(), "3 / 8");
   EXPECT_EQ(box->score(), 3);
   EXPECT_EQ(box->total(), 8);
+  s.app.screenshot("scorebox-and-check-buttons.png");
 }
 
 TEST(ScoreBox, FreeWritingAloneShowsZeroOfZero) {
