@@ -229,6 +229,7 @@ engine::TweenPtr ExerciseBase::tween(const engine::DisplayObjectPtr& target, dou
                                      const std::string& transition, double delay, std::function<void()> onComplete) {
   engine::Runtime* rt = engine::Runtime::current();
   if (!rt || !target || _unloaded) return nullptr;
+  std::erase_if(_tweenTargets, [](const std::weak_ptr<engine::DisplayObject>& w) { return w.expired(); });
   _tweenTargets.push_back(target);
   std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
   std::function<void()> done;
