@@ -4,13 +4,14 @@
 
 #include "demo/DemoAssetPlan.hpp"
 #include "demo/ExerciseAssets.hpp"
+#include "demo/ShellAssets.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
 
 const std::vector<NamedDeclarer>& demoDeclarers() {
   static const std::vector<NamedDeclarer> list{
-      {"self-test", &declareDemoSelfTest},
+      {"shell", &declareShellAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
   };
   return list;

@@ -10,6 +10,7 @@
 #include "exercises/ScoreBox.hpp"
 #include "exercises/VideoExercise.hpp"
 #include "params/ParamConversions.hpp"
+#include "utilities/Dispose.hpp"
 
 namespace ebook {
 
@@ -307,19 +308,15 @@ void ExerciseBase::cancelCallbacks() {
 }
 
 void ExerciseBase::releaseChildren() {
-  // Children first (an exercise among them releases itself), then the exercise.
-  while (numChildren() > 0) {
-    auto child = getChildAt(0);
-    if (auto ex = std::dynamic_pointer_cast<ExerciseBase>(child)) {
-      ex->unload();
-      if (numChildren() > 0 && getChildAt(0) == child) removeChildAt(0, true);
-    } else {
-      removeChildAt(0, true);
-    }
+  // Children first, each by its kind (an exercise among them releases itself), then
+  // the exercise.
+  if (auto me = weak_from_this().lock()) {
+    Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(me), true);
+  } else {
+    // Not held by a shared pointer (built on the stack): release in place.
+    removeChildren(0, -1, true);
+    dispose();
   }
-  setVisible(false);
-  removeFromParent(false);
-  dispose();
 }
 
 void ExerciseBase::unload() {

@@ -40,6 +40,7 @@
 #include "engine/display/RenderTexture.hpp"
 #include "engine/text/TextField.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
+#include "utilities/Unloadable.hpp"
 
 namespace ebook {
 
@@ -47,7 +48,7 @@ class ScoreBox;
 class ItemChecking;
 class AssetDeclarations;
 
-class ExerciseBase : public engine::Sprite {
+class ExerciseBase : public engine::Sprite, public Unloadable {
  public:
   // notificationList: none, or a list of [kind, x?, y?] entries for the hint banner.
   explicit ExerciseBase(std::string qualifiedName = "exercises.ExerciseBase", nlohmann::json notificationList = nullptr,
@@ -88,7 +89,7 @@ class ExerciseBase : public engine::Sprite {
   // The base's last build step (see the contract above).
   virtual void presentExercise();
   // Releases everything the exercise holds and started; a second call does nothing.
-  virtual void unload();
+  void unload() override;
   bool isUnloaded() const { return _unloaded; }
   // The files the exercise's configuration needs.
   virtual void declareAssets(AssetDeclarations& out) const;

@@ -8,35 +8,11 @@
 #include "exercises/ExerciseBase.hpp"
 #include "exercises/ScoreBoxAssets.hpp"
 #include "exercises/capabilities/FreeWritingCapable.hpp"
+#include "utilities/CarriedAssets.hpp"
+#include "utilities/Scale9Image.hpp"
 
 namespace ebook {
 
-namespace {
-// Interim nine-slice box: the corners keep their size, edges and centre stretch.
-engine::DisplayObjectPtr nineSlice(const engine::TexturePtr& texture, const engine::Rect& centre, double width,
-                                   double height) {
-  auto box = std::make_shared<engine::Sprite>();
-  double tw = texture->width(), th = texture->height();
-  double xs[4] = {0, centre.x, centre.right(), tw};
-  double ys[4] = {0, centre.y, centre.bottom(), th};
-  double left = centre.x, right = tw - centre.right(), top = centre.y, bottom = th - centre.bottom();
-  double sx = std::min(1.0, width / std::max(left + right, 1e-9));
-  double sy = std::min(1.0, height / std::max(top + bottom, 1e-9));
-  double dx[4] = {0, left * sx, width - right * sx, width};
-  double dy[4] = {0, top * sy, height - bottom * sy, height};
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) {
-      engine::Rect region(xs[c], ys[r], xs[c + 1] - xs[c], ys[r + 1] - ys[r]);
-      if (region.isEmpty() || dx[c + 1] <= dx[c] || dy[r + 1] <= dy[r]) continue;
-      auto piece = engine::Image::create(engine::Texture::fromTexture(texture, region));
-      piece->setPosition(dx[c], dy[r]);
-      piece->setWidth(dx[c + 1] - dx[c]);
-      piece->setHeight(dy[r + 1] - dy[r]);
-      box->addChild(piece);
-    }
-  return box;
-}
-}  // namespace
 
 ScoreBox::ScoreBox(std::vector<std::shared_ptr<ExerciseBase>> exercises, double x, double y, double width, double height,
                    std::string type, std::string font, double size, std::uint32_t color, bool bold)
@@ -63,9 +39,8 @@ ScoreBox::ScoreBox(std::vector<std::shared_ptr<ExerciseBase>> exercises, double 
   });
 
   _assets = engine::AssetManager::create(1, false);
-  std::string folder = ExerciseBaseServices::shell().applicationDirectory() + "/" + ScoreBoxAssets::FOLDER + "/";
-  _assets->enqueueFile(folder + ScoreBoxAssets::ATLAS + ".png");
-  _assets->enqueueFile(folder + ScoreBoxAssets::ATLAS + ".xml");
+  _assets->enqueueFile(CarriedAssets::path(ScoreBoxAssets::ATLAS, "png"));
+  _assets->enqueueFile(CarriedAssets::path(ScoreBoxAssets::ATLAS, "xml"));
   _assets->loadQueue([this](double ratio) {
     if (ratio >= 1) build();
   });
@@ -80,8 +55,10 @@ void ScoreBox::build() {
   auto keep = weak_from_this().lock();
   std::string textureName = std::string(ScoreBoxAssets::TEXTURE_PREFIX) + _type;
   if (_assets->hasTexture(textureName)) {
-    _box = nineSlice(_assets->getTexture(textureName), ScoreBoxAssets::centre(), _width, _height);
+    _box = Scale9Image::create(_assets->getTexture(textureName), ScoreBoxAssets::centre());
     _box->setName(textureName);
+    _box->setWidth(_width);
+    _box->setHeight(_height);
     addChild(_box);
   } else {
     engine::trace("ScoreBox, ", textureName, " not found");
@@ -133,7 +110,7 @@ void ScoreBox::unload() {
   auto keep = weak_from_this().lock();
   try {
     if (_text) _text->removeFromParent(true);
-    if (_box) _box->removeFromParent(true);
+    if (_box) _box->unload();
     if (_assets) {
       _assets->dispose();
       _assets->purge();

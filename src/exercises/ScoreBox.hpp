@@ -9,12 +9,14 @@
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/text/TextField.hpp"
+#include "utilities/Unloadable.hpp"
 
 namespace ebook {
 
 class ExerciseBase;
+class Scale9Image;
 
-class ScoreBox : public engine::Sprite {
+class ScoreBox : public engine::Sprite, public Unloadable {
  public:
   // The exercises are registered once the box's art has loaded (a later frame).
   explicit ScoreBox(std::vector<std::shared_ptr<ExerciseBase>> exercises, double x = 860, double y = 5, double width = 164,
@@ -33,7 +35,7 @@ class ScoreBox : public engine::Sprite {
   // Shows "correct / total".
   void setScore(int correct, int total);
   // Releases the text, the box, the art and the box itself; safe to call again.
-  void unload();
+  void unload() override;
   bool isUnloaded() const { return _unloaded; }
 
   int score() const { return _score; }
@@ -46,7 +48,7 @@ class ScoreBox : public engine::Sprite {
  private:
   void build();
   engine::TextFieldPtr _text;
-  engine::DisplayObjectPtr _box;
+  std::shared_ptr<Scale9Image> _box;
   std::string _type;
   int _width, _height;
   int _score = 0;

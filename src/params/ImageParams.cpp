@@ -5,6 +5,7 @@
 
 #include "engine/core/Trace.hpp"
 #include "params/ParamConversions.hpp"
+#include "utilities/XMLTools.hpp"
 
 namespace ebook {
 
@@ -36,27 +37,8 @@ ImageParams ImageParams::fromObject(const nlohmann::json& record) {
                      number(record, "scale"), "", 0.0);
 }
 
-namespace {
-// The attributes of the elements as one record: numbers become numbers, "true" and
-// "false" Booleans, other text stays text. (Interim: the shared XML helper replaces it.)
-nlohmann::json attributesRecord(const std::vector<pugi::xml_node>& elements) {
-  nlohmann::json record = nlohmann::json::object();
-  for (const auto& e : elements)
-    for (const auto& a : e.attributes()) {
-      std::string v = a.value();
-      if (auto n = ParamConversions::toNumber(v))
-        record[a.name()] = *n;
-      else if (v == "true" || v == "false")
-        record[a.name()] = v == "true";
-      else
-        record[a.name()] = v;
-    }
-  return record;
-}
-}  // namespace
-
 ImageParams ImageParams::fromXMLAttributes(const std::vector<pugi::xml_node>& elements) {
-  return fromObject(attributesRecord(elements));
+  return fromObject(XMLTools::objectFromXMLAttributes(elements));
 }
 
 void ImageParams::place(engine::Image& image) {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "utilities/XMLTools.hpp"
+
 namespace ebook {
 
 namespace {
@@ -14,12 +16,6 @@ int hexValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-  return s;
 }
 
 // Length of the longest decimal number at the start of s ([+-]digits[.digits][e[+-]digits]),
@@ -67,15 +63,13 @@ std::optional<double> decimalValue(std::string_view s) {
   return negative ? -v : v;
 }
 
-std::optional<double> hexDigits(std::string_view s, bool wholeText) {
+// The hexadecimal digits at the start of s, or none.
+std::optional<double> hexDigits(std::string_view s) {
   double v = 0;
   std::size_t n = 0;
   for (char c : s) {
     int h = hexValue(c);
-    if (h < 0) {
-      if (wholeText) return std::nullopt;
-      break;
-    }
+    if (h < 0) break;
     v = v * 16 + h;
     ++n;
   }
@@ -105,7 +99,7 @@ std::optional<double> ParamConversions::parseInteger(std::string_view text) {
   }
   std::optional<double> v;
   if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    v = hexDigits(text.substr(2), false);
+    v = hexDigits(text.substr(2));
   } else {
     double d = 0;
     std::size_t n = 0;
@@ -122,19 +116,19 @@ std::optional<double> ParamConversions::parseInteger(const pugi::xml_attribute& 
 }
 
 std::optional<double> ParamConversions::toNumber(std::string_view text) {
-  std::string_view s = trimmed(text);
-  if (s.empty()) return 0.0;
-  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) return hexDigits(s.substr(2), true);
-  if (decimalPrefix(s) != s.size()) return std::nullopt;
-  return decimalValue(s);
+  double v = 0;
+  if (!XMLTools::parseNumber(std::string(text), v)) return std::nullopt;
+  return v;
 }
 
 bool ParamConversions::truthValue(std::string_view text) {
-  // Converted as an attribute: a number (the empty text is 0), else a list or a text;
-  // as a Boolean a number counts when it is not 0, a list always, "false" never and
-  // any other text always.
-  if (auto n = toNumber(text)) return *n != 0 && !std::isnan(*n);
-  return text != "false";
+  // The attribute's converted value as a Boolean: a number counts when it is not 0, a
+  // list always, "false" never, any other text when it is not empty.
+  nlohmann::json v = XMLTools::convertAttribute(std::string(text));
+  if (v.is_number()) return v.get<double>() != 0;
+  if (v.is_boolean()) return v.get<bool>();
+  if (v.is_string()) return !v.get<std::string>().empty();
+  return !v.is_null();
 }
 
 bool ParamConversions::truthValue(const pugi::xml_attribute& a) {

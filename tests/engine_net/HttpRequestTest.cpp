@@ -92,12 +92,14 @@ TEST_F(HttpTest, AServerThatNeverAnswersTimesOut) {
 TEST_F(HttpTest, CancelledOrDroppedRequestsNeverCallBack) {
   int calls = 0;
   auto hanging = HttpRequest::get(server.url("/hang"), [&](const HttpResponse&) { ++calls; });
+  // The quick one would be answered within a frame or two, so it is cancelled before
+  // any frame runs; the hanging one is cancelled once the server has seen it.
   auto quick = HttpRequest::get(server.url("/ok"), [&](const HttpResponse&) { ++calls; });
+  quick->cancel();
   auto dropped = HttpRequest::get(server.url("/ok"), [&](const HttpResponse&) { ++calls; });
   dropped.reset();
   ASSERT_TRUE(waitFor(app, [&] { return server.requestCount() >= 1; }));
   hanging->cancel();
-  quick->cancel();
   EXPECT_TRUE(hanging->finished());
   runFor(app, 300);
   EXPECT_EQ(calls, 0);

@@ -5,25 +5,11 @@
 #include "engine/display/Stage.hpp"
 #include "exercises/DisplayExercise.hpp"
 #include "support/HeadlessApp.hpp"
+#include "utilities/Tools.hpp"
 
 using namespace ebook;
 using namespace exercise_testing;
 using testing_support::HeadlessApp;
-
-namespace {
-engine::TextFieldPtr customText(const std::string& text, double x, double y, double w, double h, double size,
-                                std::uint32_t colour) {
-  engine::TextFormat f;
-  f.font = "Arial";
-  f.size = size;
-  f.color = colour;
-  f.hAlign = engine::HAlign::Left;
-  f.vAlign = engine::VAlign::Top;
-  auto field = engine::TextField::create(w, h, text, f);
-  field->setPosition(x, y);
-  return field;
-}
-}  // namespace
 
 // A test page with one display exercise on a fixture object folder: the rubric strip,
 // the picture above it and the page's texts drawn as one picture.
@@ -35,7 +21,7 @@ TEST(DisplayExerciseScene, OpensWithRubricBackgroundAndCustomTexts) {
   f.picture(obj, "display_rubrik", 900, 56, 0x2E86DEFF);
   f.picture(obj, "display_BG", 520, 360, 0xF6C453FF);
   f.sound(obj, "obj1", 400);
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   fakes.shell.pos = {1, "unit", 3, 2, 1};
 
   auto page = std::make_shared<TestPage>();
@@ -53,9 +39,11 @@ TEST(DisplayExerciseScene, OpensWithRubricBackgroundAndCustomTexts) {
   ex->setBackgroundX(70);
   ex->setBackgroundY(100);
   ex->setBackgroundPercent(1);
-  ex->customTxts.push_back(customText("Look at the picture.", 620, 130, 360, 40, 26, 0x1F3A93));
-  ex->customTxts.push_back(customText("Say the words.", 620, 190, 360, 40, 26, 0x1F3A93));
-  ex->customTxts.push_back(customText("cat   dog   sun", 620, 260, 360, 40, 30, 0xC0392B));
+  // Queued by the page as the pages do, HTML markup included.
+  Tools::addCustomText(*ex, "Look at the picture.", 620, 130, 360, 40, "Arial", 26, 0x1F3A93, false, "left");
+  Tools::addCustomText(*ex, "Say the <b>words</b>.", 620, 190, 360, 40, "Arial", 26, 0x1F3A93, false, "left");
+  Tools::addCustomText(*ex, "<font color=\"#C0392B\">cat   dog   sun</font>", 620.4, 260, 360, 40, "Arial", 30, 0, true,
+                       "left");
   page->add(ex);
   app.advance(200);
 

@@ -81,7 +81,7 @@ TEST(ExerciseBase, ObjectFolderOfAPosition) {
   FakeServices fakes;
   FixtureFolder f("exercise-position");
   f.picture("assets/books/book1/work/4/part2/obj3", "display_BG", 20, 20, 0x00FF00FF);
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   fakes.shell.pos = {1, "work", 4, 2, 3};
   auto ex = std::make_shared<ItemsExercise>();
   EXPECT_EQ(ex->objectFolder(), "assets/books/book1/work/4/part2/obj3");
@@ -97,7 +97,7 @@ TEST(ExerciseBase, FolderWiringWithEverythingPresent) {
   FakeServices fakes;
   FixtureFolder f("exercise-wiring-full");
   fullFolder(f);
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   auto ex = DisplayExercise::create(nlohmann::json::array({nlohmann::json::array({"showText"})}), "");
   ASSERT_EQ(fakes.shell.notifications.size(), 1u);
   EXPECT_EQ(fakes.shell.notifications[0].kinds[0][0], "showText");
@@ -126,7 +126,7 @@ TEST(ExerciseBase, FolderWiringWithNothingPresent) {
   FakeServices fakes;
   FixtureFolder f("exercise-wiring-none");
   f.picture(kObj, "unrelated", 10, 10, 0xFFFFFFFF);
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   auto ex = DisplayExercise::create();
   app.advance(100);
   EXPECT_FALSE(fakes.audio.enabled);
@@ -145,7 +145,7 @@ TEST(ExerciseBase, VideoExerciseKeepsTheVideoButtonDisabled) {
   FakeServices fakes;
   FixtureFolder f("exercise-wiring-video");
   fullFolder(f);
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   auto ex = VideoExercise::create(nlohmann::json::array({nlohmann::json::array({"grammarVideo"})}), "");
   app.advance(100);
   EXPECT_EQ(fakes.bar.buttonState(B::Video), "disabled");
@@ -166,7 +166,7 @@ TEST(ExerciseBase, TwoExercisesOnOnePageEachBuildTheirOwnPanels) {
   FakeServices fakes;
   FixtureFolder f("exercise-two");
   fullFolder(f);
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   auto a = DisplayExercise::create();
   auto b = DisplayExercise::create();
   app.advance(100);
@@ -183,7 +183,7 @@ TEST(ExerciseBase, CustomTextsBecomeOnePictureAboveRubricAndBackgroundBelowItems
   FakeServices fakes;
   FixtureFolder f("exercise-custom-texts");
   fullFolder(f);
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   auto ex = std::make_shared<ItemsExercise>();
   ex->setRubrikExists(true);
   ex->setRubrikX(20);
@@ -227,7 +227,7 @@ TEST(ExerciseBase, NoCustomTextsNoPicture) {
   FakeServices fakes;
   FixtureFolder f("exercise-no-custom");
   f.picture(kObj, "x", 4, 4, 0xFFFFFFFF);
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   auto ex = std::make_shared<ItemsExercise>();
   app.advance(100);
   EXPECT_EQ(ex->customTextImage, nullptr);
@@ -240,7 +240,7 @@ TEST(ExerciseBase, MissingRubricOrBackgroundIsSkippedWithATrace) {
   FakeServices fakes;
   FixtureFolder f("exercise-missing-pictures");
   f.sound(kObj, "obj1");
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   auto ex = DisplayExercise::create();
   ex->setRubrikExists(true);
   ex->setRubrikX(0);
@@ -261,7 +261,7 @@ TEST(ExerciseBase, UnloadDuringTheLoadLeavesNothingToRun) {
   FakeServices fakes;
   FixtureFolder f("exercise-unload-early");
   fullFolder(f);
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   auto page = std::make_shared<TestPage>();
   app.stage().addChild(page);
   auto ex = std::make_shared<ItemsExercise>();
@@ -282,7 +282,7 @@ TEST(ExerciseBase, UnloadCancelsEveryCallbackItStarted) {
   FakeServices fakes;
   FixtureFolder f("exercise-unload-callbacks");
   f.sound(kObj, "obj1", 200);
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   auto ex = std::make_shared<ItemsExercise>();
   app.stage().addChild(ex);
   app.advance(100);
@@ -307,7 +307,7 @@ TEST(ExerciseBase, UnloadReleasesWhatItHoldsOnceAndOnlyOnce) {
   FakeServices fakes;
   FixtureFolder f("exercise-unload");
   fullFolder(f);
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   auto page = std::make_shared<TestPage>();
   app.stage().addChild(page);
   auto ex = DisplayExercise::create();
@@ -338,7 +338,7 @@ TEST(ExerciseBase, NoVideoPlayerIsTouchedWithoutAVideo) {
   FakeServices fakes;
   FixtureFolder f("exercise-unload-novideo");
   f.picture(kObj, "showText", 30, 30, 0xFFFFFFFF);
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   auto ex = DisplayExercise::create();
   app.advance(100);
   fakes.bar.videoPlayerOpen = true;
@@ -365,7 +365,7 @@ TEST(ExerciseCapabilities, AMissingOperationIsTracedAndSkipped) {
   HeadlessApp app;
   FakeServices fakes;
   FixtureFolder f("exercise-capabilities");
-  fakes.shell.appDir = f.appDir();
+  fakes.useFolder(f);
   auto ex = std::make_shared<ItemsExercise>();
   EXPECT_FALSE(ExerciseCapabilities::showAll(ex.get()));
   EXPECT_FALSE(ExerciseCapabilities::checkAll(ex.get()));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Application.hpp"
 #include "engine/display/Image.hpp"
 #include "exercises/ScoreBoxAssets.hpp"
 #include "exercises/ScoreBoxType.hpp"
@@ -52,6 +53,14 @@ void FakeShell::addGrammarRefToPage(const engine::DisplayObjectPtr& panel) {
   pageGrammarRef = panel;
   panel->setVisible(false);
   pageOverlay->addChild(panel);
+}
+
+FakeServices::FakeServices() : _previousAppDir(ebook::Application::applicationDirectory) {}
+FakeServices::~FakeServices() { ebook::Application::applicationDirectory = _previousAppDir; }
+
+void FakeServices::useFolder(const FixtureFolder& folder) {
+  shell.appDir = folder.appDir();
+  ebook::Application::applicationDirectory = folder.appDir();
 }
 
 FixtureFolder::FixtureFolder(const std::string& name) {

@@ -112,6 +112,8 @@ class FakeSounds : public ebook::ExerciseSounds {
   void playWrongSound() override { ++wrong; }
 };
 
+class FixtureFolder;
+
 // All four installed for the test's length.
 struct FakeServices {
   FakeShell shell;
@@ -119,6 +121,14 @@ struct FakeServices {
   FakeAudioPlayer audio;
   FakeSounds sounds;
   ebook::ExerciseBaseServices::Scoped installed{&shell, &bar, &audio, &sounds};
+  FakeServices();
+  ~FakeServices();
+  // The fixture is the application folder (for the exercises and for the program's own
+  // carried files).
+  void useFolder(const FixtureFolder& folder);
+
+ private:
+  std::string _previousAppDir;
 };
 
 // A page that registers the exercises added to it, in order.

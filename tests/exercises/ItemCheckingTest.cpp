@@ -22,7 +22,7 @@ struct Scene {
   explicit Scene(int items) {
     folder.scoreBoxArt();
     folder.picture("assets/books/book1/unit/1/part1/obj1", "x", 4, 4, 0xFFFFFFFF);
-    fakes.shell.appDir = folder.appDir();
+    fakes.useFolder(folder);
     app.stage().addChild(page);
     ex = std::make_shared<FakeCheckableExercise>(items);
     page->add(ex);
@@ -141,7 +141,7 @@ TEST(ItemChecking, ScoreBoxRefreshesWhenTheExerciseComesOnStageAndBuilds) {
   FixtureFolder folder("item-checking-stage");
   folder.scoreBoxArt();
   folder.picture("assets/books/book1/unit/1/part1/obj1", "x", 4, 4, 0xFFFFFFFF);
-  fakes.shell.appDir = folder.appDir();
+  fakes.useFolder(folder);
   auto page = std::make_shared<TestPage>();
   auto ex = std::make_shared<FakeCheckableExercise>(6);
   page->add(ex);

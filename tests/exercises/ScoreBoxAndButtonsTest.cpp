@@ -21,7 +21,7 @@ struct Scene {
   Scene() {
     folder.scoreBoxArt();
     folder.picture("assets/books/book1/unit/1/part1/obj1", "x", 4, 4, 0xFFFFFFFF);
-    fakes.shell.appDir = folder.appDir();
+    fakes.useFolder(folder);
     app.stage().addChild(page);
   }
 };

@@ -1,0 +1,10 @@
+// The Celebration pages by number. Until they are built, each number shows a placeholder page.
+#include "unitTypes/PageFamilies.hpp"
+#include "unitTypes/PageRegistry.hpp"
+#include "unitTypes/PlaceholderPage.hpp"
+
+namespace ebook {
+
+UnitTypeBasePtr createCelebrationPage(int number) { return PlaceholderPage::create(PageRegistry::fullName("Celebration", number)); }
+
+}  // namespace ebook

@@ -1,0 +1,10 @@
+// The Revision pages by number. Until they are built, each number shows a placeholder page.
+#include "unitTypes/PageFamilies.hpp"
+#include "unitTypes/PageRegistry.hpp"
+#include "unitTypes/PlaceholderPage.hpp"
+
+namespace ebook {
+
+UnitTypeBasePtr createRevisionPage(int number) { return PlaceholderPage::create(PageRegistry::fullName("Revision", number)); }
+
+}  // namespace ebook

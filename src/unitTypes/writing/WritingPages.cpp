@@ -1,0 +1,10 @@
+// The Writing pages by number. Until they are built, each number shows a placeholder page.
+#include "unitTypes/PageFamilies.hpp"
+#include "unitTypes/PageRegistry.hpp"
+#include "unitTypes/PlaceholderPage.hpp"
+
+namespace ebook {
+
+UnitTypeBasePtr createWritingPage(int number) { return PlaceholderPage::create(PageRegistry::fullName("Writing", number)); }
+
+}  // namespace ebook

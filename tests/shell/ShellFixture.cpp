@@ -1,0 +1,64 @@
+#include "ShellFixture.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "support/HeadlessApp.hpp"
+
+namespace fs = std::filesystem;
+
+namespace shell_fixture {
+
+void writePng(const std::string& path, int width, int height, std::uint32_t rgb, int frames) {
+  fs::create_directories(fs::path(path).parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return;
+  int fw = frames > 0 ? width / frames : width;
+  for (int i = 0; i < std::max(frames, 1); ++i) {
+    std::uint32_t shade = rgb;
+    if (frames > 1) {
+      // Each frame a little darker than the one before, so that frames can be told apart.
+      int k = 255 - i * 12;
+      shade = ((((rgb >> 16) & 0xFF) * k / 255) << 16) | ((((rgb >> 8) & 0xFF) * k / 255) << 8) | ((rgb & 0xFF) * k / 255);
+    }
+    SDL_Rect r{i * fw, 0, fw, height};
+    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, (shade >> 16) & 0xFF, (shade >> 8) & 0xFF, shade & 0xFF, 255));
+  }
+  IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+}
+
+void writeFile(const std::string& path, const std::string& contents) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << contents;
+}
+
+void removeFile(const std::string& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+}
+
+std::string prepareBook(const std::string& name) {
+  // One folder per test process: ctest runs the tests side by side.
+  fs::path out = fs::path(testing_support::HeadlessApp::outputDir()) / "shell-books" / (name + "-" + std::to_string(getpid()));
+  std::error_code ec;
+  fs::remove_all(out, ec);
+  fs::create_directories(out);
+  fs::copy(fs::path(testing_support::HeadlessApp::fixturesDir()) / "shell" / "book", out, fs::copy_options::recursive);
+  const std::string o = out.string();
+  writePng(o + "/assets/home/home_BG.png", 1024, 582, 0xFDF3D0);
+  writePng(o + "/assets/home/home_atlas.png", 200, 260, 0x3A7BD5);
+  writePng(o + "/assets/books/book1/book_menu/book_BG.png", 1024, 582, 0xE3F4E1);
+  writePng(o + "/resources/progress_atlas.png", 440, 40, 0x4CAF50, 11);
+  writePng(o + "/resources/loading_atlas.png", 384, 32, 0xFF9800, 12);
+  writePng(o + "/resources/alert_atlas.png", 300, 60, 0x9E9E9E, 1);
+  writePng(o + "/resources/loadingScreen_BG.png", 1024, 768, 0xBBDEFB);
+  return o;
+}
+
+}  // namespace shell_fixture
