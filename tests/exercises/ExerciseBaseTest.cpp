@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ExerciseFakes.hpp"
+#include "demo/AssetDeclarations.hpp"
+#include "demo/ExerciseAssets.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/Stage.hpp"
 #include "exercises/DisplayExercise.hpp"
 #include "exercises/ScoreBox.hpp"
+#include "exercises/ScoreBoxAssets.hpp"
+#include "exercises/ScoreBoxType.hpp"
 #include "exercises/VideoExercise.hpp"
 #include "exercises/capabilities/ExerciseCapabilities.hpp"
 #include "support/HeadlessApp.hpp"
@@ -376,4 +380,38 @@ TEST(ExerciseCapabilities, AMissingOperationIsTracedAndSkipped) {
   EXPECT_TRUE(app.traces().contains("[object tests.ItemsExercise] checkAll error."));
   EXPECT_TRUE(app.traces().contains("[object tests.ItemsExercise] changePart error."));
   ex->unload();
+}
+
+TEST(ExerciseBase, DeclaresThePicturesItsSettingsFlag) {
+  HeadlessApp app;
+  FakeServices fakes;
+  fakes.shell.pos = {1, "unit", 5, 2, 3};
+  auto plain = DisplayExercise::create();
+  AssetDeclarations none;
+  plain->declareAssets(none);
+  EXPECT_TRUE(none.pictures.empty());
+
+  auto flagged = DisplayExercise::create();
+  flagged->setRubrikExists(true);
+  flagged->setBackgroundExists(true);
+  AssetDeclarations d;
+  flagged->declareAssets(d);
+  ASSERT_EQ(d.pictures.size(), 2u);
+  EXPECT_EQ(d.pictures[0].folder, "assets/books/book1/unit/5/part2/obj3");
+  EXPECT_EQ(d.pictures[0].name, "display_rubrik");
+  EXPECT_EQ(d.pictures[1].name, "display_BG");
+  EXPECT_TRUE(d.pictures[1].atlas.empty()) << "loose pictures of the object folder";
+}
+
+TEST(ExerciseAssets, TheScoreBoxArtIsDeclaredWhereTheBoxLoadsIt) {
+  AssetDeclarations d;
+  demo::declareExerciseFrameworkAssets(d);
+  ASSERT_EQ(d.pictures.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(d.pictures[i].folder, ScoreBoxAssets::FOLDER);
+    EXPECT_EQ(d.pictures[i].atlas, ScoreBoxAssets::ATLAS);
+    EXPECT_EQ(d.pictures[i].name, std::string("scoreBox_") + ScoreBoxType::ALL[i]);
+    EXPECT_GE(d.pictures[i].width, 104);
+    EXPECT_GE(d.pictures[i].height, 44);
+  }
 }
