@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "demo/DemoAssetPlan.hpp"
+#include "demo/ExerciseAssets.hpp"
 #include "demo/ScreenAssets.hpp"
 #include "demo/ShellAssets.hpp"
 #include "engine/core/Trace.hpp"
@@ -13,6 +14,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
   static const std::vector<NamedDeclarer> list{
       {"shell", &declareShellAssets},
       {"screens", &declareScreenAssets},
+      {"exercise-framework", &demo::declareExerciseFrameworkAssets},
   };
   return list;
 }
