@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "demo/DemoAssetPlan.hpp"
+#include "demo/ExerciseAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
+#include "demo/ScreenAssets.hpp"
 #include "demo/ShellAssets.hpp"
 #include "engine/core/Trace.hpp"
 
@@ -12,7 +14,9 @@ namespace ebook {
 const std::vector<NamedDeclarer>& demoDeclarers() {
   static const std::vector<NamedDeclarer> list{
       {"shell", &declareShellAssets},
+      {"screens", &declareScreenAssets},
       {"navigation bar", &declareNaviBarAssets},
+      {"exercise-framework", &demo::declareExerciseFrameworkAssets},
   };
   return list;
 }

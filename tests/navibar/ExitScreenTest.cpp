@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "Application.hpp"
 #include "NaviBarTestSupport.hpp"
 #include "controls/exitScreen/ExitScreen.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/events/TouchEvent.hpp"
-#include "engine/host/Host.hpp"
 
 using ebook::ExitAnimation;
 using ebook::ExitScreen;
@@ -165,9 +165,9 @@ TEST(ExitScreen, ASceneThatCannotLoadLeavesAnEmptyScreenThatBlocksNothing) {
   ExitWorld w;
   const auto empty = testing_support::HeadlessApp::outputDir() + "/exit-empty";
   std::filesystem::create_directories(empty);
-  engine::Host::instance().configure(empty, "", {});
+  ebook::Application::applicationDirectory = empty;
   auto screen = w.open();
-  engine::Host::instance().configure(navibar_test::fixtureFolder(), "", {});
+  ebook::Application::applicationDirectory = navibar_test::fixtureFolder();
   EXPECT_FALSE(screen->isLoaded());
   EXPECT_TRUE(w.app.traces().contains("ExitScreen, animation error: no description \"exit_animation\""));
   w.app.tap(100, 100);

@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Application.hpp"
 #include "demo/DemoAssetGenerator.hpp"
 #include "demo/NaviBarAssets.hpp"
-#include "engine/host/Host.hpp"
 
 namespace navibar_test {
 
@@ -294,7 +294,7 @@ bool FakeShell::playBravo() {
 // ---------------------------------------------------------------------------------
 
 BarWorld::BarWorld() : _installed(&shell) {
-  engine::Host::instance().configure(fixtureFolder(), "", {});
+  ebook::Application::applicationDirectory = fixtureFolder();
   bar = std::make_shared<ebook::NaviBar>();
   shell.bar = bar;
   app.stage().addChild(bar);

@@ -45,7 +45,7 @@ TEST(CommandLine, HeadlessOfflineScreenshotOfTheBookMenu) {
   std::string png = testing_support::HeadlessApp::outputDir() + "/shell-cli-offline.png";
   fs::remove(png);
   std::string out;
-  int rc = run("--headless --app-dir " + dir + " --screenshot " + png + " --after 1500 --trace offline", out);
+  int rc = run("--headless --app-dir " + dir + " --screenshot " + png + " --after 3500 --trace offline", out);
   ASSERT_EQ(rc, 0) << out;
   EXPECT_NE(out.find("Screen Resolution : 1024x768"), std::string::npos) << out;
   EXPECT_NE(out.find("OnVideoComplete"), std::string::npos) << out;

@@ -7,6 +7,7 @@
 #include "demo/DemoDeclarers.hpp"
 #include "components/MyVideoPlayer.hpp"
 #include "demo/NaviBarAssets.hpp"
+#include "demo/ScreenAssets.hpp"
 #include "demo/ShellAssets.hpp"
 #include "screens/HomeContainer.hpp"
 #include "support/BookApp.hpp"
@@ -22,7 +23,10 @@ TEST(ShellAssets, AFolderFromTheDeclarationsStartsTheBook) {
   options.outDir = dir;
   options.quiet = true;
   options.force = true;
-  DemoAssetResult written = DemoAssetGenerator::run(collectDemoDeclarations({{"shell", &declareShellAssets}, {"navigation bar", &declareNaviBarAssets}}), options);
+  DemoAssetResult written = DemoAssetGenerator::run(
+      collectDemoDeclarations(
+          {{"shell", &declareShellAssets}, {"screens", &declareScreenAssets}, {"navigation bar", &declareNaviBarAssets}}),
+      options);
   ASSERT_TRUE(written.ok) << written.summary();
 
   testing_support::BookApp app(dir);

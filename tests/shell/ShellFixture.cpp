@@ -54,6 +54,7 @@ std::string prepareBook(const std::string& name) {
   writePng(o + "/assets/home/home_BG.png", 1024, 582, 0xFDF3D0);
   writePng(o + "/assets/home/home_atlas.png", 200, 260, 0x3A7BD5);
   writePng(o + "/assets/books/book1/book_menu/book_BG.png", 1024, 582, 0xE3F4E1);
+  writePng(o + "/assets/topBar/topBar_BG.png", 1024, 70, 0x2D6CB5);
   writePng(o + "/resources/progress_atlas.png", 440, 40, 0x4CAF50, 11);
   writePng(o + "/resources/loading_atlas.png", 384, 32, 0xFF9800, 12);
   writePng(o + "/resources/alert_atlas.png", 300, 60, 0x9E9E9E, 1);

@@ -83,10 +83,12 @@ TEST(StartUp, OfflineStartsAtOnceWithTheLayersInOrder) {
   EXPECT_TRUE(bookMenuShown());
   EXPECT_EQ(Main::homeContainer->state, Constants::BOOK);
   EXPECT_EQ(Main::homeContainer->bookNo, 1);
+  // The book menu refreshes the navigation bar once its buttons have all appeared.
+  app.advance(2600);
   EXPECT_EQ(Main::homeContainer->currentScreenID, "0|1");
   ASSERT_TRUE(Main::homeContainer->naviBar);
   EXPECT_EQ(Main::homeContainer->naviBar->parent(), Main::naviBarSprite.get());
-  EXPECT_TRUE(findByName(&app.root(), "bookMenuPlaceholder"));
+  EXPECT_TRUE(findByName(&app.root(), "BookContainer"));
   EXPECT_TRUE(findByName(&app.root(), "book_BG"));
 
   // A later invocation changes nothing.

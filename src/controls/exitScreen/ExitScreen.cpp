@@ -6,16 +6,9 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/host/Host.hpp"
+#include "utilities/Tools.hpp"
 
 namespace ebook {
-
-namespace {
-std::string appPath(const std::string& relative) {
-  const std::string& dir = engine::Host::instance().applicationDirectory();
-  if (dir.empty()) return relative;
-  return dir.back() == '/' ? dir + relative : dir + "/" + relative;
-}
-}  // namespace
 
 std::function<void()>& ExitScreen::quitAction() {
   static std::function<void()> action = [] { engine::Host::instance().exit(0); };
@@ -45,7 +38,7 @@ void ExitScreen::start() {
   } catch (...) {
   }
   _assets = engine::AssetManager::create();
-  _assets->enqueueFolder(appPath(FOLDER));
+  _assets->enqueueFolder(Tools::append2AppURL(FOLDER));
   if (!engine::Runtime::current()) return;
   // The manager is ours; releasing it cancels this callback.
   _assets->loadQueue([this](double ratio) {

@@ -5,22 +5,14 @@
 #include "engine/core/Trace.hpp"
 #include "engine/display/ClipAnimationFrames.hpp"
 #include "engine/events/TouchEvent.hpp"
-#include "engine/host/Host.hpp"
+#include "utilities/Tools.hpp"
 
 namespace ebook {
-
-namespace {
-std::string appPath(const std::string& relative) {
-  const std::string& dir = engine::Host::instance().applicationDirectory();
-  if (dir.empty()) return relative;
-  return dir.back() == '/' ? dir + relative : dir + "/" + relative;
-}
-}  // namespace
 
 AudioPlayer::AudioPlayer(double scaleFactor, bool useMipMaps) {
   setName("audioPlayer");
   _assets = engine::AssetManager::create(scaleFactor, useMipMaps);
-  _assets->enqueueFolder(appPath(FOLDER));
+  _assets->enqueueFolder(Tools::append2AppURL(FOLDER));
   if (engine::Runtime::current()) {
     // The manager is ours and cancels its callbacks when it is released.
     _assets->loadQueue([this](double ratio) {

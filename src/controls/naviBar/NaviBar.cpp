@@ -3,7 +3,7 @@
 #include <SDL_keycode.h>
 
 #include "engine/core/Trace.hpp"
-#include "engine/host/Host.hpp"
+#include "utilities/Tools.hpp"
 
 namespace ebook {
 
@@ -11,12 +11,6 @@ namespace {
 constexpr const char* ENABLED = NaviBarButton::ENABLED;
 constexpr const char* DISABLED = NaviBarButton::DISABLED;
 constexpr const char* PRESSED = NaviBarButton::PRESSED;
-
-std::string appPath(const std::string& relative) {
-  const std::string& dir = engine::Host::instance().applicationDirectory();
-  if (dir.empty()) return relative;
-  return dir.back() == '/' ? dir + relative : dir + "/" + relative;
-}
 
 bool is(const std::shared_ptr<NaviBarButton>& b, const char* state) { return b && b->state() == state; }
 
@@ -50,7 +44,7 @@ NaviBar::NaviBar(double scaleFactor, bool useMipMaps) {
   setPosition(NAVIBAR_X, NAVIBAR_Y);
   _assets = engine::AssetManager::create(scaleFactor, useMipMaps);
   _assets->verbose = false;
-  _assets->enqueueFolder(appPath(FOLDER));
+  _assets->enqueueFolder(Tools::append2AppURL(FOLDER));
   if (engine::Runtime::current()) {
     // The manager is ours; releasing it cancels this callback.
     _assets->loadQueue([this](double ratio) {

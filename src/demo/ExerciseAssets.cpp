@@ -1,0 +1,89 @@
+#include "demo/ExerciseAssets.hpp"
+
+#include "exercises/ScoreBoxAssets.hpp"
+#include "exercises/ScoreBoxType.hpp"
+
+namespace ebook::demo {
+
+void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix) {
+  DeclaredPicture p;
+  p.folder = objectFolder;
+  p.name = prefix + "rubrik";
+  p.width = 900;
+  p.height = 56;
+  p.label = "Look and listen.";
+  p.look = "button";
+  out.picture(p);
+}
+
+void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix) {
+  DeclaredPicture p;
+  p.folder = objectFolder;
+  p.name = prefix + "BG";
+  p.width = 800;
+  p.height = 440;
+  p.label = "picture";
+  p.look = "background";
+  out.picture(p);
+}
+
+void declareObjectExtras(AssetDeclarations& out, const std::string& objectFolder, int objNo, const ObjectExtras& extras) {
+  if (extras.pageSound) {
+    DeclaredSound s;
+    s.folder = objectFolder;
+    s.name = "obj" + std::to_string(objNo);
+    s.minMs = extras.pageSoundMs;
+    s.words = extras.pageSoundWords;
+    out.sound(s);
+  }
+  if (extras.showText) {
+    DeclaredPicture p;
+    p.folder = objectFolder;
+    p.name = "showText";
+    p.width = 700;
+    p.height = 500;
+    p.label = "Text";
+    p.look = "photo";
+    out.picture(p);
+  }
+  if (extras.grammar) {
+    DeclaredPicture p;
+    p.folder = objectFolder;
+    p.name = "grammar";
+    p.width = 700;
+    p.height = 500;
+    p.label = "Grammar";
+    p.look = "photo";
+    out.picture(p);
+  }
+}
+
+void declareCheckButtonFrames(AssetDeclarations& out, const std::string& folder, const std::string& atlas,
+                              const std::string& prefix) {
+  DeclaredFrames f;
+  f.folder = folder;
+  f.atlas = atlas;
+  f.prefix = prefix;
+  f.count = 4;
+  f.width = 40;
+  f.height = 40;
+  f.label = "check";
+  f.frameLabels = {"-", "?", "ok", "x"};
+  out.frames(f);
+}
+
+void declareExerciseFrameworkAssets(AssetDeclarations& out) {
+  for (const char* type : ScoreBoxType::ALL) {
+    DeclaredPicture p;
+    p.folder = ScoreBoxAssets::FOLDER;
+    p.atlas = ScoreBoxAssets::ATLAS;
+    p.name = std::string(ScoreBoxAssets::TEXTURE_PREFIX) + type;
+    p.width = ScoreBoxAssets::BOX_WIDTH;
+    p.height = ScoreBoxAssets::BOX_HEIGHT;
+    p.label = " ";
+    p.look = "button";
+    out.picture(p);
+  }
+}
+
+}  // namespace ebook::demo

@@ -1,0 +1,36 @@
+#pragma once
+// Declarations of the files the exercise framework asks for, for the demo book: the
+// pictures an exercise's configuration flags in its object folder, the optional files
+// that feed the navigation bar, the frames of an item check button and the score box
+// art the program carries.
+#include <string>
+
+#include "demo/AssetDeclarations.hpp"
+
+namespace ebook::demo {
+
+// <prefix>rubrik: the instruction strip across the top of the content area.
+void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix);
+// <prefix>BG: the exercise's background picture.
+void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix);
+
+// What an object folder may add for the navigation bar: the page sound "obj<N>", the
+// "showText" and "grammar" pictures. (The video description belongs to the video player.)
+struct ObjectExtras {
+  bool pageSound = false;
+  std::string pageSoundWords;  // spoken in the placeholder; empty: a tone
+  double pageSoundMs = 4000;
+  bool showText = false;
+  bool grammar = false;
+};
+void declareObjectExtras(AssetDeclarations& out, const std::string& objectFolder, int objNo, const ObjectExtras& extras);
+
+// The four frames of an item check button (disabled, enabled, correct, wrong) as regions
+// prefix + 0..3 of an atlas.
+void declareCheckButtonFrames(AssetDeclarations& out, const std::string& folder, const std::string& atlas,
+                              const std::string& prefix);
+
+// The files the framework itself needs whatever the pages say: the score box atlas.
+void declareExerciseFrameworkAssets(AssetDeclarations& out);
+
+}  // namespace ebook::demo

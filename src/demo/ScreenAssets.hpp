@@ -1,0 +1,9 @@
+#pragma once
+#include "demo/AssetDeclarations.hpp"
+
+namespace ebook {
+
+// The book menu, section, unit and part screens and the top bar.
+void declareScreenAssets(AssetDeclarations& declarations);
+
+}  // namespace ebook

@@ -1,0 +1,152 @@
+#include "exercises/ExerciseBaseServices.hpp"
+
+#include "Application.hpp"
+#include "Main.hpp"
+#include "components/GrammarReference.hpp"
+#include "components/MyVideoPlayer.hpp"
+#include "components/Notification.hpp"
+#include "components/ShowText.hpp"
+#include "controls/OnTopSprite.hpp"
+#include "controls/naviBar/NaviBar.hpp"
+#include "screens/BookContainer.hpp"
+#include "screens/HomeContainer.hpp"
+#include "screens/PartContainer.hpp"
+#include "screens/SectionContainer.hpp"
+#include "screens/UnitContainer.hpp"
+#include "unitTypes/UnitTypeBase.hpp"
+#include "utilities/Tools.hpp"
+
+namespace ebook {
+
+namespace {
+// The open page: the end of the home container's chain of screens, or none.
+std::shared_ptr<UnitTypeBase> openPage() {
+  auto home = Main::homeContainer;
+  if (!home || !home->bookContainer) return nullptr;
+  auto section = home->bookContainer->sectionContainer;
+  if (!section || !section->unitContainer) return nullptr;
+  auto part = section->unitContainer->partContainer;
+  return part ? part->exerciseContainer : nullptr;
+}
+
+NaviBar* naviBarOfBook() { return Main::homeContainer ? Main::homeContainer->naviBar.get() : nullptr; }
+
+// The program's own implementation over the shell's classes.
+class ShellServices : public ExerciseShell {
+ public:
+  ExercisePosition position() const override {
+    ExercisePosition p;
+    if (auto home = Main::homeContainer) {
+      p.bookNo = home->bookNo;
+      p.unitType = home->unitType;
+      p.unitNo = home->unitNo;
+      p.partNo = home->partNo;
+      p.objNo = home->objNo;
+    }
+    return p;
+  }
+  std::string applicationDirectory() const override { return Application::applicationDirectory; }
+
+  void addNotification(const NotificationRequest& r) override {
+    if (!Main::onTopSprite) return;
+    Main::onTopSprite->addNotification(r.kinds, r.text, r.x, r.y, r.width, r.height, r.font, r.fontSize, r.color, r.bold,
+                                       r.hAlign, r.vAlign);
+  }
+  bool hasNotification() const override { return Main::onTopSprite && Main::onTopSprite->notification(); }
+  void showNotification() override {
+    if (hasNotification()) Main::onTopSprite->notification()->showNotification();
+  }
+  void clearGlobalOverlay() override {
+    if (Main::onTopSprite) Main::onTopSprite->exUnload();
+  }
+
+  engine::DisplayObjectPtr makeShowText(engine::TexturePtr picture) override {
+    return std::make_shared<ShowText>(std::move(picture));
+  }
+  engine::DisplayObjectPtr makeGrammarRef(engine::TexturePtr picture) override {
+    return std::make_shared<GrammarReference>(std::move(picture));
+  }
+  void unloadPanel(const engine::DisplayObjectPtr& panel) override {
+    if (auto s = std::dynamic_pointer_cast<ShowText>(panel))
+      s->unload();
+    else if (auto g = std::dynamic_pointer_cast<GrammarReference>(panel))
+      g->unload();
+    else if (panel)
+      panel->removeFromParent(true);
+  }
+  void addShowTextToPage(const engine::DisplayObjectPtr& panel) override {
+    auto page = openPage();
+    if (page && page->onTopSprite) page->onTopSprite->addShowText(std::dynamic_pointer_cast<ShowText>(panel));
+  }
+  void addGrammarRefToPage(const engine::DisplayObjectPtr& panel) override {
+    auto page = openPage();
+    if (page && page->onTopSprite) page->onTopSprite->addGrammarRef(std::dynamic_pointer_cast<GrammarReference>(panel));
+  }
+  int pageExerciseCount() const override {
+    auto page = openPage();
+    return page ? page->childrenEx : 0;
+  }
+};
+
+// The book's navigation bar: its video slot now; its buttons take no notice until the
+// bar's buttons are in place.
+class ShellNaviBar : public ExerciseNaviBar {
+ public:
+  void setButtonState(Button, const std::string&) override {}
+  std::string buttonState(Button) const override { return ""; }
+  void setVideoXML(std::shared_ptr<pugi::xml_document> description) override {
+    if (NaviBar* bar = naviBarOfBook()) bar->videoXML = std::move(description);
+  }
+  bool hasVideoPlayer() const override {
+    NaviBar* bar = naviBarOfBook();
+    return bar && bar->videoPlayer;
+  }
+  void unloadVideoPlayer() override {
+    NaviBar* bar = naviBarOfBook();
+    if (!bar || !bar->videoPlayer) return;
+    bar->videoPlayer->unload();
+    bar->videoPlayer.reset();
+  }
+  void initShowAllButton() override {}
+  void handleCheckButton(bool, bool) override {}
+};
+
+// The page audio player: takes no notice until the player is in place.
+class ShellAudioPlayer : public ExerciseAudioPlayer {
+ public:
+  void enableAudio(engine::SoundPtr) override {}
+  void disableAudio() override {}
+  void stopAudio() override {}
+  void hide() override {}
+};
+
+class ShellSounds : public ExerciseSounds {
+ public:
+  void playCorrectSound() override { Tools::playCorrectSound(); }
+  void playWrongSound() override { Tools::playWrongSound(); }
+};
+
+ShellServices gShellServices;
+ShellNaviBar gShellNaviBar;
+ShellAudioPlayer gShellAudio;
+ShellSounds gShellSounds;
+ExerciseShell* gShell = nullptr;
+ExerciseNaviBar* gNaviBar = nullptr;
+ExerciseAudioPlayer* gAudio = nullptr;
+ExerciseSounds* gSounds = nullptr;
+}  // namespace
+
+ExerciseShell& ExerciseBaseServices::shell() { return gShell ? *gShell : gShellServices; }
+ExerciseNaviBar& ExerciseBaseServices::naviBar() { return gNaviBar ? *gNaviBar : gShellNaviBar; }
+ExerciseAudioPlayer& ExerciseBaseServices::audioPlayer() { return gAudio ? *gAudio : gShellAudio; }
+ExerciseSounds& ExerciseBaseServices::sounds() { return gSounds ? *gSounds : gShellSounds; }
+
+void ExerciseBaseServices::install(ExerciseShell* shell, ExerciseNaviBar* naviBar, ExerciseAudioPlayer* audio,
+                                   ExerciseSounds* sounds) {
+  gShell = shell;
+  gNaviBar = naviBar;
+  gAudio = audio;
+  gSounds = sounds;
+}
+
+}  // namespace ebook
