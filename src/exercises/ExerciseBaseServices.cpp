@@ -88,12 +88,34 @@ class ShellServices : public ExerciseShell {
   }
 };
 
-// The book's navigation bar: its video slot now; its buttons take no notice until the
-// bar's buttons are in place.
+// The book's navigation bar: its buttons, its video slot and its check and show-all
+// buttons.
 class ShellNaviBar : public ExerciseNaviBar {
  public:
-  void setButtonState(Button, const std::string&) override {}
-  std::string buttonState(Button) const override { return ""; }
+  static std::shared_ptr<NaviBarButton> buttonOf(NaviBar& bar, Button button) {
+    switch (button) {
+      case Button::ShowText:
+        return bar.naviBar_showText;
+      case Button::Grammar:
+        return bar.naviBar_grammar;
+      case Button::Video:
+        return bar.naviBar_video;
+      case Button::Check:
+        return bar.naviBar_check;
+      case Button::ShowAll:
+        return bar.naviBar_showAll;
+    }
+    return nullptr;
+  }
+  void setButtonState(Button button, const std::string& state) override {
+    NaviBar* bar = naviBarOfBook();
+    if (auto b = bar ? buttonOf(*bar, button) : nullptr) b->setState(state);
+  }
+  std::string buttonState(Button button) const override {
+    NaviBar* bar = naviBarOfBook();
+    auto b = bar ? buttonOf(*bar, button) : nullptr;
+    return b ? b->state() : "";
+  }
   void setVideoXML(std::shared_ptr<pugi::xml_document> description) override {
     if (NaviBar* bar = naviBarOfBook()) bar->videoXML = std::move(description);
   }
@@ -107,17 +129,35 @@ class ShellNaviBar : public ExerciseNaviBar {
     bar->videoPlayer->unload();
     bar->videoPlayer.reset();
   }
-  void initShowAllButton() override {}
-  void handleCheckButton(bool, bool) override {}
+  void initShowAllButton() override {
+    NaviBar* bar = naviBarOfBook();
+    if (bar && bar->naviBar_showAll) bar->naviBar_showAll->initButton();
+  }
+  void handleCheckButton(bool skipBravo, bool traceable) override {
+    NaviBar* bar = naviBarOfBook();
+    if (bar && bar->naviBar_check) bar->naviBar_check->handleCheckButton(skipBravo, traceable);
+  }
 };
 
-// The page audio player: takes no notice until the player is in place.
+// The page audio player of the book's navigation bar.
 class ShellAudioPlayer : public ExerciseAudioPlayer {
  public:
-  void enableAudio(engine::SoundPtr) override {}
-  void disableAudio() override {}
-  void stopAudio() override {}
-  void hide() override {}
+  static AudioPlayer* player() {
+    NaviBar* bar = naviBarOfBook();
+    return bar ? bar->audioPlayer.get() : nullptr;
+  }
+  void enableAudio(engine::SoundPtr sound) override {
+    if (auto* p = player()) p->enableAudio(std::move(sound));
+  }
+  void disableAudio() override {
+    if (auto* p = player()) p->disableAudio();
+  }
+  void stopAudio() override {
+    if (auto* p = player()) p->stopAudio();
+  }
+  void hide() override {
+    if (auto* p = player()) p->setVisible(false);
+  }
 };
 
 class ShellSounds : public ExerciseSounds {

@@ -53,11 +53,14 @@ void ScreenContext::handleTopBar(const TopBarParams& params) {
 
 engine::DisplayObjectContainer* ScreenContext::overlay() { return Main::onTopSprite.get(); }
 
-// The navigation bar's buttons come with the bar itself; until it has a video button
-// there is no page video to close.
-bool ScreenContext::videoButtonPressed() { return false; }
+bool ScreenContext::videoButtonPressed() {
+  auto* n = naviBar();
+  return n && n->naviBar_video && n->naviBar_video->state() == NaviBarButton::PRESSED;
+}
 
-void ScreenContext::videoHandle() {}
+void ScreenContext::videoHandle() {
+  if (auto* n = naviBar()) n->videoHandle();
+}
 
 // By the class's own name, so the screens need not know the exercise classes.
 bool ScreenContext::isVideoExercise(const engine::DisplayObject* exercise) {

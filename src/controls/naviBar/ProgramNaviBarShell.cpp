@@ -14,6 +14,12 @@
 #include "controls/naviBar/NaviBar.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ExerciseBase.hpp"
+#include "exercises/ScoreBox.hpp"
+#include "exercises/capabilities/AudioButtonsCapable.hpp"
+#include "exercises/capabilities/CheckAllCapable.hpp"
+#include "exercises/capabilities/FreeWritingCapable.hpp"
+#include "exercises/capabilities/PartsCapable.hpp"
+#include "exercises/capabilities/ShowAllCapable.hpp"
 #include "screens/BookContainer.hpp"
 #include "screens/HomeContainer.hpp"
 #include "screens/PartContainer.hpp"
@@ -146,15 +152,31 @@ bool ProgramNaviBarShell::setBookCoverVisible(bool visible) {
   b->bgShape->setVisible(visible);
   return true;
 }
-bool ProgramNaviBarShell::setUnitCoverVisible(bool) { return unit() != nullptr; }
-bool ProgramNaviBarShell::setSectionCoverVisible(bool) { return section() != nullptr; }
+bool ProgramNaviBarShell::setUnitCoverVisible(bool visible) {
+  auto* u = unit();
+  if (!u || !u->bgShape) return false;
+  u->bgShape->setVisible(visible);
+  return true;
+}
+bool ProgramNaviBarShell::setSectionCoverVisible(bool visible) {
+  auto* s = section();
+  if (!s || !s->bgShape) return false;
+  s->bgShape->setVisible(visible);
+  return true;
+}
 
 bool ProgramNaviBarShell::loadSection(int number, bool coverVisible) {
   auto* b = book();
   return b && guarded([&] { b->loadSection(number, coverVisible); });
 }
-bool ProgramNaviBarShell::loadUnit(const std::string&, int) { return false; }
-bool ProgramNaviBarShell::loadPart(int) { return false; }
+bool ProgramNaviBarShell::loadUnit(const std::string& unitType, int unitNo) {
+  auto* s = section();
+  return s && guarded([&] { s->loadUnit(unitType, unitNo); });
+}
+bool ProgramNaviBarShell::loadPart(int partNo) {
+  auto* u = unit();
+  return u && guarded([&] { u->loadPart(partNo); });
+}
 bool ProgramNaviBarShell::loadExercise() {
   auto* p = part();
   return p && guarded([&] { p->loadExercise(); });
@@ -191,22 +213,59 @@ engine::DisplayObjectPtr ProgramNaviBarShell::pagePanel(PagePanel panel) const {
 }
 
 std::optional<ExerciseCounters> ProgramNaviBarShell::counters(const engine::DisplayObject& exercise) const {
-  if (!dynamic_cast<const ExerciseBase*>(&exercise)) return std::nullopt;
-  return ExerciseCounters{};
+  const auto* e = dynamic_cast<const ExerciseBase*>(&exercise);
+  if (!e) return std::nullopt;
+  ExerciseCounters c;
+  c.isCheckable = e->isCheckable();
+  const auto* writing = dynamic_cast<const FreeWritingCapable*>(e);
+  c.isFreeWriting = writing && writing->isFree();
+  c.hasShowAll = e->hasShowAll();
+  c.activeNum = e->activeNum();
+  c.checkedNum = e->checkedNum();
+  c.correctNum = e->correctNum();
+  c.totalNum = e->totalNum();
+  return c;
 }
 
-bool ProgramNaviBarShell::checkAll(engine::DisplayObject&) { return false; }
-bool ProgramNaviBarShell::uncheckAll(engine::DisplayObject&) { return false; }
-bool ProgramNaviBarShell::showAll(engine::DisplayObject&) { return false; }
-bool ProgramNaviBarShell::hideAll(engine::DisplayObject&) { return false; }
-bool ProgramNaviBarShell::updateScore(engine::DisplayObject&) { return false; }
+namespace {
+// An optional operation of an exercise: false when the exercise lacks it or it fails.
+template <class Capability, class Fn>
+bool capability(engine::DisplayObject& exercise, Fn&& fn) {
+  auto* c = dynamic_cast<Capability*>(&exercise);
+  return c && guarded([&] { fn(*c); });
+}
+}  // namespace
+
+bool ProgramNaviBarShell::checkAll(engine::DisplayObject& e) {
+  return capability<CheckAllCapable>(e, [](CheckAllCapable& c) { c.checkAll(); });
+}
+bool ProgramNaviBarShell::uncheckAll(engine::DisplayObject& e) {
+  return capability<CheckAllCapable>(e, [](CheckAllCapable& c) { c.uncheckAll(); });
+}
+bool ProgramNaviBarShell::showAll(engine::DisplayObject& e) {
+  return capability<ShowAllCapable>(e, [](ShowAllCapable& c) { c.showAll(); });
+}
+bool ProgramNaviBarShell::hideAll(engine::DisplayObject& e) {
+  return capability<ShowAllCapable>(e, [](ShowAllCapable& c) { c.hideAll(); });
+}
+bool ProgramNaviBarShell::updateScore(engine::DisplayObject& e) {
+  auto* ex = dynamic_cast<ExerciseBase*>(&e);
+  auto box = ex ? ex->scoreBox() : nullptr;
+  return box && guarded([&] { box->updateScore(); });
+}
 
 bool ProgramNaviBarShell::isListeningExercise(const engine::DisplayObject& exercise) const {
-  return listeningKinds().count(exercise.className()) > 0;
+  return listeningKinds().count(exercise.className()) > 0 && dynamic_cast<const AudioButtonsCapable*>(&exercise);
 }
-bool ProgramNaviBarShell::resetAudioButtons(engine::DisplayObject&) { return false; }
-bool ProgramNaviBarShell::changePart(engine::DisplayObject&, int, int&) { return false; }
-bool ProgramNaviBarShell::presentPart(engine::DisplayObject&, int) { return false; }
+bool ProgramNaviBarShell::resetAudioButtons(engine::DisplayObject& e) {
+  return capability<AudioButtonsCapable>(e, [](AudioButtonsCapable& c) { c.resetAudioButtons(); });
+}
+bool ProgramNaviBarShell::changePart(engine::DisplayObject& e, int step, int& part) {
+  return capability<PartsCapable>(e, [&](PartsCapable& c) { part = c.changePart(step); });
+}
+bool ProgramNaviBarShell::presentPart(engine::DisplayObject& e, int number) {
+  return capability<PartsCapable>(e, [&](PartsCapable& c) { c.presentPart(number); });
+}
 
 bool ProgramNaviBarShell::isVideoExercise(const engine::DisplayObject& exercise) const {
   return exercise.className() == "VideoExercise";
