@@ -1,5 +1,6 @@
 #include "controls/naviBar/NaviBarButton.hpp"
 
+#include "components/ToolTip.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/ClipAnimationFrames.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -32,16 +33,13 @@ void NaviBarButton::init(const std::string& startState, bool clipShown) {
   setState(startState);
   addChild(button);
   setClipVisible(clipShown);
-  // The tooltip's look: its background from the atlas, centred over the clip's top edge.
-  // It stays hidden; the reference tools bring the timed showing on hover.
+  // Over the top edge of the clip, centred; it shows after a hover over a shown button
+  // that reacts.
   if (!toolTip) {
-    auto holder = std::make_shared<engine::Sprite>();
-    holder->setName("toolTip");
-    holder->setVisible(false);
-    holder->setTouchable(false);
-    holder->setPosition(button->x() + button->width() / 2, button->y());
-    toolTip = holder;
-    addChild(holder);
+    engine::TexturePtr background = _atlas ? _atlas->getTexture(TOOLTIP_TEXTURE) : nullptr;
+    toolTip = std::make_shared<ToolTip>(*this, background, _toolTip.text, _toolTip.scaleX, _toolTip.scaleY, _toolTip.font,
+                                        _toolTip.fontSize, _toolTip.colour, _toolTip.bold);
+    addChild(toolTip);
   }
 }
 
@@ -109,7 +107,10 @@ void NaviBarButton::removeClipListener(const std::string& key) {
   if (button) button->removeEventListener(engine::TouchEvent::TOUCH, key);
 }
 
-void NaviBarButton::setToolTipText(const std::string& text) { _toolTip.text = text; }
+void NaviBarButton::setToolTipText(const std::string& text) {
+  _toolTip.text = text;
+  if (toolTip) toolTip->setToolTip(text);
+}
 
 void NaviBarButton::unloadNaviBarButton() {
   if (isDisposed()) return;

@@ -16,6 +16,8 @@
 
 namespace ebook {
 
+class ToolTip;
+
 // A tooltip's text and look.
 struct NaviBarToolTipSettings {
   std::string text = "Tooltip";
@@ -76,7 +78,7 @@ class NaviBarButton : public engine::Sprite {
   const ToolTipSettings& toolTipSettings() const { return _toolTip; }
   const std::string& toolTipText() const { return _toolTip.text; }
   void setToolTipText(const std::string& text);
-  engine::DisplayObjectPtr toolTip;
+  std::shared_ptr<ToolTip> toolTip;
 
   // The frame clip; it never plays, the state chooses its frame.
   std::shared_ptr<engine::FrameClip> button;

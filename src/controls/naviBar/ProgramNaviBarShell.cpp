@@ -286,6 +286,11 @@ void ProgramNaviBarShell::playWrongSound() { Tools::playWrongSound(); }
 
 bool ProgramNaviBarShell::playBravo() {
   if (!hasPage() || !page()->bravo) return false;
+  // A celebration on show is not started again over itself.
+  if (page()->bravo->visible()) {
+    engine::trace("NaviBar, celebration already showing");
+    return false;
+  }
   Tools::playBravo();
   return true;
 }
