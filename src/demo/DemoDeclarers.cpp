@@ -5,6 +5,7 @@
 #include "demo/DemoAssetPlan.hpp"
 #include "demo/ExerciseAssets.hpp"
 #include "demo/ScreenAssets.hpp"
+#include "demo/PageAssets.hpp"
 #include "demo/ShellAssets.hpp"
 #include "engine/core/Trace.hpp"
 
@@ -15,6 +16,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"shell", &declareShellAssets},
       {"screens", &declareScreenAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
+      {"pages", &declarePageAssets},
   };
   return list;
 }
