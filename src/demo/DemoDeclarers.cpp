@@ -6,6 +6,7 @@
 #include "demo/ExerciseAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
+#include "demo/PageAssets.hpp"
 #include "demo/ShellAssets.hpp"
 #include "engine/core/Trace.hpp"
 
@@ -17,6 +18,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"screens", &declareScreenAssets},
       {"navigation bar", &declareNaviBarAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
+      {"pages", &declarePageAssets},
   };
   return list;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "exercises/DisplayExercise.hpp"
+
 #include <set>
 
 #include "Constants.hpp"
@@ -86,7 +88,9 @@ TEST(PageRegistry, EveryNameBuildsAPageOnItsWhiteCover) {
     EXPECT_DOUBLE_EQ(cover->quadHeight(), 582);
     EXPECT_TRUE(page->onTopSprite);
     EXPECT_TRUE(page->bravo);
-    EXPECT_EQ(page->childrenEx, 0);
+    // Until its real class lands, each page shows one display exercise on its folder.
+    EXPECT_EQ(page->childrenEx, 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<DisplayExercise>(page->exercise));
     page->unload();
   }
 }
@@ -167,9 +171,9 @@ TEST_F(PageLoader, APageRegistersItsExercisesAndUnloadsOnce) {
   page->addChild(a);
   page->addChild(engine::Quad::create(10, 10));
   page->addChild(b);
-  ASSERT_EQ(page->exercisesArray.size(), 2u);
-  EXPECT_EQ(page->exercisesArray[0], a);
-  EXPECT_EQ(page->exercisesArray[1], b);
+  ASSERT_EQ(page->exercisesArray.size(), 3u);  // the placeholder's own, then a and b
+  EXPECT_EQ(page->exercisesArray[1], a);
+  EXPECT_EQ(page->exercisesArray[2], b);
 
   home->objOverride = 4;
   app.traces().clear();

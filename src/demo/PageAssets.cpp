@@ -1,0 +1,113 @@
+#include "demo/PageAssets.hpp"
+
+#include <algorithm>
+#include <set>
+
+#include "demo/ExerciseAssets.hpp"
+#include "demo/VideoDescriptionXml.hpp"
+#include "exercises/DisplayExercise.hpp"
+#include "exercises/ExerciseBase.hpp"
+#include "screens/parameters/PartContainerParams.hpp"
+#include "screens/parameters/UnitContainerParams.hpp"
+#include "unitTypes/PageRegistry.hpp"
+#include "unitTypes/PlaceholderPage.hpp"
+
+namespace ebook {
+namespace {
+// Page types with one class whatever the unit: their objects hang off unit 1, part 1.
+const std::set<std::string> kFixedTypes{"poster", "song", "game", "grammarVideo"};
+
+std::string folderOf(const std::string& type, int unit, int part, int obj) {
+  ExercisePosition p;
+  p.bookNo = 1;
+  p.unitType = type;
+  p.unitNo = unit;
+  p.partNo = part;
+  p.objNo = obj;
+  return ExerciseBase::objectFolder(p);
+}
+
+// The objects that also get panels and a video, so those buttons can be tried.
+struct Extra {
+  const char* type;
+  int unit, part, obj;
+  bool showText, grammar, video;
+};
+const Extra kExtras[] = {
+    {"unit", 1, 1, 1, true, true, false},
+    {"unit", 1, 1, 2, false, false, true},
+    {"unit", 1, 1, 3, true, true, true},
+    {"unit", 2, 1, 1, true, false, false},
+};
+}  // namespace
+
+void forEachObjectFolder(const std::function<void(const std::string&, int, int, int)>& fn) {
+  for (const auto& family : PageRegistry::families()) {
+    std::string type = family.key;
+    if (kFixedTypes.count(type)) {
+      int objs = PartContainerParams::getParameters(type, 1, 1).objsNo();
+      for (int o = 1; o <= objs; ++o) fn(type, 1, 1, o);
+      continue;
+    }
+    for (int unit = 1; unit <= family.count; ++unit) {
+      // A unit of one part has no part buttons, so no row in the unit table.
+      int parts = std::max(1, UnitContainerParams::getParameters(type, unit).partsNo());
+      for (int part = 1; part <= parts; ++part) {
+        int objs = PartContainerParams::getParameters(type, unit, part).objsNo();
+        for (int o = 1; o <= objs; ++o) fn(type, unit, part, o);
+      }
+    }
+  }
+}
+
+void declarePageAssets(AssetDeclarations& out) {
+  using L = PlaceholderPage::Layout;
+  const std::string prefix = DisplayExercise::FILES_PREFIX;
+  forEachObjectFolder([&](const std::string& type, int unit, int part, int obj) {
+    std::string folder = folderOf(type, unit, part, obj);
+    std::string where = type + " " + std::to_string(unit) + " / part " + std::to_string(part) + " / object " + std::to_string(obj);
+
+    DeclaredPicture rubrik;
+    rubrik.folder = folder;
+    rubrik.name = prefix + "rubrik";
+    rubrik.width = static_cast<int>(L::RUBRIK_W);
+    rubrik.height = static_cast<int>(L::RUBRIK_H);
+    rubrik.label = "Look, listen and say.";
+    rubrik.look = "button";
+    out.picture(rubrik);
+
+    DeclaredPicture bg;
+    bg.folder = folder;
+    bg.name = prefix + "BG";
+    bg.width = static_cast<int>(L::BG_W);
+    bg.height = static_cast<int>(L::BG_H);
+    bg.label = where;
+    bg.look = "photo";
+    out.picture(bg);
+
+    demo::ObjectExtras extras;
+    extras.pageSound = true;
+    extras.pageSoundWords = "Part " + std::to_string(part) + ". Number " + std::to_string(obj) + ". Listen and point.";
+    extras.pageSoundMs = 4000;
+    for (const Extra& e : kExtras) {
+      if (type != e.type || unit != e.unit || part != e.part || obj != e.obj) continue;
+      extras.showText = e.showText;
+      extras.grammar = e.grammar;
+      if (e.video) {
+        std::string stem = type + std::to_string(unit) + "_part" + std::to_string(part) + "_obj" + std::to_string(obj);
+        DeclaredVideo v;
+        v.folder = "assets/videos";
+        v.fileName = stem + ".mp4";
+        v.seconds = 4;
+        v.captions = true;
+        v.label = where;
+        v.captionLines = {"Look at the picture.", "What can you see?", "Say it with me!"};
+        out.video(v);
+        out.file({folder, "video.xml", VideoDescriptionXml::toXml({VideoDescriptionXml::page("../assets/videos/" + v.fileName, true)})});
+      }
+    }
+    demo::declareObjectExtras(out, folder, obj, extras);
+  });
+}
+
+}  // namespace ebook

@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "demo/AssetDeclarations.hpp"
+
+namespace ebook {
+
+// Every object folder the part table leads to, in book 1: (unit type, unit, part, objects).
+void forEachObjectFolder(const std::function<void(const std::string& unitType, int unitNo, int partNo, int objNo)>& fn);
+
+// The object folders of the pages: the page sound, the placeholder page's rubric and
+// picture, and, on a few objects, a text panel, a grammar panel and a video.
+void declarePageAssets(AssetDeclarations& out);
+
+}  // namespace ebook
