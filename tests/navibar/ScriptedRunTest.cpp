@@ -19,7 +19,6 @@
 #include "demo/DemoAssetGenerator.hpp"
 #include "demo/DemoDeclarers.hpp"
 #include "engine/host/Host.hpp"
-#include "exercises/DisplayExercise.hpp"
 #include "screens/BookContainer.hpp"
 #include "screens/HomeContainer.hpp"
 #include "screens/PartContainer.hpp"
@@ -32,8 +31,7 @@ using namespace ebook;
 
 namespace {
 
-// The demo book, with the sounds of the two unit pages the walk plays (the unit pages
-// themselves come with their own subsystem).
+// The demo book.
 const std::string& bookFolder() {
   static const std::string folder = [] {
     const std::string dir = testing_support::HeadlessApp::outputDir() + "/navibar-book";
@@ -41,11 +39,6 @@ const std::string& bookFolder() {
     int fd = ::open(lockPath.c_str(), O_CREAT | O_RDWR, 0644);
     if (fd >= 0) ::flock(fd, LOCK_EX);
     AssetDeclarations d = collectDemoDeclarations();
-    for (int obj : {1, 2})
-      d.sound({.folder = "assets/books/book1/unit/1/part1/obj" + std::to_string(obj),
-               .name = "obj" + std::to_string(obj),
-               .minMs = 8000,
-               .words = obj == 1 ? "Hello! My name is Sam." : "Look, a red ball."});
     DemoAssetOptions options;
     options.outDir = dir;
     options.quiet = true;
@@ -100,12 +93,9 @@ struct Walk {
     }
     return ids;
   }
-  // What the unit pages will add: an exercise on the object's folder, which hands its
-  // sound to the player.
-  void addPageExercise() {
-    ASSERT_TRUE(page());
-    page()->addChild(DisplayExercise::create());
-    ASSERT_TRUE(waitFor([&] { return player().visible() && player().playButton()->touchable(); }));
+  // The page's exercise has loaded its object folder and handed its sound to the player.
+  bool pageSoundReady() {
+    return waitFor([&] { return page() && player().visible() && player().playButton()->touchable(); });
   }
 };
 
@@ -148,20 +138,19 @@ TEST(ScriptedRun, SongsBackHomeAUnitPageWithItsSoundAndTheExitScreen) {
   }));
   ASSERT_GE(w.home().objsNo, 2);
   ASSERT_TRUE(w.tapNamed("part_obj_1"));
-  ASSERT_TRUE(w.waitFor([&] { return w.page() != nullptr; }));
-  w.addPageExercise();
+  ASSERT_TRUE(w.pageSoundReady());
   w.tapObject(*w.player().playButton());
   EXPECT_EQ(w.player().state(), "isPlaying");
-  w.app.advance(2000);
+  w.app.advance(1500);
   w.tapObject(*w.player().pauseButton());
   EXPECT_EQ(w.player().state(), "isPaused");
-  EXPECT_NEAR(w.player().audioPosition(), 2000, 60);
+  EXPECT_NEAR(w.player().audioPosition(), 1500, 60);
   const double length = w.player().soundLength();
-  ASSERT_GE(length, 8000);
+  ASSERT_GE(length, 3000);
   w.tapObject(*w.player().seekBar(), 0.75);
   EXPECT_EQ(w.player().state(), "isPlaying");
   EXPECT_NEAR(w.player().audioPosition(), length * 0.75, 80);
-  w.app.advance(500);
+  w.app.advance(300);
   w.app.screenshot("scripted-2-unit-page-playing.png");
 
   // Next object: the sound stops with the page, the next page brings its own.
@@ -169,7 +158,7 @@ TEST(ScriptedRun, SongsBackHomeAUnitPageWithItsSoundAndTheExitScreen) {
   EXPECT_EQ(w.home().objNo, 2);
   EXPECT_EQ(w.player().state(), "isStopped");
   EXPECT_FALSE(w.player().channel()->isPlaying());
-  w.addPageExercise();
+  ASSERT_TRUE(w.pageSoundReady());
   w.tapObject(*w.player().playButton());
   w.app.advance(1000);
   ASSERT_EQ(w.player().state(), "isPlaying");
