@@ -67,6 +67,12 @@ void FrameClip::advanceTime(double seconds) {
   }
 }
 
+void FrameClip::dispose() {
+  _frames.clear();
+  _playing = false;
+  Image::dispose();
+}
+
 std::string FrameClip::describe() const { return "frame=" + std::to_string(_current); }
 
 }  // namespace engine

@@ -33,6 +33,7 @@ class FrameClip : public Image, public Animatable {
 
   void advanceTime(double seconds) override;
   bool isAnimationDone() const override { return isDisposed(); }
+  void dispose() override;
   std::string className() const override { return "FrameClip"; }
   std::string describe() const override;
 

@@ -42,7 +42,9 @@ void Image::render(Painter& painter, const RenderState& state) {
 }
 
 void Image::dispose() {
-  // The texture belongs to whoever loaded it; the image only lets go of it.
+  // The texture belongs to whoever loaded it; the image lets go of its hold, so the
+  // pixels go once no other holder is left, even while this object lingers.
+  _texture.reset();
   DisplayObject::dispose();
 }
 

@@ -91,6 +91,8 @@ class ExerciseBase : public engine::Sprite, public Unloadable {
   // Releases everything the exercise holds and started; a second call does nothing.
   void unload() override;
   bool isUnloaded() const { return _unloaded; }
+  // The object folder has loaded and the build step has run.
+  bool isBuilt() const { return _built; }
   // The files the exercise's configuration needs.
   virtual void declareAssets(AssetDeclarations& out) const;
 

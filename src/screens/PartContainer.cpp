@@ -160,6 +160,9 @@ void PartContainer::unload() {
     }
     if (_partBG) Dispose::image(_partBG, false);
     if (_partImage) Dispose::image(_partImage, false);
+    // The unit screen's pictures: let go of them, so they go with the unit screen.
+    _partBGTexture.reset();
+    _partImageTexture.reset();
     for (auto& r : _exButtons) r.button->unload();
     releaseAssets();
     releaseLoader();

@@ -66,13 +66,14 @@ void SectionContainer::setUnitButtonsLink(const std::vector<std::string>& links)
 }
 
 void SectionContainer::addToStage() {
-  _atlas = _assets->getTextureAtlas(ATLAS);
   addBackground(quietTexture(BACKGROUND), BACKGROUND);
   if (auto* home = ScreenContext::home())
     if (home->bookContainer && home->bookContainer->bgShape) home->bookContainer->bgShape->setVisible(false);
 }
 
 void SectionContainer::initUnitButtons() {
+  // Only sections with buttons have the atlas: a section of one unit opens it at once.
+  _atlas = _assets->getTextureAtlas(ATLAS);
   std::vector<engine::DisplayObjectPtr> images;
   for (auto& u : _sectionUnits) {
     std::string name = BUTTON_PREFIX + u.link;
