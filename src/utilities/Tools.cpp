@@ -179,15 +179,14 @@ std::string Tools::getRuntimeOS() { return engine::Host::instance().runtimeVersi
 
 void Tools::unload(const engine::DisplayObjectPtr& object, const std::string&) {
   if (!object) return;
+  // The picture shown goes with the object (a disposed image lets go of its texture,
+  // so take it first).
+  engine::TexturePtr shown;
+  if (auto image = std::dynamic_pointer_cast<engine::Image>(object)) shown = image->texture();
   object->setVisible(false);
   object->removeFromParent();
   object->dispose();
-  if (auto clip = std::dynamic_pointer_cast<engine::FrameClip>(object)) {
-    int i = clip->currentFrame();
-    if (i >= 0 && i < clip->numFrames() && clip->frames()[i]) clip->frames()[i]->dispose();
-  } else if (auto image = std::dynamic_pointer_cast<engine::Image>(object)) {
-    if (image->texture()) image->texture()->dispose();
-  }
+  if (shown) shown->dispose();
 }
 
 engine::TweenPtr Tools::tween(const engine::DisplayObjectPtr& object, engine::Tween::Prop property, double endValue,
