@@ -91,7 +91,7 @@ TweenPtr Juggler::tween(const std::shared_ptr<DisplayObject>& target, double sec
   for (auto& [p, v] : props) t->animate(p, v);
   t->delay = delay;
   t->onComplete = std::move(onComplete);
-  // Starling-like: the delay is time before the start, counted as negative time.
+  // The delay is time before the start, counted as negative time by the tween.
   add(t);
   return t;
 }
