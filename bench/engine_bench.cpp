@@ -29,9 +29,10 @@ static void BM_Frame500Images(benchmark::State& state) {
     if (i % 3 == 0) img->setAlpha(0.7);
     backend.runtime().stage().addChild(img);
   }
+  // One iteration is one whole frame (input, clocks, drawing): the time column is the
+  // frame time.
   for (auto _ : state) backend.frame(16.7, true);
-  state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Frame500Images)->Unit(benchmark::kMillisecond);
 
