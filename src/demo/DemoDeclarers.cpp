@@ -7,6 +7,7 @@
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
 #include "demo/PageAssets.hpp"
+#include "demo/PresentationExerciseAssets.hpp"
 #include "demo/ShellAssets.hpp"
 #include "engine/core/Trace.hpp"
 
@@ -18,6 +19,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"screens", &declareScreenAssets},
       {"navigation bar", &declareNaviBarAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
+      {"presentation exercises", &declarePresentationExerciseAssets},
       {"pages", &declarePageAssets},
   };
   return list;

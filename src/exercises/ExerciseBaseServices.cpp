@@ -8,6 +8,7 @@
 #include "components/ShowText.hpp"
 #include "controls/OnTopSprite.hpp"
 #include "controls/naviBar/NaviBar.hpp"
+#include "exercises/ExerciseBase.hpp"
 #include "screens/BookContainer.hpp"
 #include "screens/HomeContainer.hpp"
 #include "screens/PartContainer.hpp"
@@ -86,6 +87,10 @@ class ShellServices : public ExerciseShell {
     auto page = openPage();
     return page ? page->childrenEx : 0;
   }
+  engine::DisplayObjectPtr pageLastExercise() const override {
+    auto page = openPage();
+    return page ? std::static_pointer_cast<engine::DisplayObject>(page->exercise) : nullptr;
+  }
 };
 
 // The book's navigation bar: its buttons, its video slot and its check and show-all
@@ -158,12 +163,21 @@ class ShellAudioPlayer : public ExerciseAudioPlayer {
   void hide() override {
     if (auto* p = player()) p->setVisible(false);
   }
+  std::string state() const override {
+    auto* p = player();
+    return p ? p->state() : std::string();
+  }
+  double audioPosition() const override {
+    auto* p = player();
+    return p ? p->audioPosition() : 0;
+  }
 };
 
 class ShellSounds : public ExerciseSounds {
  public:
   void playCorrectSound() override { Tools::playCorrectSound(); }
   void playWrongSound() override { Tools::playWrongSound(); }
+  void playBravo() override { Tools::playBravo(); }
 };
 
 ShellServices gShellServices;

@@ -60,6 +60,9 @@ class ExerciseShell {
   virtual void addGrammarRefToPage(const engine::DisplayObjectPtr& panel) = 0;
   // The open page's number of registered exercises (0 without a page).
   virtual int pageExerciseCount() const = 0;
+  // The open page's last registered exercise, taken when the page finished building
+  // (none without a page).
+  virtual engine::DisplayObjectPtr pageLastExercise() const { return nullptr; }
 };
 
 // The navigation bar's buttons and video slot.
@@ -87,6 +90,10 @@ class ExerciseAudioPlayer {
   virtual void disableAudio() = 0;
   virtual void stopAudio() = 0;
   virtual void hide() = 0;
+  // What followers of the page sound read every frame: "isStopped", "isPlaying" or
+  // "isPaused" (empty before the player has loaded), and the position in milliseconds.
+  virtual std::string state() const { return ""; }
+  virtual double audioPosition() const { return 0; }
 };
 
 // The shared feedback sounds.
@@ -95,6 +102,8 @@ class ExerciseSounds {
   virtual ~ExerciseSounds() = default;
   virtual void playCorrectSound() = 0;
   virtual void playWrongSound() = 0;
+  // The open page's celebration.
+  virtual void playBravo() {}
 };
 
 // Where exercises find the four. Nothing installed: the program's own implementations.

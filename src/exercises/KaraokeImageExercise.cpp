@@ -1,0 +1,196 @@
+#include "exercises/KaraokeImageExercise.hpp"
+
+#include <exception>
+
+#include "demo/PresentationExerciseAssets.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/events/TouchEvent.hpp"
+#include "exercises/ItemChecking.hpp"
+#include "utilities/Tools.hpp"
+
+namespace ebook {
+
+namespace {
+constexpr const char* kTapKey = "karaokeImage";
+constexpr const char* kPlaying = "isPlaying";
+constexpr const char* kPaused = "isPaused";
+}  // namespace
+
+KaraokeImageExercise::KaraokeImageExercise(nlohmann::json notificationList, std::string notificationText)
+    : ExerciseBase("exercises.KaraokeImageExercise", std::move(notificationList), std::move(notificationText)) {
+  _filesPrefix = FILES_PREFIX;
+  loadAssets();
+}
+
+KaraokeImageParams* KaraokeImageExercise::object(int number) {
+  if (!_params || number < 1 || number > static_cast<int>(_params->karaokeObjects().size())) return nullptr;
+  return &_params->karaokeObjects()[static_cast<std::size_t>(number - 1)];
+}
+
+void KaraokeImageExercise::addToStage() {
+  if (assets->hasXml(PARAMS))
+    _params = ExerciseParams::fromDocument<KaraokeImageExerciseParams>(*assets->getXml(PARAMS));
+  else
+    engine::trace(name(), ", the object folder has no readable ", PARAMS, ".xml: nothing to show");
+  if (_params) {
+    if (_params->imageGlowColor() != 0) _imageGlowColor = _params->imageGlowColor();
+    if (_params->textHighlightColor() != 0) _textHighlightColor = _params->textHighlightColor();
+    _handleHtmlTexts = _params->handleHtmlTexts();
+  }
+  setParameters(*assets);
+  if (_params) {
+    for (ImageParams record : _params->imagesParams())
+      if (auto image = record.toImage(*assets)) {
+        image->setTouchable(false);
+        _bgImages.push_back(image);
+        addChild(image);
+      }
+    for (const TextParams& t : _params->textsParams())
+      Tools::addCustomText(*this, t.text(), t.x().value_or(0), t.y().value_or(0), t.width().value_or(0),
+                           t.height().value_or(0), t.fontName(), t.fontSize(), t.fontColor(), t.fontBold(), t.align());
+  }
+  presentExercise();
+}
+
+void KaraokeImageExercise::presentExercise() {
+  initCustomTxts();
+  std::vector<engine::ImagePtr> pictures;
+  if (_params) {
+    auto& objects = _params->karaokeObjects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      int n = static_cast<int>(i) + 1;
+      auto& o = objects[i];
+      o.createImages(*assets);
+      for (auto& image : o.images()) {
+        image->setPivotX(image->texture() ? image->texture()->width() / 2 : 0);
+        image->setPivotY(image->texture() ? image->texture()->height() / 2 : 0);
+        image->setName(image->name().empty() ? std::to_string(n) : image->name());
+        pictures.push_back(image);
+        addChild(image);
+      }
+      o.createTexts();
+      for (auto& field : o.texts()) addChild(field);
+    }
+  }
+  setListeners(true);
+  // The atlas picture is decoded on the next frame; the pictures take touches from then.
+  std::weak_ptr<engine::DisplayObject> weakMe = weak_from_this();
+  delayedCall(
+      [weakMe, pictures] {
+        auto me = std::static_pointer_cast<KaraokeImageExercise>(weakMe.lock());
+        if (!me || me->isUnloaded()) return;
+        if (me->_bitmaps.load(ExerciseBaseServices::shell().applicationDirectory(), me->objectFolder(), *me->assets)) {
+          me->_bitmaps.attach(pictures);
+          me->_bitmapsAttached = true;
+        }
+        me->_bitmaps.clear();
+      },
+      0);
+  _playerKept = true;
+  addFrameHandler([this](double) { highlightObject(); });
+  ExerciseBase::presentExercise();
+}
+
+void KaraokeImageExercise::setListeners(bool on) {
+  _listenersActive = on;
+  if (!_params) return;
+  auto& objects = _params->karaokeObjects();
+  std::weak_ptr<engine::DisplayObject> weakMe = weak_from_this();
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    auto& o = objects[i];
+    if (on) {
+      int n = static_cast<int>(i) + 1;
+      auto listener = [weakMe, n](engine::Event& e) {
+        if (auto me = std::static_pointer_cast<KaraokeImageExercise>(weakMe.lock())) me->objectTouched(n, e);
+      };
+      o.addImagesListener(kTapKey, listener);
+      o.addTextsListener(kTapKey, listener);
+    } else {
+      o.removeImagesListener(kTapKey);
+      o.removeTextsListener(kTapKey);
+    }
+  }
+}
+
+void KaraokeImageExercise::highlight(int number) {
+  if (auto* o = object(number)) {
+    o->addImagesFilter(_imageGlowColor, 1, 16, 0.5);
+    o->changeTextsColor(_textHighlightColor, _handleHtmlTexts);
+  }
+}
+
+void KaraokeImageExercise::resetHighlighted() {
+  if (!_highlighted) return;
+  if (auto* o = object(*_highlighted)) o->resetObjects();
+}
+
+void KaraokeImageExercise::highlightObject() {
+  if (!_params || isUnloaded()) return;
+  const std::string state = ExerciseBaseServices::audioPlayer().state();
+  if (state == kPlaying || state == kPaused) {
+    if (_listenersActive) setListeners(false);
+    double position = ExerciseBaseServices::audioPlayer().audioPosition();
+    std::optional<int> target;
+    auto& objects = _params->karaokeObjects();
+    for (std::size_t i = 0; i < objects.size() && !target; ++i)
+      for (const auto& w : objects[i].times())
+        if (w.contains(position)) {
+          target = static_cast<int>(i) + 1;
+          break;
+        }
+    if (target != _highlighted) {
+      resetHighlighted();
+      _highlighted = target;
+      if (target) highlight(*target);
+    }
+  } else if (!_listenersActive) {
+    resetHighlighted();
+    _highlighted.reset();
+    setListeners(true);
+  }
+}
+
+void KaraokeImageExercise::objectTouched(int number, engine::Event& event) {
+  if (isUnloaded()) return;
+  auto* touch = dynamic_cast<engine::TouchEvent*>(&event);
+  auto* target = dynamic_cast<engine::DisplayObject*>(event.currentTarget());
+  if (!touch || !target || !touch->getTouch(target, engine::TouchPhase::Ended)) return;
+  if (_highlighted == number) return;
+  resetHighlighted();
+  _highlighted = number;
+  stopSound();
+  std::string soundName = SOUND_PREFIX + std::to_string(number);
+  if (!assets->hasSound(soundName)) return;
+  highlight(number);
+  std::weak_ptr<engine::DisplayObject> weakMe = weak_from_this();
+  playSound(assets->getSound(soundName), [weakMe] {
+    auto me = std::static_pointer_cast<KaraokeImageExercise>(weakMe.lock());
+    if (!me) return;
+    me->resetHighlighted();
+    me->_highlighted.reset();
+  });
+}
+
+void KaraokeImageExercise::unload() {
+  if (isUnloaded()) return;
+  try {
+    if (_playerKept) ExerciseBaseServices::audioPlayer().stopAudio();
+    if (_params)
+      for (auto& o : _params->karaokeObjects()) o.unload();
+    for (auto& image : _bgImages) image->removeFromParent(true);
+    _bgImages.clear();
+    _bitmaps.clear();
+  } catch (const std::exception& e) {
+    engine::trace(name(), ", unload error. ", e.what());
+  } catch (...) {
+    engine::trace(name(), ", unload error.");
+  }
+  ExerciseBase::unload();
+}
+
+void KaraokeImageExercise::declareAssets(AssetDeclarations& out) const {
+  ExerciseBase::declareAssets(out);
+  demo::declareKaraokeImageObject(out, objectFolder(), position().objNo);
+}
+
+}  // namespace ebook
