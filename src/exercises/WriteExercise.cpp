@@ -141,6 +141,8 @@ void WriteExercise::checkCompletion(bool refreshScoreBox) {
 
 void WriteExercise::showAll() {
   for (const auto& s : _sentences) {
+    // The answers show in the inputs' own colours, not in a check's red and green.
+    if (!s->isFree()) s->answersColorReset();
     s->setShowAnswers(true);
     if (s->checkButton()) s->checkButton()->setDisabled(true);
   }
@@ -149,6 +151,7 @@ void WriteExercise::showAll() {
 void WriteExercise::hideAll() {
   for (const auto& s : _sentences) {
     s->setShowAnswers(false);
+    if (s->isChecked()) s->answersColor();
     if (s->checkButton()) s->checkButton()->setDisabled(false);
   }
 }
