@@ -128,8 +128,8 @@ void declareLinkedKaraokeObject(AssetDeclarations& out, const std::string& folde
   for (std::size_t i = 0; i < kScene.size(); ++i) xml << pictureXml(i, kScene[i], " name=\"" + std::to_string(i + 1) + "\"");
   xml << "</images><texts>";
   for (std::size_t i = 0; i < kScene.size(); ++i) xml << wordXml(kScene[i], static_cast<int>(i) + 1);
-  // "friends" under the two animals, between their words.
-  SceneObject friends{"friends", 381, 340, 3700, 4600};
+  // "friends" above the two animals, between them.
+  SceneObject friends{"friends", 381, 60, 3700, 4600};
   xml << wordXml(friends, 4) << "</texts><objects>";
   // The cat and the dog: picture and word touchable.
   for (int id = 1; id <= 2; ++id) {
