@@ -8,13 +8,12 @@
 
 namespace ebook {
 
-namespace {
-// The region of the atlas picture as the texture draws it: turned back when the atlas
-// stores it rotated, and placed in its untrimmed frame.
-std::shared_ptr<engine::PixelData> cutRegion(const engine::PixelData& whole, const engine::Texture& texture) {
+std::shared_ptr<engine::PixelData> KaraokeAtlasBitmaps::cutRegion(const engine::PixelData& whole,
+                                                                 const engine::Texture& texture) {
   const engine::Rect& r = texture.region();
   int rx = static_cast<int>(std::lround(r.x)), ry = static_cast<int>(std::lround(r.y));
   int rw = static_cast<int>(std::lround(r.width)), rh = static_cast<int>(std::lround(r.height));
+  // The region is the stored rectangle (turned, for a rotated one).
   std::shared_ptr<engine::PixelData> stored = whole.cut(rx, ry, rw, rh);
   std::shared_ptr<engine::PixelData> upright = stored;
   if (texture.rotated()) {
@@ -46,7 +45,6 @@ std::shared_ptr<engine::PixelData> cutRegion(const engine::PixelData& whole, con
     }
   return framed;
 }
-}  // namespace
 
 bool KaraokeAtlasBitmaps::load(const std::string& applicationDirectory, const std::string& objectFolder,
                                const engine::AssetManager& assets) {

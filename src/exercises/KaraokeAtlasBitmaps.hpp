@@ -28,6 +28,9 @@ class KaraokeAtlasBitmaps {
   // Gives a pixel-tested picture its bitmap.
   static void attachBitmap(engine::Image& picture, std::shared_ptr<engine::PixelData> bitmap);
   std::size_t size() const { return _bitmaps.size(); }
+  // The region of the whole atlas picture as the texture draws it: turned back when the
+  // atlas stores it rotated, and placed in its untrimmed frame.
+  static std::shared_ptr<engine::PixelData> cutRegion(const engine::PixelData& whole, const engine::Texture& texture);
   void clear();
 
  private:

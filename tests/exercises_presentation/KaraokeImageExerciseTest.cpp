@@ -274,3 +274,43 @@ TEST(KaraokeImageExerciseScene, TheDemoObjectOpens) {
   s.shot("karaoke-image-demo.png");
   s.page->unload();
 }
+
+// The pixel data cut for a region matches what the region shows: plain, stored rotated,
+// and trimmed into a larger frame.
+TEST(KaraokeAtlasBitmaps, RegionsAreCutAsTheyAreShown) {
+  // A 6 by 4 atlas picture; each pixel's alpha is 10 * x + y + 1 (none is 0).
+  engine::PixelData whole;
+  whole.width = 6;
+  whole.height = 4;
+  whole.rgba.assign(6 * 4 * 4, 255);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 6; ++x) whole.rgba[(y * 6 + x) * 4 + 3] = static_cast<std::uint8_t>(10 * x + y + 1);
+  auto root = engine::Texture::fromPixels(whole);
+
+  auto plain = engine::Texture::fromTexture(root, {1, 1, 2, 3});
+  auto cut = KaraokeAtlasBitmaps::cutRegion(whole, *plain);
+  ASSERT_EQ(cut->width, 2);
+  ASSERT_EQ(cut->height, 3);
+  EXPECT_EQ(cut->alphaAt(0, 0), whole.alphaAt(1, 1));
+  EXPECT_EQ(cut->alphaAt(1, 2), whole.alphaAt(2, 3));
+
+  // Shown 3 wide and 2 high, stored turned clockwise as 2 wide and 3 high at (3, 0).
+  auto turned = engine::Texture::fromTexture(root, {3, 0, 3, 2}, std::nullopt, true);
+  cut = KaraokeAtlasBitmaps::cutRegion(whole, *turned);
+  ASSERT_EQ(cut->width, 3);
+  ASSERT_EQ(cut->height, 2);
+  // Turning the shown picture clockwise puts its bottom-left pixel at the stored top left.
+  EXPECT_EQ(cut->alphaAt(0, 1), whole.alphaAt(3, 0));
+  EXPECT_EQ(cut->alphaAt(0, 0), whole.alphaAt(4, 0));
+  EXPECT_EQ(cut->alphaAt(2, 0), whole.alphaAt(4, 2));
+
+  // Trimmed: the stored 2 by 2 sits at (1, 1) of a 4 by 4 frame.
+  auto trimmed = engine::Texture::fromTexture(root, {0, 0, 2, 2}, engine::Rect{-1, -1, 4, 4});
+  cut = KaraokeAtlasBitmaps::cutRegion(whole, *trimmed);
+  ASSERT_EQ(cut->width, 4);
+  ASSERT_EQ(cut->height, 4);
+  EXPECT_EQ(cut->alphaAt(0, 0), 0);
+  EXPECT_EQ(cut->alphaAt(1, 1), whole.alphaAt(0, 0));
+  EXPECT_EQ(cut->alphaAt(2, 2), whole.alphaAt(1, 1));
+  EXPECT_EQ(cut->alphaAt(3, 3), 0);
+}

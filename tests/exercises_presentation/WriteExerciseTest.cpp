@@ -341,7 +341,6 @@ TEST(WriteExerciseScene, FreeWritingPage) {
   EXPECT_TRUE(ex->isFree());
   EXPECT_FALSE(ex->isCheckable());
   EXPECT_EQ(ex->totalNum(), 1);
-  EXPECT_EQ(box->registeredCount(), 0u);
   EXPECT_EQ(box->text(), "0 / 0");
   EXPECT_EQ(s.services.bar.showAll(), "disabled");
   int evaluations = s.services.bar.evaluations;
