@@ -32,7 +32,7 @@ class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
   static constexpr const char* UPDATER_URL_MAC = "Updater.app/Contents/MacOS/Updater";
   static constexpr const char* UPDATER_URL_WIN = "Updater.app/Contents/Resources/Updater.exe";
   // The list is a few entries; anything larger is not ours.
-  static constexpr std::size_t MAX_LIST_BYTES = 256 * 1024;
+  static constexpr std::size_t MAX_LIST_BYTES = 64 * 1024;
   static constexpr long REQUEST_TIMEOUT_MS = 10000;
   // The scheme the list is fetched with; the start-up sequence copies the probe's.
   static std::string HTTP_TYPE_ACTIVE;
