@@ -72,6 +72,10 @@ void LoadingScreen::unload() {
   // The caller may hold the last reference: stay alive until the end.
   auto keep = weak_from_this().lock();
   try {
+    // Off the animation clock before the clip goes: the clock must not be the one to drop
+    // the last reference to it while it walks its own list.
+    if (engine::Runtime* rt = engine::Runtime::current())
+      if (auto clip = std::dynamic_pointer_cast<engine::Animatable>(_displayObject)) rt->juggler().remove(clip.get());
     Dispose::displayObj(_displayObject);
     _displayObject.reset();
     Dispose::displayObj(_textField);

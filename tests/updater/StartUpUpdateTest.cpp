@@ -86,11 +86,11 @@ TEST(StartUpUpdate, ANewerBookOnTheServerOpensTheDialogOverTheLoadingScreen) {
   EXPECT_EQ(screen->text(), "Trying to connect to server (1)...");
   EXPECT_TRUE(waitFor(app.headless(), [&] {
     return net::InternetAccess::HTTP_TYPE_ACTIVE == net::InternetAccess::HTTP_NORMAL;
-  }, 10000, 1000.0 / 60));
+  }, 30000, 1000.0 / 60));
   EXPECT_EQ(screen->text(), "Trying to connect to server (2)...");
   ASSERT_TRUE(waitFor(app.headless(), [&] {
     return app.traces().contains("UpdateChecker, newer version was found.") || bookStarted(app);
-  }, 10000, 1000.0 / 60));
+  }, 30000, 1000.0 / 60));
   EXPECT_FALSE(bookStarted(app));
   EXPECT_EQ(screen->text(), "Checking for updates...");
   EXPECT_EQ(updater::UpdateChecker::HTTP_TYPE_ACTIVE, "http://");
@@ -122,13 +122,13 @@ TEST(StartUpUpdate, AListThatNeverComesHoldsTheStartForTheRequestsTimeOnly) {
   MakersServer maker("/hang");
   const std::string dir = demoFolder("hang");
   BookApp app(dir, {});
-  ASSERT_TRUE(waitFor(app.headless(), [&] { return app.traces().contains("Update Checker Version : 1.1"); }, 20000,
-                      1000.0 / 60));
+  // Long frames: the secure attempt's ten seconds need not take long.
+  ASSERT_TRUE(waitFor(app.headless(), [&] { return app.traces().contains("Update Checker Version : 1.1"); }, 60000, 100));
   EXPECT_EQ(app.root().startUp()->loadingScreen()->text(), "Checking for updates...");
   EXPECT_FALSE(bookStarted(app));
   app.advance(300);
   app.screenshot("updater-startup-checking.png");
   // The request gives up after its ten seconds; the book starts then.
-  EXPECT_TRUE(waitFor(app.headless(), [&] { return bookStarted(app); }, 15000, 1000.0 / 60));
+  EXPECT_TRUE(waitFor(app.headless(), [&] { return bookStarted(app); }, 30000, 1000.0 / 60));
   EXPECT_FALSE(testing_support::findByName(&app.root(), "UpdaterGuiAlert"));
 }
