@@ -9,6 +9,7 @@
 #include "demo/PageAssets.hpp"
 #include "demo/PresentationExerciseAssets.hpp"
 #include "demo/ShellAssets.hpp"
+#include "demo/UpdaterAssets.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -21,6 +22,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
       {"presentation exercises", &declarePresentationExerciseAssets},
       {"pages", &declarePageAssets},
+      {"updater", &declareUpdaterAssets},
   };
   return list;
 }
