@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "Application.hpp"
+#include "demo/DemoAssetGenerator.hpp"
 #include "engine/display/Filter.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/Stage.hpp"
@@ -138,6 +139,16 @@ void GameFixture::text(const std::string& folder, const std::string& fileName, c
 void GameFixture::remove(const std::string& folder, const std::string& fileName) {
   std::error_code ec;
   fs::remove(fs::path(_appDir) / folder / fileName, ec);
+}
+
+std::string demoFolder(const std::string& name, const ebook::AssetDeclarations& declarations) {
+  ebook::DemoAssetOptions options;
+  options.outDir = testing_support::HeadlessApp::outputDir() + "/games-demo/" + name;
+  options.quiet = true;
+  options.jobs = 4;
+  auto result = ebook::DemoAssetGenerator::run(declarations, options);
+  EXPECT_TRUE(result.ok) << result.summary();
+  return options.outDir;
 }
 
 engine::Point centreOf(const engine::DisplayObject& object) {

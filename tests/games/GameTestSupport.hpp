@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "demo/AssetDeclarations.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
@@ -132,6 +133,10 @@ class GameFixture {
  private:
   std::string _appDir;
 };
+
+// A demo-book folder of the given declarations, written once under the test output
+// (the generator's stamp makes a second run a no-op); its application folder.
+std::string demoFolder(const std::string& name, const ebook::AssetDeclarations& declarations);
 
 // Stage point of the centre of an object.
 engine::Point centreOf(const engine::DisplayObject& object);
