@@ -149,8 +149,8 @@ void declareTeamQuizFolder(AssetDeclarations& out, const std::string& folder, co
   out.file({folder, ChoosingGame::PARAMS_FILE, teamQuizParamsJson(words)});
   picture(out, folder, atlas, ChoosingGame::BACKGROUND, 1024, 582, "Listen and choose.", "background");
   picture(out, folder, atlas, ChoosingGame::RUBRIK, 400, 40, "Listen and choose.", "button");
-  picture(out, folder, atlas, std::string(ChoosingGame::TEAM_PREFIX) + "1", 170, 110, "Red team", "button");
-  picture(out, folder, atlas, std::string(ChoosingGame::TEAM_PREFIX) + "2", 170, 110, "Blue team", "button");
+  picture(out, folder, atlas, std::string(ChoosingGame::TEAM_PREFIX) + "1", 170, 64, "Red team", "button");
+  picture(out, folder, atlas, std::string(ChoosingGame::TEAM_PREFIX) + "2", 170, 64, "Blue team", "button");
   picture(out, folder, atlas, ChoosingGame::BLANK_BUTTON, 230, 180, " ", "button");
   picture(out, folder, atlas, ChoosingGame::WORD_BUTTON, 70, 70, "play", "icon");
   for (const auto& w : words) {
@@ -165,10 +165,11 @@ void declareTeamQuizFolder(AssetDeclarations& out, const std::string& folder, co
 
 void declareMemoryFolder(AssetDeclarations& out, const std::string& folder, const std::vector<std::string>& words) {
   const std::string atlas = MemoryCards::ATLAS;
-  picture(out, folder, atlas, MemoryCards::CARD_BACK, 144, 180, "?", "button");
+  // Square-cornered, so a face never shows round the back that covers it.
+  picture(out, folder, atlas, MemoryCards::CARD_BACK, 144, 180, "?", "");
   for (const auto& w : words) {
     picture(out, folder, atlas, w + MemoryCards::PICTURE_SUFFIX, 144, 180, label(w), "photo");
-    picture(out, folder, atlas, w + MemoryCards::WORD_SUFFIX, 144, 180, w, "button");
+    picture(out, folder, atlas, w + MemoryCards::WORD_SUFFIX, 144, 180, w, "");
     sound(out, folder, w, 900, w);
   }
   picture(out, folder, "", MemoryCards::BACKGROUND, 1000, 570, "Find the pairs.", "background");
@@ -191,10 +192,14 @@ void declareBoardRaceFolder(AssetDeclarations& out, const std::string& folder, c
   f.count = 2;
   f.width = 70;
   f.height = 70;
-  f.label = "play";
+  f.label = "word";
   f.frameLabels = {"play", "..."};
   out.frames(f);
-  for (const auto& p : S::players()) picture(out, folder, atlas, p.picture, 36, 48, " ", "icon");
+  // "pawn_red" shows as "R".
+  for (const auto& p : S::players()) {
+    std::string colour = std::string(p.picture).substr(std::string(p.picture).find('_') + 1);
+    picture(out, folder, atlas, p.picture, 36, 48, label(colour.substr(0, 1)), "icon");
+  }
   picture(out, folder, atlas, S::PLAYER_FRAME, 520, 220, "How many players?", "button");
   for (const auto& b : S::playerButtons())
     picture(out, folder, atlas, b.picture, 110, 90, std::to_string(b.players), "button");
