@@ -118,7 +118,9 @@ TEST(TeamQuiz, TeamsTakeTurnsAndTheBestTeamWins) {
   EXPECT_EQ(glowColour(*g.teams()[0]->logo()), 0x0000FF);
   EXPECT_DOUBLE_EQ(glowBlur(*g.teams()[0]->logo()), 16);
   EXPECT_EQ(glowColour(*g.teams()[1]->logo()), -1);
-  EXPECT_EQ(g.teams()[0]->counter()->text(), "0");
+  EXPECT_EQ(g.teams()[0]->counter()->text(), "0") << "the record's text, a number shown in decimal";
+  EXPECT_TRUE(g.teams()[0]->counter()->format().bold);
+  EXPECT_EQ(g.teams()[0]->name(), "Red team");
   EXPECT_EQ(g.abuttons()->name(), g.currentQuestion()->correctAnswer());
   EXPECT_GE(s.fakes.audio.stops, 1) << "the page audio stops for the word";
   for (auto& b : g.buttons())
