@@ -4,6 +4,7 @@
 
 #include "demo/DemoAssetPlan.hpp"
 #include "demo/ExerciseAssets.hpp"
+#include "demo/GameAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
 #include "demo/PageAssets.hpp"
@@ -22,6 +23,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
       {"presentation exercises", &declarePresentationExerciseAssets},
       {"pages", &declarePageAssets},
+      {"games", &declareGameAssets},
       {"updater", &declareUpdaterAssets},
   };
   return list;

@@ -78,7 +78,7 @@ void CircleExercise::objectTouched(const CircleObjectPtr& object, engine::Event&
 void CircleExercise::checkCompletion() {
   if (!isComplete()) return;
   if (ExerciseBaseServices::shell().pageExerciseCount() != 1 && !_forceBravo) return;
-  ExerciseBaseServices::sounds().playBravo();
+  ExerciseBaseServices::shell().playBravo();
   ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
   for (const auto& o : _objects) o->removeListener();
 }

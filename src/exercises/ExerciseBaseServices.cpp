@@ -91,6 +91,9 @@ class ShellServices : public ExerciseShell {
     auto page = openPage();
     return page ? std::static_pointer_cast<engine::DisplayObject>(page->exercise) : nullptr;
   }
+  std::string currentScreenID() const override {
+    return Main::homeContainer ? Main::homeContainer->currentScreenID : std::string();
+  }
 };
 
 // The book's navigation bar: its buttons, its video slot and its check and show-all
@@ -109,6 +112,8 @@ class ShellNaviBar : public ExerciseNaviBar {
         return bar.naviBar_check;
       case Button::ShowAll:
         return bar.naviBar_showAll;
+      case Button::Wordlist:
+        return bar.naviBar_wordlist;
     }
     return nullptr;
   }
@@ -177,7 +182,6 @@ class ShellSounds : public ExerciseSounds {
  public:
   void playCorrectSound() override { Tools::playCorrectSound(); }
   void playWrongSound() override { Tools::playWrongSound(); }
-  void playBravo() override { Tools::playBravo(); }
 };
 
 ShellServices gShellServices;
@@ -189,6 +193,8 @@ ExerciseNaviBar* gNaviBar = nullptr;
 ExerciseAudioPlayer* gAudio = nullptr;
 ExerciseSounds* gSounds = nullptr;
 }  // namespace
+
+void ExerciseShell::playBravo() { Tools::playBravo(); }
 
 ExerciseShell& ExerciseBaseServices::shell() { return gShell ? *gShell : gShellServices; }
 ExerciseNaviBar& ExerciseBaseServices::naviBar() { return gNaviBar ? *gNaviBar : gShellNaviBar; }

@@ -63,12 +63,17 @@ class ExerciseShell {
   // The open page's last registered exercise, taken when the page finished building
   // (none without a page).
   virtual engine::DisplayObjectPtr pageLastExercise() const { return nullptr; }
+  // The identifier of the screen shown, as the navigation bar stored it when the page
+  // opened ("" when unknown).
+  virtual std::string currentScreenID() const { return ""; }
+  // Starts the open page's celebration (the shell's celebration call).
+  virtual void playBravo();
 };
 
 // The navigation bar's buttons and video slot.
 class ExerciseNaviBar {
  public:
-  enum class Button { ShowText, Grammar, Video, Check, ShowAll };
+  enum class Button { ShowText, Grammar, Video, Check, ShowAll, Wordlist };
   virtual ~ExerciseNaviBar() = default;
   // "enabled", "disabled" or "pressed".
   virtual void setButtonState(Button button, const std::string& state) = 0;
@@ -102,8 +107,6 @@ class ExerciseSounds {
   virtual ~ExerciseSounds() = default;
   virtual void playCorrectSound() = 0;
   virtual void playWrongSound() = 0;
-  // The open page's celebration.
-  virtual void playBravo() {}
 };
 
 // Where exercises find the four. Nothing installed: the program's own implementations.

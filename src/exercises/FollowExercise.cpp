@@ -170,7 +170,7 @@ void FollowExercise::checkCompletion() {
   for (std::size_t i = 0; i < _items.size(); ++i) listen(i, false);
   if (ExerciseBaseServices::shell().pageExerciseCount() == 1 || _forceBravo) {
     ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
-    ExerciseBaseServices::sounds().playBravo();
+    ExerciseBaseServices::shell().playBravo();
   }
 }
 

@@ -94,12 +94,12 @@ TEST(CircleExerciseScene, FindEveryRightPlace) {
   s.services.bar.touchShowAllButton();
   EXPECT_EQ(alphas(*ex), (std::vector<double>{1, 0, 0, 0}));
   EXPECT_EQ(listening(*ex), (std::vector<bool>{false, true, true, true}));
-  EXPECT_EQ(s.services.sounds.bravo, 0);
+  EXPECT_EQ(s.services.shell.bravo, 0);
 
   s.tapOn(*ex->objects()[1]);
   s.tapOn(*ex->objects()[3]);
   EXPECT_TRUE(ex->isComplete());
-  EXPECT_EQ(s.services.sounds.bravo, 1);
+  EXPECT_EQ(s.services.shell.bravo, 1);
   EXPECT_EQ(s.services.bar.showAll(), "disabled");
   EXPECT_EQ(listening(*ex), (std::vector<bool>{false, false, false, false}));
   s.app.advance(100);
@@ -142,7 +142,7 @@ TEST(CircleExerciseScene, CelebrationRules) {
       EXPECT_EQ(s.services.sounds.wrong, 1) << "the wrong place still sounds wrong";
     }
     EXPECT_TRUE(ex->isComplete());
-    EXPECT_EQ(s.services.sounds.bravo, c.bravo);
+    EXPECT_EQ(s.services.shell.bravo, c.bravo);
     // Without the celebration the wrong places keep answering.
     bool wrongListens = ex->objects().back()->isListening();
     EXPECT_EQ(wrongListens, c.bravo == 0);

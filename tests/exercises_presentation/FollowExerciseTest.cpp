@@ -110,7 +110,7 @@ TEST(FollowExerciseScene, TapInOrder) {
   EXPECT_EQ(ex->arrowsShown(), 3);
   EXPECT_FALSE(ex->nextMC().has_value());
   EXPECT_EQ(listening(*ex), (std::vector<bool>{false, false, false, false}));
-  EXPECT_EQ(s.services.sounds.bravo, 1);
+  EXPECT_EQ(s.services.shell.bravo, 1);
   EXPECT_EQ(s.services.bar.showAll(), "disabled");
   s.app.advance(100);
   s.shot("follow-exercise.png");
@@ -137,7 +137,7 @@ TEST(FollowExerciseScene, WithoutGivenStartAndOnSharedPages) {
     s.tapOn(*ex->items()[2].click);
     EXPECT_TRUE(ex->isSolved);
     EXPECT_EQ(s.services.sounds.correct, 3);
-    EXPECT_EQ(s.services.sounds.bravo, force ? 1 : 0);
+    EXPECT_EQ(s.services.shell.bravo, force ? 1 : 0);
     s.page->unload();
   }
 }

@@ -29,6 +29,7 @@ class Shell : public ebook::ExerciseShell {
   int notificationsAdded = 0;
   bool notificationPending = false;
   int overlayClears = 0;
+  int bravo = 0;  // celebrations started by the exercises
 
   ebook::ExercisePosition position() const override { return pos; }
   std::string applicationDirectory() const override { return appDir; }
@@ -49,6 +50,7 @@ class Shell : public ebook::ExerciseShell {
   void addGrammarRefToPage(const engine::DisplayObjectPtr&) override {}
   int pageExerciseCount() const override;
   engine::DisplayObjectPtr pageLastExercise() const override;
+  void playBravo() override { ++bravo; }
 };
 
 // The navigation bar: button states, and the check button's rules over the test page's
@@ -112,10 +114,9 @@ class Audio : public ebook::ExerciseAudioPlayer {
 
 class Sounds : public ebook::ExerciseSounds {
  public:
-  int correct = 0, wrong = 0, bravo = 0;
+  int correct = 0, wrong = 0;
   void playCorrectSound() override { ++correct; }
   void playWrongSound() override { ++wrong; }
-  void playBravo() override { ++bravo; }
 };
 
 struct Services {
