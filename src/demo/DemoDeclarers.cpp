@@ -4,6 +4,7 @@
 
 #include "demo/DemoAssetPlan.hpp"
 #include "demo/ExerciseAssets.hpp"
+#include "demo/InteractiveExerciseAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
 #include "demo/PageAssets.hpp"
@@ -18,6 +19,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"screens", &declareScreenAssets},
       {"navigation bar", &declareNaviBarAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
+      {"interactive exercises", &declareInteractiveExerciseAssets},
       {"pages", &declarePageAssets},
   };
   return list;

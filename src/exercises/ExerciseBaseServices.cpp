@@ -86,6 +86,10 @@ class ShellServices : public ExerciseShell {
     auto page = openPage();
     return page ? page->childrenEx : 0;
   }
+  void playBravo() override { Tools::playBravo(); }
+  std::string currentScreenID() const override {
+    return Main::homeContainer ? Main::homeContainer->currentScreenID : std::string();
+  }
 };
 
 // The book's navigation bar: its buttons, its video slot and its check and show-all
@@ -157,6 +161,14 @@ class ShellAudioPlayer : public ExerciseAudioPlayer {
   }
   void hide() override {
     if (auto* p = player()) p->setVisible(false);
+  }
+  std::string state() const override {
+    auto* p = player();
+    return p ? p->state() : std::string("isStopped");
+  }
+  double audioPosition() const override {
+    auto* p = player();
+    return p ? p->audioPosition() : 0;
   }
 };
 

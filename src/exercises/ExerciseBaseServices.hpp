@@ -60,6 +60,10 @@ class ExerciseShell {
   virtual void addGrammarRefToPage(const engine::DisplayObjectPtr& panel) = 0;
   // The open page's number of registered exercises (0 without a page).
   virtual int pageExerciseCount() const = 0;
+  // The open page's celebration (exercises that celebrate by themselves).
+  virtual void playBravo() {}
+  // The screen identifier the navigation bar stored at the last navigation.
+  virtual std::string currentScreenID() const { return ""; }
 };
 
 // The navigation bar's buttons and video slot.
@@ -87,6 +91,9 @@ class ExerciseAudioPlayer {
   virtual void disableAudio() = 0;
   virtual void stopAudio() = 0;
   virtual void hide() = 0;
+  // "isPlaying", "isPaused" or "isStopped", and the playback position in milliseconds.
+  virtual std::string state() const { return "isStopped"; }
+  virtual double audioPosition() const { return 0; }
 };
 
 // The shared feedback sounds.
