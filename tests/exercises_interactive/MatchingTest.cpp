@@ -273,3 +273,21 @@ TEST(Matching, UnloadWithSelectionsPendingReleasesEverything) {
   }
   EXPECT_EQ(engine::DisplayObject::liveCount(), before);
 }
+
+// Under a scaled and moved page (a zoomed screen) the touches still find the items and
+// lines join the items' own centres.
+TEST(Matching, WorksUnderAScaledPage) {
+  MatchScene s;
+  s.page->setScale(0.6);
+  s.page->setPosition(180, 140);
+  s.join(2, 2);
+  s.join(0, 2);
+  ASSERT_EQ(s.ex->lines().size(), 2u);
+  EXPECT_TRUE(s.end(2).solved);
+  engine::Rect line = s.ex->lines()[0]->getBounds(s.ex.get());
+  EXPECT_NEAR(line.x, 250 - MatchingLine::THICKNESS, 2);
+  EXPECT_NEAR(line.right(), 590 + MatchingLine::THICKNESS, 2);
+  s.tapCentre(s.button(2));
+  EXPECT_EQ(s.button(2).state(), "correct");
+  s.app.screenshot("matching-scaled.png");
+}

@@ -289,3 +289,16 @@ TEST(PictureDragAndDrop, UnloadWithASelectionPendingReleasesEverything) {
   }
   EXPECT_EQ(engine::DisplayObject::liveCount(), before);
 }
+
+// Under a scaled and moved page the copies still land on their targets' corners.
+TEST(PictureDragAndDrop, WorksUnderAScaledPage) {
+  PictureScene s;
+  s.page->setScale(1.25);
+  s.page->setPosition(-100, 40);
+  s.put(1, 1);
+  EXPECT_TRUE(s.target(1).occupied);
+  EXPECT_EQ(s.ex->copies()[1][1]->x(), 420);
+  s.tapCentre(s.target(1));
+  s.tapPage(700, 450);  // the background, inside the screen
+  EXPECT_FALSE(s.target(1).occupied);
+}
