@@ -9,6 +9,7 @@
 #include "demo/ScreenAssets.hpp"
 #include "demo/PageAssets.hpp"
 #include "demo/ShellAssets.hpp"
+#include "demo/UpdaterAssets.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -21,6 +22,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
       {"interactive exercises", &declareInteractiveExerciseAssets},
       {"pages", &declarePageAssets},
+      {"updater", &declareUpdaterAssets},
   };
   return list;
 }
