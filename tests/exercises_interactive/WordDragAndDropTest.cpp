@@ -368,8 +368,12 @@ TEST(WordDragAndDrop, UnloadWithASelectionPendingReleasesEverything) {
     s.tapCentre(s.chip(1));
     ASSERT_EQ(s.ex->dropFlag(), 0);
     double gapX = s.gap(0).x() + 20, gapY = s.gap(0).y() + 20;
+    // A finger already down on a chip when the page goes.
+    engine::Rect chip = s.chip(2, 1).getBounds(nullptr);
+    s.app.press(chip.x + 20, chip.y + 10);
     s.app.traces().clear();
     s.page->unload();
+    s.app.release(chip.x + 20, chip.y + 10);
     s.app.advance(100);
     EXPECT_FALSE(s.app.traces().contains("unload error")) << testing::PrintToString(s.app.traces().lines());
     EXPECT_TRUE(s.ex->isUnloaded());
