@@ -5,6 +5,7 @@
 #include "demo/DemoAssetPlan.hpp"
 #include "demo/ExerciseAssets.hpp"
 #include "demo/InteractiveExerciseAssets.hpp"
+#include "demo/GameAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
 #include "demo/PageAssets.hpp"
@@ -22,6 +23,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
       {"interactive exercises", &declareInteractiveExerciseAssets},
       {"pages", &declarePageAssets},
+      {"games", &declareGameAssets},
       {"updater", &declareUpdaterAssets},
   };
   return list;

@@ -86,7 +86,6 @@ class ShellServices : public ExerciseShell {
     auto page = openPage();
     return page ? page->childrenEx : 0;
   }
-  void playBravo() override { Tools::playBravo(); }
   std::string currentScreenID() const override {
     return Main::homeContainer ? Main::homeContainer->currentScreenID : std::string();
   }
@@ -108,6 +107,8 @@ class ShellNaviBar : public ExerciseNaviBar {
         return bar.naviBar_check;
       case Button::ShowAll:
         return bar.naviBar_showAll;
+      case Button::Wordlist:
+        return bar.naviBar_wordlist;
     }
     return nullptr;
   }
@@ -187,6 +188,8 @@ ExerciseNaviBar* gNaviBar = nullptr;
 ExerciseAudioPlayer* gAudio = nullptr;
 ExerciseSounds* gSounds = nullptr;
 }  // namespace
+
+void ExerciseShell::playBravo() { Tools::playBravo(); }
 
 ExerciseShell& ExerciseBaseServices::shell() { return gShell ? *gShell : gShellServices; }
 ExerciseNaviBar& ExerciseBaseServices::naviBar() { return gNaviBar ? *gNaviBar : gShellNaviBar; }

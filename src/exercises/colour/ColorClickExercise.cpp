@@ -7,6 +7,7 @@
 #include "engine/core/Trace.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "exercises/ItemChecking.hpp"
+#include "games/GameParts.hpp"
 #include "utilities/Dispose.hpp"
 #include "utilities/Tools.hpp"
 
@@ -55,13 +56,12 @@ void ColorClickExercise::addToStage() {
 
 void ColorClickExercise::presentExercise() {
   initCustomTxts();
-  if (assets->hasSound(SONG)) {
-    _song = assets->getSound(SONG);
+  // The folder's song loops at the games' volume, with its on/off button.
+  if (assets->hasSound(GameSong::SOUND_NAME)) {
     engine::trace("BackGround Sound Found");
-    startSong();
-    if (assets->hasTexture(SONG_OFF) && assets->hasTexture(SONG_ON)) {
-      _songButton = std::make_shared<ColorSongButton>(assets->getTexture(SONG_OFF), assets->getTexture(SONG_ON),
-                                                      [this](bool on) { songToggled(on); });
+    _song = GameParts::startSong(*assets);
+    _songButton = GameParts::makeToggle(*assets, _song);
+    if (_songButton) {
       _songButton->setPosition(SONG_BUTTON_X, SONG_BUTTON_Y);
       addChild(_songButton);
     }
@@ -213,25 +213,6 @@ void ColorClickExercise::checkCompletion() {
   }
 }
 
-void ColorClickExercise::startSong() {
-  if (!_song) return;
-  _songOn = true;
-  _songChannel = playSound(_song, [this] {
-    engine::trace("BackGround Sound Completed");
-    if (_songOn) startSong();
-  });
-  if (_songChannel) _songChannel->setVolume(SONG_VOLUME);
-}
-
-void ColorClickExercise::songToggled(bool on) {
-  if (on) {
-    startSong();
-  } else {
-    _songOn = false;
-    if (_songChannel) _songChannel->stop();
-  }
-}
-
 void ColorClickExercise::showAll() {
   engine::trace(name(), ", showAll called");
   for (auto& copy : _solution) copy->setVisible(true);
@@ -246,11 +227,10 @@ void ColorClickExercise::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
   try {
-    _songOn = false;
-    if (_songChannel) _songChannel->stop();
-    _songChannel.reset();
     if (_songButton) _songButton->unload();
+    GameParts::stopSong(_song);
     _songButton.reset();
+    _song.reset();
     Dispose::atlas(_atlas);
     Dispose::atlas(_objectAtlas);
     _atlas.reset();

@@ -21,7 +21,8 @@
 #include "exercises/capabilities/ShowAllCapable.hpp"
 #include "exercises/colour/ColorObject.hpp"
 #include "exercises/colour/ColorPalette.hpp"
-#include "exercises/colour/ColorSongButton.hpp"
+#include "games/AudioButtonOnOff.hpp"
+#include "games/GameSong.hpp"
 
 namespace ebook {
 
@@ -36,10 +37,6 @@ class ColorClickExercise : public ExerciseBase, public CheckAllCapable, public S
   // "color_item_<id - 1>"; its picture file is read again for the pixel masks.
   static constexpr const char* OBJECT_ATLAS = "color_atlas";
   static constexpr const char* REGION_PREFIX = "color_item_";
-  static constexpr const char* SONG = "song";
-  static constexpr const char* SONG_OFF = "audio_off";
-  static constexpr const char* SONG_ON = "audio_on";
-  static constexpr double SONG_VOLUME = 0.15;
   static constexpr double SONG_BUTTON_X = 952;
   static constexpr double SONG_BUTTON_Y = 520;
 
@@ -93,8 +90,8 @@ class ColorClickExercise : public ExerciseBase, public CheckAllCapable, public S
   const std::vector<engine::ImagePtr>& solution() const { return _solution; }
   const ColorPalettePtr& palette() const { return _palette; }
   const std::shared_ptr<engine::Sprite>& colouredSprite() const { return _colouredSprite; }
-  const ColorSongButtonPtr& songButton() const { return _songButton; }
-  const engine::SoundChannelPtr& songChannel() const { return _songChannel; }
+  const AudioButtonOnOffPtr& songButton() const { return _songButton; }
+  engine::SoundChannelPtr songChannel() const { return _song ? _song->bgSoundChannel : nullptr; }
   bool masksReady() const { return _masksReady; }
   std::string className() const override { return "ColorClickExercise"; }
 
@@ -106,8 +103,6 @@ class ColorClickExercise : public ExerciseBase, public CheckAllCapable, public S
   ColorPaletteItem* groupColor(const ColorObject& region) const;
   void checkCompletion();
   void readMasks();
-  void startSong();
-  void songToggled(bool on);
 
   std::vector<ColorItem> _items;
   PanelRect _panelRect;
@@ -125,10 +120,8 @@ class ColorClickExercise : public ExerciseBase, public CheckAllCapable, public S
   std::shared_ptr<engine::Sprite> _colouredSprite;
   std::map<std::string, std::shared_ptr<engine::PixelData>> _masks;
   bool _masksReady = false;
-  engine::SoundPtr _song;
-  engine::SoundChannelPtr _songChannel;
-  bool _songOn = false;
-  ColorSongButtonPtr _songButton;
+  GameSongPtr _song;
+  AudioButtonOnOffPtr _songButton;
 };
 
 }  // namespace ebook
