@@ -10,6 +10,9 @@ namespace ebook {
 
 class FlashCardsItem {
  public:
+  // The video path names its file without this extension; the player adds it.
+  static constexpr const char* VIDEO_EXTENSION = ".flv";
+
   FlashCardsItem(std::string text, std::string unit, int num = 0, int id = 0, std::string sound = "",
                  std::string image = "", std::optional<std::string> video = std::nullopt);
 

@@ -230,9 +230,9 @@ void FlashCardsWindow::activate(int p) {
   if (_snd) _snd->close();
   _snd.reset();
   if (!card->sound().empty()) {
-    const std::string path = Tools::append2AppURL("assets/flashcards/audio/" + card->sound() + ".mp3");
+    const std::string path = Tools::append2AppURL(soundPath(card->sound()));
     if (engine::Host::instance().fileExists(path)) _snd = engine::Sound::fromFile(path);
-    else engine::trace("FlashCardsWindow, no sound ", "assets/flashcards/audio/", card->sound(), ".mp3");
+    else engine::trace("FlashCardsWindow, no sound ", soundPath(card->sound()));
   }
   if (_sound) _sound->setVisible(!card->sound().empty());
   if (_video) _video->setVisible(card->hasVideo());

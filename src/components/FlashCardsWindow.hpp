@@ -29,6 +29,8 @@ class FlashCardsWindow : public engine::Sprite {
   static constexpr std::uint32_t CURRENT_COLOUR = 0x018CC5;
   static constexpr int ROWS_IN_VIEW = 11;
   static constexpr double SCROLL_SECONDS = 0.5;
+  // "assets/flashcards/audio/" + name + ".mp3".
+  static std::string soundPath(const std::string& name) { return "assets/flashcards/audio/" + name + ".mp3"; }
 
   // Builds the window at once, with the first card active.
   static std::shared_ptr<FlashCardsWindow> create();

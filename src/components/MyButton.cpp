@@ -15,10 +15,10 @@ constexpr const char* OWN_TOUCH = "MyButton.onTouch";
 MyButton::MyButton(engine::TexturePtr upState, const std::string& text, engine::TexturePtr downState) {
   if (!upState) throw std::invalid_argument("Texture cannot be null");
   setName("components.MyButton");
-  mUpState = std::move(upState);
-  mDownState = downState ? std::move(downState) : mUpState;
   // Without a picture of its own for the press, the button shows it by shrinking.
   mScaleWhenDown = downState ? 1.0 : 0.9;
+  mUpState = std::move(upState);
+  mDownState = downState ? std::move(downState) : mUpState;
   mContents = std::make_shared<engine::Sprite>();
   mBackground = engine::Image::create(mUpState);
   mContents->addChild(mBackground);

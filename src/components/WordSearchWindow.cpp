@@ -73,6 +73,10 @@ std::pair<std::string, std::string> WordSearchWindow::getUnitAndNumber(const std
   return out;
 }
 
+std::string WordSearchWindow::recordingPath(const std::string& fileName, const std::string& kind, const std::string& number) {
+  return "assets/wordlist/audio/" + kind + "/" + number + "/" + fileName + ".mp3";
+}
+
 std::shared_ptr<WordSearchWindow> WordSearchWindow::create() { return std::make_shared<WordSearchWindow>(); }
 
 WordSearchWindow::WordSearchWindow() {
@@ -357,7 +361,7 @@ void WordSearchWindow::chooseRow(WordSearchScrollButton& row) {
     auto prepare = [&](const std::string& file, engine::SoundPtr& slot, const engine::ImagePtr& button) {
       if (file.empty()) return;
       if (_channel) _channel->stop();
-      const std::string relative = "assets/wordlist/audio/" + kind + "/" + number + "/" + file + ".mp3";
+      const std::string relative = recordingPath(file, kind, number);
       const std::string path = Tools::append2AppURL(relative);
       if (!engine::Host::instance().fileExists(path)) {
         engine::trace("WordSearchWindow, no recording ", relative);

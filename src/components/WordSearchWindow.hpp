@@ -44,6 +44,8 @@ class WordSearchWindow : public engine::Sprite {
 
   // "unit12" gives "unit" and "12": the characters that are not digits, and the digits.
   static std::pair<std::string, std::string> getUnitAndNumber(const std::string& key);
+  // "assets/wordlist/audio/" + kind + "/" + number + "/" + file name + ".mp3".
+  static std::string recordingPath(const std::string& fileName, const std::string& kind, const std::string& number);
   // The carried lesson groups document.
   static std::string_view ByLessonParams();
   static nlohmann::json byLessonParams;

@@ -73,7 +73,7 @@ void Wordlist::build() {
   _pane->setIsScrollable(true);
   addChild(_pane);
 
-  const double englishX = A::PANE_X + A::ROW_TEXT_X - 20, greekX = A::PANE_X + A::ROW_TEXT2_X - 20;
+  const double englishX = A::PANE_X + A::TOGGLE_OFFSET, greekX = A::PANE_X + A::ROW_SOUND2_X + A::TOGGLE_OFFSET;
   const double step = A::TOGGLE_WIDTH + A::TOGGLE_GAP;
   _showEnglish = makeButton("show_active", englishX, A::TOGGLE_Y);
   _hideEnglish = makeButton("hide_inactive", englishX + step, A::TOGGLE_Y);

@@ -29,10 +29,10 @@ EmbeddedAtlas& WordlistAssets::atlas() {
       p.strokeRoundRect({VIEW_X - FRAME_X - 6, VIEW_Y - FRAME_Y - 6, VIEW_WIDTH + 12, VIEW_HEIGHT + 12}, 14, 2, 0xC9D6E3);
       // The captions of the two columns, beside their show and hide buttons.
       const double capY = TOGGLE_Y - FRAME_Y;
-      p.text("English", {PANE_X - FRAME_X, capY, ROW_TEXT_X - 4, TOGGLE_HEIGHT}, "Arial", 18, kBlue, true,
+      p.text("English", {PANE_X - FRAME_X, capY, TOGGLE_OFFSET - 8, TOGGLE_HEIGHT}, "Arial", 18, kBlue, true,
              engine::HAlign::Left);
-      p.text("Ελληνικά", {PANE_X - FRAME_X + ROW_SOUND2_X, capY, ROW_TEXT2_X - ROW_SOUND2_X - 4, TOGGLE_HEIGHT}, "Arial",
-             18, kBlue, true, engine::HAlign::Left);
+      p.text("Ελληνικά", {PANE_X - FRAME_X + ROW_SOUND2_X, capY, TOGGLE_OFFSET - 8, TOGGLE_HEIGHT}, "Arial", 18, kBlue,
+             true, engine::HAlign::Left);
       p.line(PANE_X - FRAME_X, PANE_Y - FRAME_Y - 10, VIEW_X - FRAME_X - 20, PANE_Y - FRAME_Y - 10, 2, 0xC9D6E3);
     });
     const int tw = static_cast<int>(TOGGLE_WIDTH), th = static_cast<int>(TOGGLE_HEIGHT);

@@ -17,6 +17,8 @@ class WordlistAssets {
   static constexpr double PANE_X = 61, PANE_Y = 170, PANE_WIDTH = 630, PANE_HEIGHT = 450, PANE_GAP = 20;
   static constexpr double VIEW_X = 710, VIEW_Y = 136, VIEW_WIDTH = 257, VIEW_HEIGHT = 465;
   static constexpr double TOGGLE_Y = 124, TOGGLE_WIDTH = 70, TOGGLE_HEIGHT = 32, TOGGLE_GAP = 8;
+  // The show and hide pair of a column, from the column's left edge, after its caption.
+  static constexpr double TOGGLE_OFFSET = 100;
   static constexpr double CLOSE_SIZE = 44;
   static constexpr double BUTTON_SIZE = 36;
   // Where the controls of a row stand, from its left edge.
