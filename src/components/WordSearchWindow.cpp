@@ -436,11 +436,11 @@ void WordSearchWindow::unload() {
     _listPanel.reset();
     if (_popup) _popup->unload();
     _popup.reset();
+    if (wsImage == _view) wsImage.reset();
     for (auto* img : {&_background, &_view, &_filterLine, &_lessonLine, &_exit}) {
       Dispose::image(*img, false);
       img->reset();
     }
-    if (wsImage == _view) wsImage.reset();
     Dispose::displayObj(_word);
     Dispose::displayObj(_translation);
     for (auto& t : _tabs) Dispose::myButton(t);
