@@ -8,6 +8,7 @@
 #include "demo/ScreenAssets.hpp"
 #include "demo/PageAssets.hpp"
 #include "demo/ShellAssets.hpp"
+#include "demo/UpdaterAssets.hpp"
 #include "demo/WordToolAssets.hpp"
 #include "engine/core/Trace.hpp"
 
@@ -20,6 +21,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"navigation bar", &declareNaviBarAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
       {"pages", &declarePageAssets},
+      {"updater", &declareUpdaterAssets},
       {"word tools", &declareWordToolAssets},
   };
   return list;
