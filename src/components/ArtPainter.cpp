@@ -17,7 +17,8 @@ double roundRectDistance(double px, double py, const engine::Rect& r, double rad
   radius = std::clamp(radius, 0.0, std::min(r.width, r.height) / 2);
   double qx = std::fabs(px - (r.x + r.width / 2)) - (r.width / 2 - radius);
   double qy = std::fabs(py - (r.y + r.height / 2)) - (r.height / 2 - radius);
-  return std::hypot(std::max(qx, 0.0), std::max(qy, 0.0)) + std::min(std::max(qx, qy), 0.0) - radius;
+  const double ox = std::max(qx, 0.0), oy = std::max(qy, 0.0);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - radius;
 }
 
 double edgeCover(double distance) { return std::clamp(0.5 - distance, 0.0, 1.0); }
@@ -35,6 +36,13 @@ engine::PixelData ArtPainter::blank(int width, int height) {
 void ArtPainter::blend(int x, int y, std::uint32_t rgb, double alpha) {
   if (alpha <= 0 || x < 0 || y < 0 || x >= _px.width || y >= _px.height) return;
   std::uint8_t* d = &_px.rgba[(static_cast<std::size_t>(y) * _px.width + x) * 4];
+  if (alpha >= 1) {  // fully covered: the colour replaces what was there
+    d[0] = static_cast<std::uint8_t>((rgb >> 16) & 0xFF);
+    d[1] = static_cast<std::uint8_t>((rgb >> 8) & 0xFF);
+    d[2] = static_cast<std::uint8_t>(rgb & 0xFF);
+    d[3] = 255;
+    return;
+  }
   double da = d[3] / 255.0;
   double oa = alpha + da * (1 - alpha);
   if (oa <= 0) return;
@@ -65,7 +73,13 @@ void ArtPainter::fillRect(const engine::Rect& r, std::uint32_t rgb, double alpha
 }
 
 void ArtPainter::fillRoundRect(const engine::Rect& r, double radius, std::uint32_t rgb, double alpha) {
-  cover(r, rgb, alpha, [&](double x, double y) { return edgeCover(roundRectDistance(x, y, r, radius)); });
+  const double rr = std::clamp(radius, 0.0, std::min(r.width, r.height) / 2);
+  cover(r, rgb, alpha, [&](double x, double y) {
+    // Away from the corners and a pixel inside the edges, a pixel is simply covered.
+    const bool inX = x - r.x >= 1 && r.right() - x >= 1, inY = y - r.y >= 1 && r.bottom() - y >= 1;
+    if (inX && inY && ((x - r.x >= rr && r.right() - x >= rr) || (y - r.y >= rr && r.bottom() - y >= rr))) return 1.0;
+    return edgeCover(roundRectDistance(x, y, r, rr));
+  });
 }
 
 void ArtPainter::fillRoundRectGradient(const engine::Rect& r, double radius, std::uint32_t top, std::uint32_t bottom,
@@ -85,16 +99,34 @@ void ArtPainter::fillRoundRectGradient(const engine::Rect& r, double radius, std
 }
 
 void ArtPainter::strokeRoundRect(const engine::Rect& r, double radius, double thickness, std::uint32_t rgb, double alpha) {
-  engine::Rect outer(r.x - thickness / 2, r.y - thickness / 2, r.width + thickness, r.height + thickness);
-  cover(outer, rgb, alpha, [&](double x, double y) {
-    double d = std::fabs(roundRectDistance(x, y, r, radius)) - thickness / 2;
-    return edgeCover(d);
-  });
+  const double rr = std::clamp(radius, 0.0, std::min(r.width, r.height) / 2);
+  auto coverage = [&](double x, double y) { return edgeCover(std::fabs(roundRectDistance(x, y, r, rr)) - thickness / 2); };
+  // Only the band along the edges is visited: the rows of the top and bottom bands whole,
+  // the rows between them at their two ends.
+  const double reach = rr + thickness + 1;
+  const int x0 = std::max(0, static_cast<int>(std::floor(r.x - thickness)) - 1);
+  const int x1 = std::min(_px.width, static_cast<int>(std::ceil(r.right() + thickness)) + 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(r.y - thickness)) - 1);
+  const int y1 = std::min(_px.height, static_cast<int>(std::ceil(r.bottom() + thickness)) + 1);
+  const int top = std::min(y1, static_cast<int>(std::ceil(r.y + reach)));
+  const int bottom = std::max(top, static_cast<int>(std::floor(r.bottom() - reach)));
+  const int left = std::min(x1, static_cast<int>(std::ceil(r.x + thickness + 1)));
+  const int right = std::max(left, static_cast<int>(std::floor(r.right() - thickness - 1)));
+  for (int y = y0; y < y1; ++y) {
+    const bool band = y < top || y >= bottom;
+    for (int x = x0; x < x1; ++x) {
+      if (!band && x >= left && x < right) {
+        x = right - 1;
+        continue;
+      }
+      blend(x, y, rgb, alpha * coverage(x + 0.5, y + 0.5));
+    }
+  }
 }
 
 void ArtPainter::fillCircle(double cx, double cy, double radius, std::uint32_t rgb, double alpha) {
   cover({cx - radius, cy - radius, 2 * radius, 2 * radius}, rgb, alpha,
-        [&](double x, double y) { return edgeCover(std::hypot(x - cx, y - cy) - radius); });
+        [&](double x, double y) { return edgeCover(std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) - radius); });
 }
 
 void ArtPainter::strokeCircle(double cx, double cy, double radius, double thickness, std::uint32_t rgb, double alpha) {

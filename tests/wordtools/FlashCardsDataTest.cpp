@@ -56,7 +56,9 @@ TEST(FlashCardsData, TheCarriedCardsAndTheDemoBookFilesTheyName) {
     const auto& c = *cards[i];
     SCOPED_TRACE(c.info());
     EXPECT_TRUE(ids.insert(c.id()).second);
-    if (i > 0) EXPECT_LT(cards[i - 1]->id(), c.id());
+    if (i > 0) {
+      EXPECT_LT(cards[i - 1]->id(), c.id());
+    }
     EXPECT_FALSE(c.text().empty());
     EXPECT_TRUE(files.count(FlashCardsAssets::picturePath(c.image())));
     EXPECT_TRUE(files.count(FlashCardsWindow::soundPath(c.sound())));

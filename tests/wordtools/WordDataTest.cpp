@@ -241,9 +241,11 @@ TEST(WordData, TheDemoBookHoldsEveryRecordingAndPictureTheWordsName) {
   for (const auto& r : WordSearchData::parse(WordSearchData::WordlistJSON())) {
     auto [kind, number] = WordSearchWindow::getUnitAndNumber(r->unit());
     EXPECT_TRUE(sounds.count(WordSearchWindow::recordingPath(r->sound(), kind, number))) << r->sound();
-    if (!r->example().empty())
+    if (!r->example().empty()) {
       EXPECT_TRUE(sounds.count(WordSearchWindow::recordingPath(r->example(), kind, number))) << r->example();
-    if (!r->image().empty())
+    }
+    if (!r->image().empty()) {
       EXPECT_TRUE(pictures.count(WordSearchAssets::picturePath(r->image(), kind, number))) << r->image();
+    }
   }
 }

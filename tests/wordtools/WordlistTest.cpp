@@ -20,12 +20,6 @@ bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::vector<std::string> words(const Wordlist& list) {
-  std::vector<std::string> out;
-  for (const auto& r : list.rows()) out.push_back(r->englishText()->text());
-  return out;
-}
-
 engine::TexturePtr frameTexture(const char* name) { return Wordlist::frameAtlas->getTexture(name); }
 
 }  // namespace
