@@ -86,6 +86,11 @@ class MyButton : public engine::DisplayObjectContainer {
   void dispose() override;
   std::string className() const override { return "MyButton"; }
 
+ protected:
+  // For a subclass that brings its own pictures and press handling: no picture, no
+  // label and no touch handling of this class.
+  MyButton() = default;
+
  private:
   void attachOwnTouch();
   void onTouch(engine::TouchEvent& e);
