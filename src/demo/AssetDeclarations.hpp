@@ -19,6 +19,7 @@ struct DeclaredPicture {
   std::string label{};   // text drawn on the placeholder; empty: the name
   std::string look{};    // "button", "background", "icon", "photo", "frame", "bar", "sheet", "outline",
                          // "blank"; else a plain box
+  std::string format{};  // "jpg": a loose picture written as JPEG (.jpg); else PNG
 };
 
 struct DeclaredFrames {

@@ -11,6 +11,7 @@
 #include "demo/PageAssets.hpp"
 #include "demo/ShellAssets.hpp"
 #include "demo/UpdaterAssets.hpp"
+#include "demo/WordToolAssets.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -25,6 +26,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"pages", &declarePageAssets},
       {"games", &declareGameAssets},
       {"updater", &declareUpdaterAssets},
+      {"word tools", &declareWordToolAssets},
   };
   return list;
 }

@@ -411,6 +411,13 @@ std::string PlaceholderPainter::savePng(SDL_Surface* surface, const std::string&
   return "";
 }
 
+std::string PlaceholderPainter::savePicture(SDL_Surface* surface, const std::string& path) {
+  if (path.size() < 4 || path.compare(path.size() - 4, 4, ".jpg") != 0) return savePng(surface, path);
+  if (!surface) return "no picture for " + path;
+  if (IMG_SaveJPG(surface, path.c_str(), 90) != 0) return "cannot write " + path + ": " + IMG_GetError();
+  return "";
+}
+
 void PlaceholderPainter::copyInto(SDL_Surface* source, SDL_Surface* target, int x, int y) {
   for (int yy = 0; yy < source->h; ++yy) {
     int ty = y + yy;

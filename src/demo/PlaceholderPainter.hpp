@@ -37,6 +37,8 @@ class PlaceholderPainter {
   static SurfacePtr paint(const PlaceholderSpec& spec);
   // Writes a picture as PNG; "" on success, else what went wrong.
   static std::string savePng(SDL_Surface* surface, const std::string& path);
+  // PNG, or JPEG for a path ending in ".jpg".
+  static std::string savePicture(SDL_Surface* surface, const std::string& path);
   // Copies a picture into another at (x, y), alpha included.
   static void copyInto(SDL_Surface* source, SDL_Surface* target, int x, int y);
   static SurfacePtr createSurface(int width, int height);
