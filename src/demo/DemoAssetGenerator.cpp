@@ -410,7 +410,8 @@ DemoAssetResult DemoAssetGenerator::generate(const AssetDeclarations& declaratio
     }
     std::map<std::string, std::string> pictureMade;
     for (const PlannedPicture& p : plan.pictures) {
-      auto [it, first] = pictureMade.emplace(specKey(p.spec), p.path);
+      // A copy keeps its file format: only a twin with the same extension is copied.
+      auto [it, first] = pictureMade.emplace(specKey(p.spec) + std::filesystem::path(p.path).extension().string(), p.path);
       if (!first) {
         copies.emplace_back(it->second, p.path);
         continue;
@@ -418,7 +419,7 @@ DemoAssetResult DemoAssetGenerator::generate(const AssetDeclarations& declaratio
       pool.add([&p, &out]() -> std::string {
         SurfacePtr s = PlaceholderPainter::paint(p.spec);
         if (!s) return "picture " + p.path + " cannot be drawn";
-        return PlaceholderPainter::savePng(s.get(), (out / p.path).string());
+        return PlaceholderPainter::savePicture(s.get(), (out / p.path).string());
       });
     }
     auto errors = pool.wait();

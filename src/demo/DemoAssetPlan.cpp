@@ -138,7 +138,7 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d) {
       continue;
     }
     if (p.atlas.empty()) {
-      std::string path = join(folder, p.name + ".png");
+      std::string path = join(folder, p.name + (p.format == "jpg" ? ".jpg" : ".png"));
       auto [it, added] = loose.emplace(path, PlannedPicture{path, spec});
       if (!added && !sameSpec(it->second.spec, spec))
         plan.warnings.push_back("picture " + path + " declared as " + sizeText(it->second.spec) + " and as " +

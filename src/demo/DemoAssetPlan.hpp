@@ -14,7 +14,7 @@
 namespace ebook {
 
 struct PlannedPicture {
-  std::string path;  // folder/name.png
+  std::string path;  // folder/name.png (or .jpg)
   PlaceholderSpec spec;
 };
 

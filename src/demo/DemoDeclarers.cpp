@@ -4,6 +4,7 @@
 
 #include "demo/DemoAssetPlan.hpp"
 #include "demo/ExerciseAssets.hpp"
+#include "demo/InteractiveExerciseAssets.hpp"
 #include "demo/GameAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
@@ -11,6 +12,7 @@
 #include "demo/PresentationExerciseAssets.hpp"
 #include "demo/ShellAssets.hpp"
 #include "demo/UpdaterAssets.hpp"
+#include "demo/WordToolAssets.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -22,9 +24,11 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"navigation bar", &declareNaviBarAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
       {"presentation exercises", &declarePresentationExerciseAssets},
+      {"interactive exercises", &declareInteractiveExerciseAssets},
       {"pages", &declarePageAssets},
       {"games", &declareGameAssets},
       {"updater", &declareUpdaterAssets},
+      {"word tools", &declareWordToolAssets},
   };
   return list;
 }

@@ -17,7 +17,9 @@ struct PlaceholderSpec {
   int width = 100;
   int height = 50;
   std::string label;      // main text
-  std::string look;       // "button", "background", "icon", "photo", "frame", "bar", "sheet"; else a plain box
+  std::string look;       // "button", "background", "icon", "photo", "frame", "bar", "sheet",
+                          // "outline" (a border with a clear middle), "blank" (white, to be
+                          // tinted); else a plain box
   std::string colourKey;  // picks the colour; empty: the label
   int frameIndex = -1;    // frame sets: this frame's position (0-based) and the set's size
   int frameCount = 0;
@@ -35,6 +37,8 @@ class PlaceholderPainter {
   static SurfacePtr paint(const PlaceholderSpec& spec);
   // Writes a picture as PNG; "" on success, else what went wrong.
   static std::string savePng(SDL_Surface* surface, const std::string& path);
+  // PNG, or JPEG for a path ending in ".jpg".
+  static std::string savePicture(SDL_Surface* surface, const std::string& path);
   // Copies a picture into another at (x, y), alpha included.
   static void copyInto(SDL_Surface* source, SDL_Surface* target, int x, int y);
   static SurfacePtr createSurface(int width, int height);

@@ -170,7 +170,7 @@ class ShellAudioPlayer : public ExerciseAudioPlayer {
   }
   std::string state() const override {
     auto* p = player();
-    return p ? p->state() : std::string();
+    return p ? p->state() : std::string("isStopped");
   }
   double audioPosition() const override {
     auto* p = player();

@@ -95,9 +95,8 @@ class ExerciseAudioPlayer {
   virtual void disableAudio() = 0;
   virtual void stopAudio() = 0;
   virtual void hide() = 0;
-  // What followers of the page sound read every frame: "isStopped", "isPlaying" or
-  // "isPaused" (empty before the player has loaded), and the position in milliseconds.
-  virtual std::string state() const { return ""; }
+  // "isPlaying", "isPaused" or "isStopped", and the playback position in milliseconds.
+  virtual std::string state() const { return "isStopped"; }
   virtual double audioPosition() const { return 0; }
 };
 

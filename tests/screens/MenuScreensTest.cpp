@@ -127,7 +127,8 @@ TEST(BookMenu, FlashCardsOpenOnceAndTheTargetsWithoutSectionsAreSilent) {
   ASSERT_NE(w.book()->wordSearch, nullptr);
   EXPECT_EQ(w.home->state, Constants::BOOK_WORDSEARCH);
   EXPECT_TRUE(t.contains("--WORD SEARCH CLICKED--"));
-  w.app.tap(1024 - 35, 70 + 35);  // its exit picture
+  w.app.advance(100, 10);           // the window builds once its pictures have loaded
+  w.app.tap(1024 - 42, 70 + 30);  // its exit picture
   EXPECT_EQ(w.book()->wordSearch, nullptr);
   EXPECT_EQ(w.home->state, Constants::BOOK);
   grammar->setName("book_section_51");

@@ -55,7 +55,7 @@ TEST(Dispose, SpriteReleasesEachChildByItsKind) {
   auto inner = std::make_shared<engine::Sprite>();
   auto deep = engine::Quad::create(4, 4);
   inner->addChild(deep);
-  auto mb = std::make_shared<ebook::MyButton>();
+  auto mb = std::make_shared<ebook::MyButton>(engine::Texture::fromColor(4, 4, 0xFF336699));
   auto text = engine::TextField::create(10, 10, "a");
   for (engine::DisplayObjectPtr c : std::vector<engine::DisplayObjectPtr>{img, ex, inner, mb, text}) s->addChild(c);
   s->addEventListener("custom", [](engine::Event&) {});

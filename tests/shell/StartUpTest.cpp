@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Constants.hpp"
+#include "components/WordSearchData.hpp"
 #include "NewEbook.hpp"
 #include "LocalServer.hpp"
 #include "ShellFixture.hpp"
@@ -73,7 +74,8 @@ TEST(StartUp, OfflineStartsAtOnceWithTheLayersInOrder) {
     EXPECT_FALSE(findByName(&app.root(), hidden)->visible()) << hidden;
   EXPECT_EQ(ToolbarMain::instance().bookTitle(), "Fixture Book");
   EXPECT_EQ(ToolbarMain::instance().companyTitle(), "Fixture Press");
-  EXPECT_TRUE(app.traces().contains("WordSearchData, 0 words loaded."));
+  const auto words = ebook::WordSearchData::parse(ebook::WordSearchData::WordlistJSON()).size();
+  EXPECT_TRUE(app.traces().contains("WordSearchData, " + std::to_string(words) + " words loaded."));
 
   // The clip of the fixture's intro is missing: the intro counts as ended, the home
   // screen's timer opens book 1 and its menu shows.

@@ -1,0 +1,127 @@
+#include "WordToolsWorld.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "Constants.hpp"
+#include "demo/DemoAssetGenerator.hpp"
+#include "demo/DemoDeclarers.hpp"
+#include "exercises/ExerciseBase.hpp"
+#include "screens/PartContainer.hpp"
+#include "screens/SectionContainer.hpp"
+#include "screens/UnitContainer.hpp"
+
+using namespace ebook;
+
+namespace wordtools_test {
+
+const std::string& demoBook() {
+  static const std::string folder = [] {
+    const std::string dir = testing_support::HeadlessApp::outputDir() + "/wordtools-book";
+    const std::string lockPath = dir + ".lock";
+    int fd = ::open(lockPath.c_str(), O_CREAT | O_RDWR, 0644);
+    if (fd >= 0) ::flock(fd, LOCK_EX);
+    DemoAssetOptions options;
+    options.outDir = dir;
+    options.quiet = true;
+    auto result = DemoAssetGenerator::run(collectDemoDeclarations(), options);
+    if (fd >= 0) {
+      ::flock(fd, LOCK_UN);
+      ::close(fd);
+    }
+    EXPECT_TRUE(result.ok) << result.summary();
+    return dir;
+  }();
+  return folder;
+}
+
+UnitTypeBase* World::page() {
+  auto* b = book();
+  auto* s = b ? b->sectionContainer.get() : nullptr;
+  auto* u = s ? s->unitContainer.get() : nullptr;
+  auto* p = u ? u->partContainer.get() : nullptr;
+  return p ? p->exerciseContainer.get() : nullptr;
+}
+
+bool World::waitFor(const std::function<bool()>& condition, double limitMs) {
+  for (double t = 0; t <= limitMs; t += 20) {
+    if (condition()) return true;
+    app.headless().frame(20);
+  }
+  return condition();
+}
+
+void World::tap(const engine::DisplayObject& o, double fx, double fy) {
+  auto b = o.getBounds(nullptr);
+  app.headless().tap(b.x + b.width * fx, b.y + b.height * fy);
+}
+
+bool World::tapNamed(const std::string& name) {
+  auto* o = testing_support::findByName(&app.headless().stage(), name);
+  if (!o) return false;
+  tap(*o);
+  return true;
+}
+
+void World::tapBar(const std::string& field) { tap(*bar().button(field)->button); }
+
+bool World::openBook() {
+  return waitFor([&] { return Main::homeContainer && book() && book()->isActive() && bar().isBuilt(); }, 15000);
+}
+
+bool World::openUnitPage(int part, int object) {
+  if (!openBook() || !tapNamed("book_section_2")) return false;
+  if (!waitFor([&] {
+        auto* s = book()->sectionContainer.get();
+        return s && s->unitContainer && s->unitContainer->isActive();
+      }))
+    return false;
+  if (!tapNamed("parts_part_" + std::to_string(part))) return false;
+  if (!waitFor([&] {
+        auto* u = book()->sectionContainer->unitContainer.get();
+        return u->partContainer && u->partContainer->sequenceEnded();
+      }))
+    return false;
+  if (!tapNamed("part_obj_" + std::to_string(object))) return false;
+  return waitFor([&] {
+    auto* p = page();
+    if (!p || home().state != Constants::OBJECT) return false;
+    for (auto& e : p->exercisesArray)
+      if (!e->isBuilt()) return false;
+    return true;
+  });
+}
+
+std::shared_ptr<Wordlist> World::addWordlist() {
+  auto* p = page();
+  if (!p) return nullptr;
+  p->wordlist = std::make_shared<Wordlist>();
+  p->wordlist->setVisible(false);
+  static_cast<engine::Sprite*>(p)->addChild(p->wordlist);
+  auto list = p->wordlist;
+  if (!waitFor([&] { return list->isBuilt(); })) return nullptr;
+  return list;
+}
+
+FlashCardsWindow* World::openFlashCards() {
+  if (!openBook() || !tapNamed("book_section_28")) return nullptr;
+  return book()->flashCards.get();
+}
+
+WordSearchWindow* World::openWordSearch() {
+  if (!openBook()) return nullptr;
+  // The grammar video button stands in for a button linked to the word search.
+  auto button = book()->workButtons()[2].image;
+  const std::string name = button->name();
+  button->setName("book_section_44");
+  tap(*button);
+  button->setName(name);
+  auto* w = book()->wordSearch.get();
+  if (!w || !waitFor([&] { return w->isBuilt(); })) return nullptr;
+  return w;
+}
+
+}  // namespace wordtools_test
