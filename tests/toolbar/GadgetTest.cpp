@@ -293,6 +293,7 @@ TEST_F(Gadgets, TheSpotlightCoversAllButItsRectangleAndFollowsItsGadget) {
   EXPECT_EQ(drawn(700, 500), 0x0000FFu);
   EXPECT_EQ(drawn(150, 220), 0xFF0000u) << "the screen shows through the cut";
   EXPECT_EQ(layer().spotlightCut(), engine::Rect(100, 130, 200, 200));
+  EXPECT_EQ(drawn(200, 199), 0u) << "the gadget's outline lies over the cover";
   // Under the mouse the cover lets taps through; moving the gadget moves the cut.
   press("Mouse");
   drag(200, 300, 250, 320);

@@ -124,8 +124,6 @@ TEST_F(Bar, TheDefaultButtonsAndTheirTooltips) {
   // bubble is 1.6 times as wide as the plain one.
   auto hide = tooltipOf(bar().element("HideToolbar"));
   auto mouse = tooltipOf(bar().element("Mouse"));
-  double hideButtonWidth = bar().element("HideToolbar")->getBounds(bar().element("HideToolbar").get()).width;
-  (void)hideButtonWidth;
   EXPECT_DOUBLE_EQ(hide->x(), (36 - hide->width()) / 2 - 20);
   EXPECT_DOUBLE_EQ(tooltipOf(bar().element("ClearScreen"))->background()->width(), 1.6 * mouse->background()->width());
   EXPECT_DOUBLE_EQ(mouse->y(), -mouse->height() - 5);
