@@ -175,7 +175,10 @@ void ToolbarMain::showSaveLoadWindow(bool isSave) {
 
 void ToolbarMain::hideSaveLoadWindow(bool isSave) {
   if (_blockingLayer) _blockingLayer->setVisible(false);
-  if (saveLoadWindow) saveLoadWindow->setVisible(false);
+  if (saveLoadWindow) {
+    saveLoadWindow->setVisible(false);
+    saveLoadWindow->nameInput()->clearFocus();  // typing goes nowhere once it is closed
+  }
   (isSave ? saveWindowVisible : loadWindowVisible) = false;
 }
 
