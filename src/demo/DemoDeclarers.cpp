@@ -8,6 +8,7 @@
 #include "demo/ScreenAssets.hpp"
 #include "demo/PageAssets.hpp"
 #include "demo/ShellAssets.hpp"
+#include "demo/UpdaterAssets.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -19,6 +20,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"navigation bar", &declareNaviBarAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
       {"pages", &declarePageAssets},
+      {"updater", &declareUpdaterAssets},
   };
   return list;
 }
