@@ -4,6 +4,7 @@
 
 #include "demo/DemoAssetPlan.hpp"
 #include "demo/ExerciseAssets.hpp"
+#include "demo/GameAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
 #include "demo/PageAssets.hpp"
@@ -20,6 +21,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"navigation bar", &declareNaviBarAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
       {"pages", &declarePageAssets},
+      {"games", &declareGameAssets},
       {"updater", &declareUpdaterAssets},
   };
   return list;
