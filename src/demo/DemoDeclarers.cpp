@@ -4,6 +4,7 @@
 
 #include "demo/DemoAssetPlan.hpp"
 #include "demo/ExerciseAssets.hpp"
+#include "demo/InteractiveExerciseAssets.hpp"
 #include "demo/GameAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
@@ -20,6 +21,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"screens", &declareScreenAssets},
       {"navigation bar", &declareNaviBarAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
+      {"interactive exercises", &declareInteractiveExerciseAssets},
       {"pages", &declarePageAssets},
       {"games", &declareGameAssets},
       {"updater", &declareUpdaterAssets},
