@@ -31,8 +31,8 @@ namespace {
 
 const std::vector<std::string> kLayers = {
     "mainContainer",           "ToolBar Page",           "naviBarSprite",         "OnTopSprite",
-    "ToolBar Blocking Layer",  "ToolBar",                "ToolBar Annotation Window", "ToolBar Save Load Window",
-    "ToolBar Restore Button",  "ToolBar Timer Gadget",   "touchBlocker"};
+    "ToolBar Blocking Layer",  "Toolbar",                "Toolbar Annotation",    "Toolbar SaveLoad Window",
+    "Toolbar Restore",         "Toolbar Timer Gadget",   "touchBlocker"};
 
 std::string introWith(const std::string& attributes, const std::string& file = "../assets/videos/intro.mp4") {
   return "<videos><video videoWidth=\"1024\" videoHeight=\"768\" autoPlay=\"true\" " + attributes + ">" + file +
@@ -70,7 +70,7 @@ TEST(StartUp, OfflineStartsAtOnceWithTheLayersInOrder) {
   EXPECT_EQ(Main::homeContainer->y(), 70);
   EXPECT_FALSE(Main::touchBlocker->visible());
   EXPECT_DOUBLE_EQ(Main::touchBlocker->alpha(), 0.1);
-  for (const char* hidden : {"ToolBar Blocking Layer", "ToolBar", "ToolBar Timer Gadget"})
+  for (const char* hidden : {"ToolBar Blocking Layer", "Toolbar", "Toolbar Timer Gadget"})
     EXPECT_FALSE(findByName(&app.root(), hidden)->visible()) << hidden;
   EXPECT_EQ(ToolbarMain::instance().bookTitle(), "Fixture Book");
   EXPECT_EQ(ToolbarMain::instance().companyTitle(), "Fixture Press");
