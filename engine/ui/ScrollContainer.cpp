@@ -54,6 +54,7 @@ ScrollContainer::ScrollContainer(double width, double height) : _width(width), _
 
 ScrollContainer::~ScrollContainer() {
   if (_animation) _animation->cancel();
+  if (_bar) _bar->removeEventListener(Event::CHANGE, "scrollContainer");
 }
 
 double ScrollContainer::viewWidth() const { return std::max(0.0, _width - (_bar ? _bar->thickness() : 0)); }
@@ -226,6 +227,7 @@ void ScrollContainer::onTouch(TouchEvent& e) {
 void ScrollContainer::dispose() {
   if (isDisposed()) return;
   stopAnimation();
+  if (_bar) _bar->removeEventListener(Event::CHANGE, "scrollContainer");
   DisplayObjectContainer::dispose();
 }
 

@@ -67,6 +67,19 @@ void VideoPlayback::setSource(const std::string& path) {
   }
 }
 
+Rect VideoPlayback::getBounds(const DisplayObject* targetSpace) const {
+  Matrix m = getTransformationMatrix(targetSpace);
+  Point corners[4] = {m.apply({0, 0}), m.apply({_width, 0}), m.apply({0, _height}), m.apply({_width, _height})};
+  double l = corners[0].x, t = corners[0].y, r = l, b = t;
+  for (const auto& c : corners) {
+    l = std::min(l, c.x);
+    t = std::min(t, c.y);
+    r = std::max(r, c.x);
+    b = std::max(b, c.y);
+  }
+  return Rect(l, t, r - l, b - t).united(DisplayObjectContainer::getBounds(targetSpace));
+}
+
 void VideoPlayback::fit() {
   if (!_picture || !_stream || _stream->width() <= 0 || _stream->height() <= 0) return;
   double w = _stream->width(), h = _stream->height();

@@ -63,6 +63,8 @@ class VideoPlayback : public DisplayObjectContainer {
   const ImagePtr& picture() const { return _picture; }
 
   Rect localBounds() const override { return {0, 0, _width, _height}; }
+  // The area, whatever the picture covers of it.
+  Rect getBounds(const DisplayObject* targetSpace) const override;
   void dispose() override;
   std::string className() const override { return "VideoPlayback"; }
   std::string describe() const override;

@@ -19,7 +19,12 @@ constexpr const char* COMPLETE_KEY = "bravo.soundComplete";
 NaviBar* naviBar() { return Main::homeContainer ? Main::homeContainer->naviBar.get() : nullptr; }
 }  // namespace
 
-BravoBase::BravoBase() : _soundFilenames{"bravo1", "bravo2", "bravo3", "bravo4", "bravo5", "bravo6"} {
+const std::vector<std::string>& BravoBase::soundNames() {
+  static const std::vector<std::string> names{"bravo1", "bravo2", "bravo3", "bravo4", "bravo5", "bravo6"};
+  return names;
+}
+
+BravoBase::BravoBase() : _soundFilenames(soundNames()) {
   setName("BravoBase");
   _cover = engine::Quad::create(COVER_WIDTH, COVER_HEIGHT, 0xFFFFFF);
   _cover->setName("bravoCover");
@@ -60,7 +65,9 @@ BravoBase::~BravoBase() {
 
 void BravoBase::onLoaded() {
   if (isDisposed() || !_assets) return;
+  // A file that could not be read gives a silent sound of no length: none, then.
   if (_assets->hasSound(_soundName)) _sound = _assets->getSound(_soundName);
+  if (_sound && (_sound->isSilent() || _sound->length() <= 0)) _sound.reset();
   std::string error;
   _animation = engine::ClipAnimation::fromAssets(*_assets, DESCRIPTION, error);
   if (!_animation) {

@@ -38,6 +38,8 @@ class BravoBase : public engine::Sprite {
   static constexpr double COVER_HEIGHT = 582;
 
   enum class Phase { Hidden, Waiting, Shown };
+  // The six praise sounds' names: "bravo1" ... "bravo6".
+  static const std::vector<std::string>& soundNames();
 
   BravoBase();
   ~BravoBase() override;
@@ -48,7 +50,6 @@ class BravoBase : public engine::Sprite {
   void hideBravo();
   void unload();
 
-  // "bravo1" ... "bravo6".
   const std::vector<std::string>& soundFilenames() const { return _soundFilenames; }
   const std::string& soundName() const { return _soundName; }
   Phase phase() const { return _phase; }

@@ -53,18 +53,20 @@ void TimedToolTip::setToolTip(const std::string& text) {
 }
 
 void TimedToolTip::follow(const std::function<void(const std::string& key, engine::Listener fn)>& attach) {
-  std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
-  attach(ARM_KEY, [weak](engine::Event& e) {
-    if (auto me = std::static_pointer_cast<TimedToolTip>(weak.lock())) me->onArm(e);
+  // Called while the tip is being made, before anything holds it: the handlers on the
+  // button reach it through a token that dies with it.
+  std::weak_ptr<int> alive = _alive;
+  attach(ARM_KEY, [this, alive](engine::Event& e) {
+    if (alive.lock()) onArm(e);
   });
-  attach(LEAVE_KEY, [weak](engine::Event& e) {
-    if (auto me = std::static_pointer_cast<TimedToolTip>(weak.lock())) me->onLeave(e);
+  attach(LEAVE_KEY, [this, alive](engine::Event& e) {
+    if (alive.lock()) onLeave(e);
   });
 }
 
 void TimedToolTip::onArm(engine::Event& ev) {
   auto& e = static_cast<engine::TouchEvent&>(ev);
-  if (!_armed || visible() || isDisposed()) return;
+  if (!_armed || visible() || isDisposed() || !_alive) return;
   if (!touchOver(e, touchTarget()) || !buttonAllows()) return;
   engine::Runtime* rt = engine::Runtime::current();
   if (!rt) return;
@@ -78,6 +80,7 @@ void TimedToolTip::onArm(engine::Event& ev) {
 }
 
 void TimedToolTip::onLeave(engine::Event& ev) {
+  if (isDisposed()) return;
   auto& e = static_cast<engine::TouchEvent&>(ev);
   if (touchOver(e, touchTarget())) return;
   hideNow();
@@ -117,6 +120,7 @@ void TimedToolTip::dispose() {
   if (isDisposed()) return;
   if (_delay) _delay->cancel();
   _delay.reset();
+  _alive.reset();
   engine::Sprite::dispose();
 }
 

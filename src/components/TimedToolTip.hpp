@@ -65,6 +65,7 @@ class TimedToolTip : public engine::Sprite {
   engine::TextFieldPtr _field;
   bool _armed = true;
   engine::DelayedCallPtr _delay;
+  std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 }  // namespace ebook

@@ -4,6 +4,7 @@
 
 #include "demo/DemoAssetPlan.hpp"
 #include "demo/ExerciseAssets.hpp"
+#include "demo/MediaAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
 #include "demo/PageAssets.hpp"
@@ -19,6 +20,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"navigation bar", &declareNaviBarAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
       {"pages", &declarePageAssets},
+      {"media", &declareMediaAssets},
   };
   return list;
 }

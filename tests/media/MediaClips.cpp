@@ -1,11 +1,18 @@
 #include "MediaClips.hpp"
 
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
+#include "demo/DemoAssetGenerator.hpp"
+#include "demo/DemoDeclarers.hpp"
+#include "demo/MediaAssets.hpp"
 #include "support/HeadlessApp.hpp"
 
 namespace media_tests {
@@ -27,6 +34,35 @@ std::string frameCountingClip(const std::string& name, double seconds, int width
   cmd += " -t " + secs + " '" + path + "'";
   if (std::system(cmd.c_str()) != 0) return "";
   return path;
+}
+
+namespace {
+std::string writeFolder(const std::string& name, const ebook::AssetDeclarations& d) {
+  const std::string dir = testing_support::HeadlessApp::outputDir() + "/" + name;
+  const std::string lockPath = dir + ".lock";
+  int fd = ::open(lockPath.c_str(), O_CREAT | O_RDWR, 0644);
+  if (fd >= 0) ::flock(fd, LOCK_EX);
+  ebook::DemoAssetOptions options;
+  options.outDir = dir;
+  options.quiet = true;
+  auto result = ebook::DemoAssetGenerator::run(d, options);
+  if (fd >= 0) {
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+  }
+  if (!result.ok) ADD_FAILURE() << result.summary();
+  return dir;
+}
+}  // namespace
+
+const std::string& mediaFolder() {
+  static const std::string dir = writeFolder("media-folder", ebook::collectDemoDeclarations({{"media", &ebook::declareMediaAssets}}));
+  return dir;
+}
+
+const std::string& demoBook() {
+  static const std::string dir = writeFolder("media-book", ebook::collectDemoDeclarations());
+  return dir;
 }
 
 int frameShown(const engine::Texture& texture) {
