@@ -38,9 +38,12 @@ void Juggler::add(std::shared_ptr<Animatable> object) {
   _objects.push_back(std::move(object));
 }
 
+// Objects taken off the clock are released only after the list is consistent again:
+// their destructors may call back into the juggler (a clip removing its tweens).
 void Juggler::remove(const Animatable* object) {
+  std::vector<std::shared_ptr<Animatable>> dead;
   for (auto& o : _objects)
-    if (o.get() == object) o.reset();
+    if (o.get() == object) dead.push_back(std::move(o));
 }
 
 bool Juggler::contains(const Animatable* object) const {
@@ -51,10 +54,11 @@ bool Juggler::contains(const Animatable* object) const {
 
 void Juggler::removeTweens(const void* target) {
   if (!target) return;
+  std::vector<std::shared_ptr<Animatable>> dead;
   for (auto& o : _objects) {
     if (auto* t = dynamic_cast<Tween*>(o.get()); t && t->target() == target) {
       t->cancel();
-      o.reset();
+      dead.push_back(std::move(o));
     }
   }
   removeDelayedCalls(target);
@@ -68,20 +72,23 @@ bool Juggler::containsTweens(const void* target) const {
 
 void Juggler::removeDelayedCalls(const void* ownerKey) {
   if (!ownerKey) return;
+  std::vector<std::shared_ptr<Animatable>> dead;
   for (auto& o : _objects) {
     if (auto* d = dynamic_cast<DelayedCall*>(o.get()); d && d->ownerKey() == ownerKey) {
       d->cancel();
-      o.reset();
+      dead.push_back(std::move(o));
     }
   }
 }
 
 void Juggler::purge() {
+  std::vector<std::shared_ptr<Animatable>> dead;
   for (auto& o : _objects) {
     if (auto* t = dynamic_cast<Tween*>(o.get())) t->cancel();
     if (auto* d = dynamic_cast<DelayedCall*>(o.get())) d->cancel();
-    o.reset();
+    dead.push_back(std::move(o));
   }
+  _objects.clear();
 }
 
 TweenPtr Juggler::tween(const std::shared_ptr<DisplayObject>& target, double seconds,
@@ -112,9 +119,16 @@ void Juggler::advanceTime(double seconds) {
     if (!o || o->isAnimationDone()) continue;
     o->advanceTime(seconds);
   }
-  _objects.erase(std::remove_if(_objects.begin(), _objects.end(),
-                                [](const std::shared_ptr<Animatable>& o) { return !o || o->isAnimationDone(); }),
-                 _objects.end());
+  std::vector<std::shared_ptr<Animatable>> keep, dead;
+  keep.reserve(_objects.size());
+  for (auto& o : _objects) {
+    if (o && !o->isAnimationDone())
+      keep.push_back(std::move(o));
+    else if (o)
+      dead.push_back(std::move(o));
+  }
+  _objects.swap(keep);
+  // `dead` goes here, with the list already consistent for any destructor that calls in.
 }
 
 std::size_t Juggler::numObjects() const {

@@ -4,11 +4,13 @@
 
 #include "demo/DemoAssetPlan.hpp"
 #include "demo/ExerciseAssets.hpp"
+#include "demo/GameAssets.hpp"
 #include "demo/MediaAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
 #include "demo/PageAssets.hpp"
 #include "demo/ShellAssets.hpp"
+#include "demo/UpdaterAssets.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -20,6 +22,8 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"navigation bar", &declareNaviBarAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
       {"pages", &declarePageAssets},
+      {"games", &declareGameAssets},
+      {"updater", &declareUpdaterAssets},
       {"media", &declareMediaAssets},
   };
   return list;

@@ -11,6 +11,8 @@
 #include "screens/parameters/UnitContainerParams.hpp"
 #include "unitTypes/PageRegistry.hpp"
 #include "unitTypes/PlaceholderPage.hpp"
+#include "unitTypes/records/ItemBuilder.hpp"
+#include "unitTypes/records/PageTables.hpp"
 
 namespace ebook {
 namespace {
@@ -41,6 +43,12 @@ const Extra kExtras[] = {
 };
 }  // namespace
 
+const PageTable* tableFor(const std::string& type, int unit) {
+  for (const auto& family : PageRegistry::families())
+    if (type == family.key) return PageTables::find(family.stem, kFixedTypes.count(type) ? 1 : unit);
+  return nullptr;
+}
+
 void forEachObjectFolder(const std::function<void(const std::string&, int, int, int)>& fn) {
   for (const auto& family : PageRegistry::families()) {
     std::string type = family.key;
@@ -65,6 +73,14 @@ void declarePageAssets(AssetDeclarations& out) {
   const std::string prefix = DisplayExercise::FILES_PREFIX;
   forEachObjectFolder([&](const std::string& type, int unit, int part, int obj) {
     std::string folder = folderOf(type, unit, part, obj);
+    // A page built from its table: its items name what they need.
+    if (const PageTable* table = tableFor(type, unit)) {
+      if (const ObjectRecord* record = table->find(part, obj)) {
+        for (const auto& item : record->items)
+          if (const ItemBuilder* b = ItemBuilders::find(item.kind)) b->declare(item, folder, out);
+        return;
+      }
+    }
     std::string where = type + " " + std::to_string(unit) + " / part " + std::to_string(part) + " / object " + std::to_string(obj);
 
     DeclaredPicture rubrik;

@@ -380,6 +380,14 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     fillRoundRect(s, bx, by, bw, bh, radius, [&](double) { return dark; });
     fillRoundRect(s, bx + border, by + border, bw - 2 * border, bh - 2 * border, radius - border,
                   [&](double t) { return mix(dark, mid, 0.35 + 0.2 * t); });
+  } else if (look == "bar" || look == "sheet") {
+    // Art that the program writes its own text on, so no label: a bar is dark (light
+    // text goes on it), a sheet light (dark text).
+    const Rgb rim = look == "bar" ? mid : dark, fill = look == "bar" ? dark : light;
+    double radius = std::min(shortSide * 0.2, 5.0);
+    fillRoundRect(s, 0, 0, w, h, radius, [&](double) { return rim; });
+    fillRoundRect(s, border, border, w - 2 * border, h - 2 * border, std::max(0.0, radius - border),
+                  [&](double) { return fill; });
   } else if (look == "button") {
     double radius = shortSide * 0.3;
     fillRoundRect(s, 0, 0, w, h, radius, [&](double) { return dark; });

@@ -33,8 +33,8 @@ void declareShellAssets(AssetDeclarations& out) {
   out.picture({home, std::string(HomeContainer::HOME_BOOK_PREFIX) + "1", 260, 340, HomeContainer::HOME_ATLAS, "Book 1",
                "button"});
 
-  // What the program carries: the start-up animation, the update dialog, the loaders'
-  // progress frames and the loading picture.
+  // What the program carries: the start-up animation, the loaders' progress frames and
+  // the loading picture (the update dialog's art is the updater's own declaration).
   const std::string res = CarriedAssets::FOLDER;
   DeclaredFrames loading;
   loading.folder = res;
@@ -57,18 +57,6 @@ void declareShellAssets(AssetDeclarations& out) {
   progress.height = 120;
   for (int i = 0; i < CarriedAssets::PROGRESS_FRAMES; ++i) progress.frameLabels.push_back(std::to_string(i * 10) + "%");
   out.frames(progress);
-
-  struct AlertPiece {
-    const char* name;
-    int w, h;
-    const char* look;
-  };
-  const AlertPiece alert[] = {{"header", 500, 50, "frame"},
-                              {"window", 500, 300, "frame"},
-                              {"exit", 40, 40, "button"},
-                              {"button_enabled", 140, 44, "button"},
-                              {"button_disabled", 140, 44, "button"}};
-  for (const auto& p : alert) out.picture({res, p.name, p.w, p.h, CarriedAssets::ALERT_ATLAS, "", p.look});
 
   out.picture({res, CarriedAssets::LOADING_SCREEN_BG, 1024, 768, "", "Loading", "background"});
 

@@ -86,6 +86,9 @@ class ShellServices : public ExerciseShell {
     auto page = openPage();
     return page ? page->childrenEx : 0;
   }
+  std::string currentScreenID() const override {
+    return Main::homeContainer ? Main::homeContainer->currentScreenID : std::string();
+  }
 };
 
 // The book's navigation bar: its buttons, its video slot and its check and show-all
@@ -104,6 +107,8 @@ class ShellNaviBar : public ExerciseNaviBar {
         return bar.naviBar_check;
       case Button::ShowAll:
         return bar.naviBar_showAll;
+      case Button::Wordlist:
+        return bar.naviBar_wordlist;
     }
     return nullptr;
   }
@@ -175,6 +180,8 @@ ExerciseNaviBar* gNaviBar = nullptr;
 ExerciseAudioPlayer* gAudio = nullptr;
 ExerciseSounds* gSounds = nullptr;
 }  // namespace
+
+void ExerciseShell::playBravo() { Tools::playBravo(); }
 
 ExerciseShell& ExerciseBaseServices::shell() { return gShell ? *gShell : gShellServices; }
 ExerciseNaviBar& ExerciseBaseServices::naviBar() { return gNaviBar ? *gNaviBar : gShellNaviBar; }

@@ -60,12 +60,17 @@ class ExerciseShell {
   virtual void addGrammarRefToPage(const engine::DisplayObjectPtr& panel) = 0;
   // The open page's number of registered exercises (0 without a page).
   virtual int pageExerciseCount() const = 0;
+  // The identifier of the screen shown, as the navigation bar stored it when the page
+  // opened ("" when unknown).
+  virtual std::string currentScreenID() const { return ""; }
+  // Starts the open page's celebration (the shell's celebration call).
+  virtual void playBravo();
 };
 
 // The navigation bar's buttons and video slot.
 class ExerciseNaviBar {
  public:
-  enum class Button { ShowText, Grammar, Video, Check, ShowAll };
+  enum class Button { ShowText, Grammar, Video, Check, ShowAll, Wordlist };
   virtual ~ExerciseNaviBar() = default;
   // "enabled", "disabled" or "pressed".
   virtual void setButtonState(Button button, const std::string& state) = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.hpp"
 #include "engine/display/FrameClip.hpp"
+#include "net/Dispose.hpp"
 
 namespace ebook::net {
 
@@ -68,22 +69,23 @@ void LoadingScreen::setText(const std::string& text) {
 }
 
 void LoadingScreen::unload() {
+  // The caller may hold the last reference: stay alive until the end.
   auto keep = weak_from_this().lock();
   try {
-    if (_displayObject) {
-      if (engine::Runtime* rt = engine::Runtime::current())
-        if (auto a = std::dynamic_pointer_cast<engine::Animatable>(_displayObject)) rt->juggler().remove(a.get());
-      _displayObject->removeFromParent();
-      _displayObject->dispose();
-      _displayObject.reset();
+    // Off the animation clock before the clip goes: the clock must not be the one to drop
+    // the last reference to it while it walks its own list.
+    if (engine::Runtime* rt = engine::Runtime::current())
+      if (auto clip = std::dynamic_pointer_cast<engine::Animatable>(_displayObject)) rt->juggler().remove(clip.get());
+    Dispose::displayObj(_displayObject);
+    _displayObject.reset();
+    Dispose::displayObj(_textField);
+    _textField.reset();
+    if (keep) {
+      Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
+    } else {
+      removeFromParent();
+      dispose();
     }
-    if (_textField) {
-      _textField->removeFromParent();
-      _textField->dispose();
-      _textField.reset();
-    }
-    removeFromParent();
-    dispose();
   } catch (...) {
   }
 }

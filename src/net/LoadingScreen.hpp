@@ -8,10 +8,11 @@
 #include "engine/core/Geometry.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/text/TextField.hpp"
+#include "utilities/Unloadable.hpp"
 
 namespace ebook::net {
 
-class LoadingScreen : public engine::Sprite {
+class LoadingScreen : public engine::Sprite, public Unloadable {
  public:
   LoadingScreen(const engine::Rect& rect, engine::DisplayObjectPtr displayObject, const std::string& text = "",
                 const std::string& fontName = "Verdana", double fontSize = 12, std::uint32_t color = 0x000000, bool bold = false,
@@ -27,7 +28,7 @@ class LoadingScreen : public engine::Sprite {
   const engine::TextFieldPtr& textField() const { return _textField; }
   const engine::DisplayObjectPtr& displayObject() const { return _displayObject; }
   // Releases the animation, the status line and the screen; errors are swallowed.
-  void unload();
+  void unload() override;
   std::string className() const override { return "LoadingScreen"; }
 
  private:

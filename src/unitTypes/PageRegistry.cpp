@@ -1,6 +1,8 @@
 #include "unitTypes/PageRegistry.hpp"
 
 #include "unitTypes/PageFamilies.hpp"
+#include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/records/RecordPage.hpp"
 
 namespace ebook {
 
@@ -31,6 +33,9 @@ PageRegistry::Factory PageRegistry::find(const std::string& name) {
   for (const auto& f : families())
     for (int n = 1; n <= f.count; ++n)
       if (fullName(f.stem, n) == name) {
+        // A page with a table is built from it; the others by their family's builder.
+        if (const PageTable* table = PageTables::find(f.stem, n))
+          return [table, name] { return RecordPage::create(name, *table); };
         auto create = f.create;
         return [create, n] { return create(n); };
       }

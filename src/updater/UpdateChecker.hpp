@@ -1,34 +1,91 @@
 #pragma once
-// The update check. Until the update feed and its dialog land, the check finds nothing
-// to offer and calls its completion at once, so the start is never held up.
+// The update check, once per start on desktop systems: fetches the update list
+// (HTTP_TYPE_ACTIVE followed by the list's address), takes the first entry whose id,
+// UUID and ISBN all equal the running book's, and, when that entry names a newer
+// version, opens the update dialog with what this system can offer: a manual download
+// (the entry's page for Windows or macOS) and an automatic update (the updater program
+// beside the application and the entry's automatic address). In every other case, a
+// list that cannot be fetched or read included, it calls its completion, once.
+//
+// The list is outside input: its size is capped, its text parsed by the XML helper, and
+// only http and https addresses from it are ever opened or handed to the updater.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/net/HttpRequest.hpp"
+#include "engine/text/TextField.hpp"
 #include "updater/BookID.hpp"
 #include "updater/UpdaterGuiParams.hpp"
 
 namespace ebook::updater {
 
-class UpdateChecker {
+class UpdaterGUI;
+
+class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
  public:
   static constexpr const char* VERSION = "1.1";
   static constexpr const char* HTTP_NORMAL = "http://";
   static constexpr const char* HTTP_SECURE = "https://";
-  // The scheme the feed is fetched with; the start-up sequence copies the probe's.
+  static constexpr const char* UPDATER_URL_MAC = "Updater.app/Contents/MacOS/Updater";
+  static constexpr const char* UPDATER_URL_WIN = "Updater.app/Contents/Resources/Updater.exe";
+  // The list is a few entries; anything larger is not ours.
+  static constexpr std::size_t MAX_LIST_BYTES = 64 * 1024;
+  static constexpr long REQUEST_TIMEOUT_MS = 10000;
+  // The scheme the list is fetched with; the start-up sequence copies the probe's.
   static std::string HTTP_TYPE_ACTIVE;
 
-  // Starts the check; onComplete runs when no update is taken (here: at once).
+  // The update list's address without its scheme (a setting of the server).
+  static std::string DEFAULT_URL();
+
+  // Stores the dialog settings and starts the request at once. Keep the checker while
+  // the check runs and its dialog is open: dropping it abandons the request, and an
+  // open dialog's buttons then do nothing.
   static std::shared_ptr<UpdateChecker> start(const BookID& bookId, std::function<void()> onComplete,
                                               const UpdaterGuiParams& guiParams, const std::string& applicationFolder,
-                                              bool traceSwitch);
-  // The feed address with the active scheme.
-  static std::string feedUrl();
+                                              bool traceSwitch = false, engine::TextFieldPtr overlayLog = nullptr,
+                                              const std::string& url = "");
+  ~UpdateChecker();
+
+  // The entry of the fetched list for the book, or none.
+  std::optional<BookID> hasUpdate(const BookID& book) const;
+  // Closes the dialog.
+  void unload();
+  bool finished() const { return _finished; }
+  const std::shared_ptr<UpdaterGUI>& gui() const { return _gui; }
+  const std::string& requestUrl() const { return _requestUrl; }
+
+  // Appends a line to the overlay log, if there is one.
+  static void log(const std::string& text, const std::string& ascending = "\n");
+  // Whether an address from the list may be opened or handed on: http or https, a host,
+  // no blanks or control characters.
+  static bool isWebAddress(const std::string& url);
+
+  // Kept for the rest of the run and read by the dialog's actions.
+  static const std::string& applicationDirectory();
+  static const std::string& updater();  // "" when none was found
+  static const std::string& manualURL();
+  static const std::string& runningOS();
+  static const engine::TextFieldPtr& overlayLog();
 
  private:
-  UpdateChecker(const BookID& bookId, const UpdaterGuiParams& guiParams);
+  UpdateChecker(const BookID& bookId, std::function<void()> onComplete);
+  void request(const std::string& url);
+  void answered(const engine::HttpResponse& response);
+  void check(const std::string& body);
+  void complete();
+  void trace(const std::string& a, const std::string& b = "");
+
   BookID _book;
-  UpdaterGuiParams _gui;
+  std::function<void()> _onComplete;
+  bool _traces = false;
+  bool _finished = false;
+  std::string _requestUrl;
+  std::vector<BookID> _list;
+  engine::HttpRequestPtr _request;
+  std::shared_ptr<UpdaterGUI> _gui;
 };
 
 }  // namespace ebook::updater

@@ -33,6 +33,8 @@ std::mt19937& generator() {
 
 double Tools::random01() { return std::uniform_real_distribution<double>(0.0, 1.0)(generator()); }
 
+void Tools::seedRandom(std::uint32_t seed) { generator().seed(seed); }
+
 engine::SoundChannelPtr Tools::play(engine::SoundPtr& slot, const char* path) {
   if (!slot) slot = engine::Sound::fromFile(append2AppURL(path));
   return slot ? slot->play() : nullptr;

@@ -114,6 +114,9 @@ class Tools {
   static void addToSystemJuggler(const std::shared_ptr<engine::Animatable>& object);
 
   static double random01();
+  // Restarts the random source from a seed, so a run of shuffles and draws repeats
+  // exactly (tests); the program itself never calls it.
+  static void seedRandom(std::uint32_t seed);
 
  private:
   static engine::SoundChannelPtr play(engine::SoundPtr& slot, const char* path);

@@ -3,6 +3,7 @@
 #include "engine/anim/Juggler.hpp"
 #include "engine/anim/Timer.hpp"
 #include "engine/anim/Transitions.hpp"
+#include "engine/display/FrameClip.hpp"
 #include "engine/display/Quad.hpp"
 #include "support/HeadlessApp.hpp"
 
@@ -119,4 +120,19 @@ TEST(DelayedCall, RunsOnceAfterItsDelayUnlessItsOwnerIsDisposed) {
   EXPECT_EQ(ownerCalls, 0);
   app.advance(1000);
   EXPECT_EQ(ran, 1);
+}
+
+TEST(Juggler, ReleasingTheLastHoldOfAClipFromTheClockIsSafe) {
+  HeadlessApp app;
+  int completes = 0;
+  {
+    auto clip = FrameClip::create({Texture::fromColor(2, 2, 0xFFFF0000), Texture::fromColor(2, 2, 0xFF00FF00)}, 10);
+    app.runtime().juggler().add(clip);
+    app.runtime().juggler().tween(clip, 1, {{Tween::Prop::Alpha, 0}}, Transitions::LINEAR, 0, [&] { ++completes; });
+    app.advance(50);
+    clip->dispose();  // the juggler now holds the last reference
+  }
+  app.advance(200);  // drops the clip; its destructor calls back into the juggler
+  EXPECT_EQ(app.runtime().juggler().numObjects(), 0u);
+  EXPECT_EQ(completes, 0);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <thread>
 
-#include "TestHttpServer.hpp"
+#include "support/TestHttpServer.hpp"
 #include "engine/net/HttpRequest.hpp"
 #include "engine/net/ReachabilityMonitor.hpp"
 #include "support/HeadlessApp.hpp"

@@ -9,6 +9,7 @@
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
 #include "demo/ShellAssets.hpp"
+#include "demo/UpdaterAssets.hpp"
 #include "screens/HomeContainer.hpp"
 #include "support/BookApp.hpp"
 #include "utilities/CarriedAssets.hpp"
@@ -25,7 +26,10 @@ TEST(ShellAssets, AFolderFromTheDeclarationsStartsTheBook) {
   options.force = true;
   DemoAssetResult written = DemoAssetGenerator::run(
       collectDemoDeclarations(
-          {{"shell", &declareShellAssets}, {"screens", &declareScreenAssets}, {"navigation bar", &declareNaviBarAssets}}),
+          {{"shell", &declareShellAssets},
+           {"screens", &declareScreenAssets},
+           {"navigation bar", &declareNaviBarAssets},
+           {"updater", &declareUpdaterAssets}}),
       options);
   ASSERT_TRUE(written.ok) << written.summary();
 

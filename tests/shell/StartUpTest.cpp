@@ -286,9 +286,17 @@ void advanceWithNetwork(BookApp& app, double ms) {
   }
 }
 
+// The probe and the update list on the local server (whose "ok" is no update list), so
+// that no check waits on a name lookup of the outside world.
 struct ProbeAt {
-  explicit ProbeAt(int port) { setenv("EBOOK_PROBE_ADDRESS", ("127.0.0.1:" + std::to_string(port) + "/probe").c_str(), 1); }
-  ~ProbeAt() { unsetenv("EBOOK_PROBE_ADDRESS"); }
+  explicit ProbeAt(int port) {
+    setenv("EBOOK_PROBE_ADDRESS", ("127.0.0.1:" + std::to_string(port) + "/probe").c_str(), 1);
+    setenv("EBOOK_UPDATE_FEED_ADDRESS", ("127.0.0.1:" + std::to_string(port) + "/updates.xml").c_str(), 1);
+  }
+  ~ProbeAt() {
+    unsetenv("EBOOK_PROBE_ADDRESS");
+    unsetenv("EBOOK_UPDATE_FEED_ADDRESS");
+  }
 };
 
 }  // namespace

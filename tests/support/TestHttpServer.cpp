@@ -1,4 +1,4 @@
-#include "TestHttpServer.hpp"
+#include "support/TestHttpServer.hpp"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -61,6 +61,24 @@ void TestHttpServer::stop() {
   _thread.join();
 }
 
+void TestHttpServer::route(const std::string& path, int status, const std::string& body, const std::string& contentType) {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _routes[path] = Route{status, body, contentType};
+}
+
+std::vector<std::string> TestHttpServer::requestedPaths() const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  return _paths;
+}
+
+int TestHttpServer::requestsFor(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(_mutex);
+  int n = 0;
+  for (const auto& p : _paths)
+    if (p == path) ++n;
+  return n;
+}
+
 std::string TestHttpServer::url(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(_port) + path;
 }
@@ -95,6 +113,26 @@ void TestHttpServer::answer(int fd) {
   if (sp != std::string::npos) {
     auto end = request.find(' ', sp + 1);
     path = request.substr(sp + 1, end == std::string::npos ? std::string::npos : end - sp - 1);
+  }
+  const std::string bare = path.substr(0, path.find('?'));
+  bool routed = false;
+  Route answer{};
+  {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _paths.push_back(bare);
+    auto r = _routes.find(bare);
+    if (r != _routes.end()) {
+      routed = true;
+      answer = r->second;
+    }
+  }
+  // Sent outside the lock: a slow reader must not hold up the test's own queries.
+  if (routed) {
+    sendAll(fd, response(answer.status, answer.status < 400 ? "OK" : "Error", answer.body,
+                         "Content-Type: " + answer.contentType + "\r\n"));
+    ::shutdown(fd, SHUT_WR);
+    ::close(fd);
+    return;
   }
   if (path == "/hang") {
     _held.push_back(fd);

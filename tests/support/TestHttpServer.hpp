@@ -1,6 +1,6 @@
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 for the network tests: one thread, an ephemeral
-// port, a few fixed paths.
+// port, a few fixed paths, and any path a test gives an answer of its own (route()).
 //   /ok          200 "hello"
 //   /missing     404 "not here"
 //   /hang        accepts and never answers
@@ -10,6 +10,8 @@
 //   /loop        302 to itself
 //   anything else 200 "hello"
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +31,13 @@ class TestHttpServer {
   int port() const { return _port; }
   std::string url(const std::string& path) const;
   int requestCount() const { return _requests.load(); }
+  // Answers the path (without its query) with this status and body from now on.
+  void route(const std::string& path, int status, const std::string& body,
+             const std::string& contentType = "application/xml");
+  // The paths asked for so far, in order.
+  std::vector<std::string> requestedPaths() const;
+  // How often a path was asked for.
+  int requestsFor(const std::string& path) const;
 
  private:
   void run();
@@ -38,6 +47,14 @@ class TestHttpServer {
   std::atomic<bool> _stop{false};
   std::atomic<int> _requests{0};
   std::vector<int> _held;  // connections of /hang, owned by the server thread
+  struct Route {
+    int status;
+    std::string body;
+    std::string contentType;
+  };
+  mutable std::mutex _mutex;  // guards the routes and the paths asked for
+  std::map<std::string, Route> _routes;
+  std::vector<std::string> _paths;
   std::thread _thread;
 };
 

@@ -1,0 +1,9 @@
+#pragma once
+// The art the update dialog draws with, carried by the program in its alert atlas.
+#include "demo/AssetDeclarations.hpp"
+
+namespace ebook {
+
+void declareUpdaterAssets(AssetDeclarations& out);
+
+}  // namespace ebook
