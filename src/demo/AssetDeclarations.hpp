@@ -17,7 +17,8 @@ struct DeclaredPicture {
   int height = 50;
   std::string atlas{};   // empty: a loose PNG; else the atlas (file stem) that holds it
   std::string label{};   // text drawn on the placeholder; empty: the name
-  std::string look{};    // "button", "background", "icon", "photo", "bar", "sheet"; else a plain box
+  std::string look{};    // "button", "background", "icon", "photo", "frame", "bar", "sheet", "outline",
+                         // "blank"; else a plain box
 };
 
 struct DeclaredFrames {

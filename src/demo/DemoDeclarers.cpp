@@ -4,6 +4,7 @@
 
 #include "demo/DemoAssetPlan.hpp"
 #include "demo/ExerciseAssets.hpp"
+#include "demo/InteractiveExerciseAssets.hpp"
 #include "demo/GameAssets.hpp"
 #include "demo/MediaAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
@@ -21,6 +22,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"screens", &declareScreenAssets},
       {"navigation bar", &declareNaviBarAssets},
       {"exercise-framework", &demo::declareExerciseFrameworkAssets},
+      {"interactive exercises", &declareInteractiveExerciseAssets},
       {"pages", &declarePageAssets},
       {"games", &declareGameAssets},
       {"updater", &declareUpdaterAssets},

@@ -380,6 +380,16 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     fillRoundRect(s, bx, by, bw, bh, radius, [&](double) { return dark; });
     fillRoundRect(s, bx + border, by + border, bw - 2 * border, bh - 2 * border, radius - border,
                   [&](double t) { return mix(dark, mid, 0.35 + 0.2 * t); });
+  } else if (look == "outline") {
+    // A border with a clear middle: a mark drawn round something printed underneath.
+    fillRoundRect(s, 0, 0, w, h, 0, [&](double) { return dark; });
+    SDL_Rect inner{static_cast<int>(border * 2), static_cast<int>(border * 2), static_cast<int>(w - 4 * border),
+                   static_cast<int>(h - 4 * border)};
+    if (inner.w > 0 && inner.h > 0) SDL_FillRect(s, &inner, 0);
+  } else if (look == "blank") {
+    // White with a thin grey edge, for pictures the program tints.
+    fillRoundRect(s, 0, 0, w, h, 0, [&](double) { return Rgb{0.6, 0.6, 0.6}; });
+    fillRoundRect(s, 1, 1, w - 2, h - 2, 0, [&](double) { return kWhite; });
   } else if (look == "bar" || look == "sheet") {
     // Art that the program writes its own text on, so no label: a bar is dark (light
     // text goes on it), a sheet light (dark text).

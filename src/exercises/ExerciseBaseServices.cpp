@@ -163,6 +163,14 @@ class ShellAudioPlayer : public ExerciseAudioPlayer {
   void hide() override {
     if (auto* p = player()) p->setVisible(false);
   }
+  std::string state() const override {
+    auto* p = player();
+    return p ? p->state() : std::string("isStopped");
+  }
+  double audioPosition() const override {
+    auto* p = player();
+    return p ? p->audioPosition() : 0;
+  }
 };
 
 class ShellSounds : public ExerciseSounds {

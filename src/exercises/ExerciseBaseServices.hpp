@@ -92,6 +92,9 @@ class ExerciseAudioPlayer {
   virtual void disableAudio() = 0;
   virtual void stopAudio() = 0;
   virtual void hide() = 0;
+  // "isPlaying", "isPaused" or "isStopped", and the playback position in milliseconds.
+  virtual std::string state() const { return "isStopped"; }
+  virtual double audioPosition() const { return 0; }
 };
 
 // The shared feedback sounds.
