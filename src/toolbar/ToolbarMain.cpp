@@ -217,7 +217,8 @@ void ToolbarMain::destroyCurrentToolbarPage() {
 }
 
 void ToolbarMain::setPageLayerVisible(bool on) {
-  if (_toolbarPage) _toolbarPage->setVisible(on);
+  // The layer the other screens call the toolbar page: the one named PAGE_LAYER.
+  if (_pageLayer) _pageLayer->setVisible(on);
 }
 
 void ToolbarMain::reset() {

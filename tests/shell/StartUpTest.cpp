@@ -39,6 +39,16 @@ std::string introWith(const std::string& attributes, const std::string& file = "
          "</video></videos>";
 }
 
+// Writes an intro clip of the given length where introWith points (false without ffmpeg).
+bool writeIntroClip(const std::string& dir, double seconds) {
+  std::error_code ec;
+  if (!std::filesystem::exists("/usr/bin/ffmpeg", ec)) return false;
+  std::filesystem::create_directories(dir + "/assets/videos");
+  std::string cmd = "/usr/bin/ffmpeg -loglevel quiet -y -f lavfi -i color=c=navy:s=64x48:d=" + std::to_string(seconds) +
+                    " -pix_fmt yuv420p " + dir + "/assets/videos/intro.mp4";
+  return std::system(cmd.c_str()) == 0;
+}
+
 bool bookMenuShown() {
   auto home = Main::homeContainer;
   return home && home->visible() && home->bookContainer && home->bookContainer->built() && Main::topBar &&
@@ -166,7 +176,8 @@ TEST(StartUp, AnIntroDescriptionWithoutAVideoOpensTheBook) {
 
 TEST(StartUp, TheIntroEndsThenTheHomeScreenTimerOpensBookOne) {
   std::string dir = shell_fixture::prepareBook("introplays");
-  shell_fixture::writeFile(dir + "/assets/books/intro.xml", introWith("duration=\"2\""));
+  if (!writeIntroClip(dir, 2)) GTEST_SKIP() << "ffmpeg is needed to write a clip";
+  shell_fixture::writeFile(dir + "/assets/books/intro.xml", introWith(""));
   BookApp app(dir);
   app.advance(1000);
   auto player = app.root().introPlayer();
@@ -200,7 +211,8 @@ TEST(StartUp, TheIntroEndsThenTheHomeScreenTimerOpensBookOne) {
 
 TEST(StartUp, ATapOnTheIntroOpensBookOneWithoutTheHomeScreen) {
   std::string dir = shell_fixture::prepareBook("introtap");
-  shell_fixture::writeFile(dir + "/assets/books/intro.xml", introWith("duration=\"8\""));
+  if (!writeIntroClip(dir, 8)) GTEST_SKIP() << "ffmpeg is needed to write a clip";
+  shell_fixture::writeFile(dir + "/assets/books/intro.xml", introWith(""));
   BookApp app(dir);
   app.advance(500);
   ASSERT_TRUE(app.root().introPlayer() && app.root().introPlayer()->isOpen());
@@ -224,7 +236,7 @@ TEST(StartUp, ATapOnTheIntroOpensBookOneWithoutTheHomeScreen) {
   EXPECT_FALSE(app.traces().contains("OnVideoComplete"));
 }
 
-TEST(StartUp, TheStandInPlayerReadsTheClipsLength) {
+TEST(StartUp, TheIntroPlaysItsClipToTheEnd) {
   std::error_code ec;
   if (!std::filesystem::exists("/usr/bin/ffmpeg", ec)) GTEST_SKIP() << "ffmpeg is needed to write a clip";
   std::string dir = shell_fixture::prepareBook("introclip");
@@ -236,7 +248,8 @@ TEST(StartUp, TheStandInPlayerReadsTheClipsLength) {
   app.advance(300);
   auto player = app.root().introPlayer();
   ASSERT_TRUE(player);
-  EXPECT_NEAR(player->completeAfterMs(), 1500, 100);
+  ASSERT_TRUE(player->playback());
+  EXPECT_NEAR(player->playback()->duration(), 1500, 100);
   EXPECT_TRUE(player->isOpen());
   app.advance(1400);
   EXPECT_TRUE(app.traces().contains("OnVideoComplete"));
