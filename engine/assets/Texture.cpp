@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
@@ -86,6 +87,33 @@ std::shared_ptr<TextureRoot> TextureRoot::createTarget(int width, int height) {
   return r;
 }
 
+std::shared_ptr<TextureRoot> TextureRoot::createStreaming(int width, int height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return nullptr;
+  // Opaque black.
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x) {
+      row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 0;
+      row[x * 4 + 3] = 255;
+    }
+  }
+  std::shared_ptr<TextureRoot> r(new TextureRoot());
+  r->_width = s->w;
+  r->_height = s->h;
+  r->_surface = s;
+  r->_streaming = true;
+  r->_dirty = true;
+  roots().insert(r.get());
+  return r;
+}
+
+std::uint8_t* TextureRoot::streamingPixels(int& pitch) {
+  if (!_streaming || !_surface) return nullptr;
+  pitch = _surface->pitch;
+  return static_cast<std::uint8_t*>(_surface->pixels);
+}
+
 TextureRoot::~TextureRoot() {
   roots().erase(this);
   if (_texture && _textureRenderer == gRenderer) SDL_DestroyTexture(_texture);
@@ -105,11 +133,31 @@ void TextureRoot::releaseAllGpu() {
       if (r->_textureRenderer == gRenderer) SDL_DestroyTexture(r->_texture);
       r->_texture = nullptr;
       r->_textureRenderer = nullptr;
+      if (r->_streaming) r->_dirty = true;
     }
   }
 }
 
 SDL_Texture* TextureRoot::sdlTexture() {
+  if (_streaming) {
+    if (!(_texture && _textureRenderer == gRenderer)) {
+      _texture = nullptr;
+      if (!gRenderer || !_surface) return nullptr;
+      _texture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _width, _height);
+      if (!_texture) {
+        trace("Texture, cannot create a streaming texture: ", SDL_GetError());
+        return nullptr;
+      }
+      SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+      _textureRenderer = gRenderer;
+      _dirty = true;
+    }
+    if (_dirty) {
+      SDL_UpdateTexture(_texture, nullptr, _surface->pixels, _surface->pitch);
+      _dirty = false;
+    }
+    return _texture;
+  }
   if (_texture && _textureRenderer == gRenderer) return _texture;
   _texture = nullptr;
   if (!gRenderer) return nullptr;
@@ -150,6 +198,14 @@ SDL_Texture* TextureRoot::sdlTexture() {
 }
 
 void TextureRoot::setPixels(const PixelData& pixels) {
+  if (_streaming && _surface && pixels.width == _width && pixels.height == _height) {
+    for (int y = 0; y < _height; ++y)
+      std::memcpy(static_cast<std::uint8_t*>(_surface->pixels) + y * _surface->pitch,
+                  pixels.rgba.data() + static_cast<std::size_t>(y) * _width * 4, static_cast<std::size_t>(_width) * 4);
+    _dirty = true;
+    return;
+  }
+  _streaming = false;
   if (_surface) SDL_FreeSurface(_surface);
   _surface = surfaceFromPixels(pixels);
   _width = pixels.width;

@@ -38,6 +38,15 @@ class TextureRoot {
   static std::shared_ptr<TextureRoot> fromPixels(const PixelData& pixels);
   // A render target of the given pixel size, transparent.
   static std::shared_ptr<TextureRoot> createTarget(int width, int height);
+  // A picture rewritten often (video frames): its pixels stay on the CPU side, where
+  // the writer puts each new picture, and go to one streaming GPU texture when it is
+  // next drawn after a change. Black at first.
+  static std::shared_ptr<TextureRoot> createStreaming(int width, int height);
+  bool isStreaming() const { return _streaming; }
+  // Streaming roots: the RGBA rows to write into (pitch bytes apart); call
+  // pixelsChanged() when the picture is complete. None for other roots.
+  std::uint8_t* streamingPixels(int& pitch);
+  void pixelsChanged() { _dirty = true; }
   ~TextureRoot();
   TextureRoot(const TextureRoot&) = delete;
   TextureRoot& operator=(const TextureRoot&) = delete;
@@ -62,6 +71,8 @@ class TextureRoot {
   int _width = 0;
   int _height = 0;
   bool _target = false;
+  bool _streaming = false;
+  bool _dirty = false;
   SDL_Surface* _surface = nullptr;  // pending upload or CPU copy
   SDL_Texture* _texture = nullptr;
   SDL_Renderer* _textureRenderer = nullptr;

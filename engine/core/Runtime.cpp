@@ -121,6 +121,13 @@ std::size_t Runtime::liveTimers() const {
   return n;
 }
 
+bool Runtime::claimTouch(int id, const std::shared_ptr<DisplayObject>& owner) {
+  auto it = _touches.find(id);
+  if (it == _touches.end() || !owner) return false;
+  it->second.target = owner;
+  return true;
+}
+
 void Runtime::dispatchTouch(const Touch& touch, DisplayObject* target) {
   if (!target) return;
   std::vector<Touch> list{touch};

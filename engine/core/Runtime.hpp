@@ -58,6 +58,10 @@ class Runtime {
   // The mouse moved with no button held (id 0).
   void pointerHover(double x, double y, bool stagePoints = false);
   void pointerLeaveWindow();
+  // Hands the rest of a touch that is down (its moves and its end) to another object,
+  // as a scroll container does once a drag starts: the object the touch began on hears
+  // no more of it. False when no such touch is down.
+  bool claimTouch(int id, const std::shared_ptr<DisplayObject>& owner);
   // Keyboard: UTF-8 text and key codes go to the focused handler.
   struct KeyboardHandler {
     std::function<void(const std::string&)> text;

@@ -1,34 +1,35 @@
 #include "components/ExitToolTip.hpp"
 
-#include "engine/display/Image.hpp"
-#include "engine/text/TextField.hpp"
+#include "engine/events/TouchEvent.hpp"
 
 namespace ebook {
 
-ExitToolTip::ExitToolTip(const engine::DisplayObject& target, engine::TexturePtr texture, const std::string& text, double scaleX,
-                         double scaleY, const std::string& font, double /*fontSize*/, std::uint32_t colour, bool bold)
-    : _text(text) {
-  setName("ExitToolTip");
-  double w = 0, h = 0;
-  if (texture) {
-    auto bg = engine::Image::create(texture);
-    bg->setScaleX(scaleX);
-    bg->setScaleY(scaleY);
-    w = bg->width();
-    h = bg->height();
-    addChild(bg);
-  }
+namespace {
+engine::TextFormat formatOf(const std::string& font, std::uint32_t colour, bool bold) {
   engine::TextFormat f;
   f.font = font;
-  f.size = 18;  // whatever the caller asks
+  f.size = ExitToolTip::FONT_SIZE;
   f.color = colour;
   f.bold = bold;
-  auto field = engine::TextField::create(w * 5 / 6 > 0 ? w * 5 / 6 : 100, h > 0 ? h : 30, text, f);
-  field->setX((w - field->width()) / 2);
-  addChild(field);
-  setPosition(target.x() - w, target.y() + target.height() / 2 - h / 2);
-  setVisible(false);
-  setTouchable(false);
+  f.hAlign = engine::HAlign::Center;
+  f.vAlign = engine::VAlign::Center;
+  return f;
+}
+}  // namespace
+
+ExitToolTip::ExitToolTip(engine::DisplayObject& target, engine::TexturePtr texture, const std::string& text, double scaleX,
+                         double scaleY, const std::string& font, double /*fontSize*/, std::uint32_t colour, bool bold)
+    : TimedToolTip("ExitToolTip", std::move(texture), text, scaleX, scaleY, formatOf(font, colour, bold)),
+      _target(target.weak_from_this()) {
+  double w = backgroundWidth() > 0 ? backgroundWidth() : 100;
+  double h = backgroundHeight() > 0 ? backgroundHeight() : 30;
+  placeText(0, 0, w * 5 / 6, h);
+  setPivotX(w);
+  setPivotY(h / 2);
+  setPosition(target.x(), target.y() + target.height() / 2);
+  follow([&target](const std::string& key, engine::Listener fn) {
+    target.addEventListener(engine::TouchEvent::TOUCH, key, std::move(fn));
+  });
 }
 
 }  // namespace ebook

@@ -1,17 +1,17 @@
 #pragma once
-// Stand-in for the grammar panel: a white cover of the content area with the object's
-// "grammar" picture on it (scaled to 1000 points when wider than the pane).
-#include <memory>
-
-#include "engine/assets/Texture.hpp"
-#include "engine/display/DisplayObject.hpp"
+// The grammar panel of a page object: its picture "grammar" over a white cover of the
+// content area, in a scroll pane. A picture wider than the pane is brought to the
+// pane's 1000 points. The navigation bar's grammar button shows and hides it.
+#include "components/PicturePanel.hpp"
 
 namespace ebook {
 
-class GrammarReference : public engine::Sprite {
+class GrammarReference : public PicturePanel {
  public:
-  explicit GrammarReference(engine::TexturePtr picture);
-  void unload();
+  static constexpr double WIDTH_WHEN_WIDER = 1000;
+  explicit GrammarReference(engine::TexturePtr texture = nullptr, bool autoAlign = true, double x = 0, double y = 0,
+                            double scale = 1)
+      : PicturePanel("GrammarReference", std::move(texture), autoAlign, x, y, scale, WIDTH_WHEN_WIDER) {}
   std::string className() const override { return "GrammarReference"; }
 };
 

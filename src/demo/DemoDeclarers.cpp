@@ -6,6 +6,7 @@
 #include "demo/ExerciseAssets.hpp"
 #include "demo/InteractiveExerciseAssets.hpp"
 #include "demo/GameAssets.hpp"
+#include "demo/MediaAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
 #include "demo/PageAssets.hpp"
@@ -29,6 +30,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"games", &declareGameAssets},
       {"updater", &declareUpdaterAssets},
       {"word tools", &declareWordToolAssets},
+      {"media", &declareMediaAssets},
   };
   return list;
 }

@@ -373,6 +373,13 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     int top = static_cast<int>(h * 0.3);
     drawLabel(s, spec.label, pad, pad / 2, spec.width - 2 * pad, top - pad / 2, 32, kInk);
     drawLabel(s, number, pad, top, spec.width - 2 * pad, spec.height - top - pad, 96, dark);
+  } else if (look == "bubble") {
+    // A speech bubble in the middle of a clear picture, for banners laid over a page.
+    double bx = w * 0.17, by = h * 0.2, bw = w * 0.66, bh = h * 0.58;
+    double radius = std::min(bw, bh) * 0.12;
+    fillRoundRect(s, bx, by, bw, bh, radius, [&](double) { return dark; });
+    fillRoundRect(s, bx + border, by + border, bw - 2 * border, bh - 2 * border, radius - border,
+                  [&](double t) { return mix(dark, mid, 0.35 + 0.2 * t); });
   } else if (look == "outline") {
     // A border with a clear middle: a mark drawn round something printed underneath.
     fillRoundRect(s, 0, 0, w, h, 0, [&](double) { return dark; });

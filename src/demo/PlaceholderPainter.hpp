@@ -2,7 +2,8 @@
 // Draws the placeholder pictures of the demo book: plain, clearly labelled shapes of
 // the declared size. A button is a rounded, bordered box with its name on it, a
 // background a soft gradient with its name and size, an icon a disc, a photo a framed
-// box with a cross, and every frame of a frame set its own tint and number. Colours
+// box with a cross, a bubble a rounded panel in the middle of a clear picture, and
+// every frame of a frame set its own tint and number. Colours
 // follow the name, so a picture looks the same on every run. Callable from several
 // threads (the text renderer is used under a lock).
 #include <cstdint>
@@ -19,7 +20,8 @@ struct PlaceholderSpec {
   std::string label;      // main text
   std::string look;       // "button", "background", "icon", "photo", "frame", "bar", "sheet",
                           // "outline" (a border with a clear middle), "blank" (white, to be
-                          // tinted); else a plain box
+                          // tinted), "bubble" (a panel in the middle of a clear picture);
+                          // else a plain box
   std::string colourKey;  // picks the colour; empty: the label
   int frameIndex = -1;    // frame sets: this frame's position (0-based) and the set's size
   int frameCount = 0;

@@ -84,8 +84,11 @@ TEST(OnTopSprite, BannerIsLowerOnTheGlobalLayerOnly) {
   auto kinds = nlohmann::json::array({nlohmann::json::array({"audioPlayer"})});
   auto g = global->addNotification(kinds);
   auto p = own->addNotification(kinds);
-  EXPECT_DOUBLE_EQ(g->y(), 270 + Main::TopBarHeight);
-  EXPECT_DOUBLE_EQ(p->y(), 270);
+  EXPECT_DOUBLE_EQ(g->y(), Main::TopBarHeight);
+  EXPECT_DOUBLE_EQ(p->y(), 0);
+  // The layer's own defaults place the banner's text.
+  EXPECT_DOUBLE_EQ(g->textField()->x(), 300);
+  EXPECT_DOUBLE_EQ(g->textField()->y(), 270);
   EXPECT_FALSE(g->visible());
   EXPECT_EQ(g->text(), "Use the audio controls to listen.");
   EXPECT_EQ(global->notification(), g);

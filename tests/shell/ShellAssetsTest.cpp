@@ -50,7 +50,8 @@ TEST(ShellAssets, AFolderFromTheDeclarationsStartsTheBook) {
 
   app.advance(300);
   ASSERT_TRUE(app.root().introPlayer());
-  EXPECT_NEAR(app.root().introPlayer()->completeAfterMs(), 3000, 200);  // the declared clip's length
+  ASSERT_TRUE(app.root().introPlayer()->playback());
+  EXPECT_NEAR(app.root().introPlayer()->playback()->duration(), 3000, 200);  // the declared clip's length
   ASSERT_TRUE(Main::homeContainer->bookButtons()[0].image);
   app.advance(3500);
   EXPECT_TRUE(app.traces().contains("OnVideoComplete"));

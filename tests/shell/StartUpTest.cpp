@@ -31,12 +31,22 @@ namespace {
 
 const std::vector<std::string> kLayers = {
     "mainContainer",           "ToolBar Page",           "naviBarSprite",         "OnTopSprite",
-    "ToolBar Blocking Layer",  "ToolBar",                "ToolBar Annotation Window", "ToolBar Save Load Window",
-    "ToolBar Restore Button",  "ToolBar Timer Gadget",   "touchBlocker"};
+    "ToolBar Blocking Layer",  "Toolbar",                "Toolbar Annotation",    "Toolbar SaveLoad Window",
+    "Toolbar Restore",         "Toolbar Timer Gadget",   "touchBlocker"};
 
 std::string introWith(const std::string& attributes, const std::string& file = "../assets/videos/intro.mp4") {
   return "<videos><video videoWidth=\"1024\" videoHeight=\"768\" autoPlay=\"true\" " + attributes + ">" + file +
          "</video></videos>";
+}
+
+// Writes an intro clip of the given length where introWith points (false without ffmpeg).
+bool writeIntroClip(const std::string& dir, double seconds) {
+  std::error_code ec;
+  if (!std::filesystem::exists("/usr/bin/ffmpeg", ec)) return false;
+  std::filesystem::create_directories(dir + "/assets/videos");
+  std::string cmd = "/usr/bin/ffmpeg -loglevel quiet -y -f lavfi -i color=c=navy:s=64x48:d=" + std::to_string(seconds) +
+                    " -pix_fmt yuv420p " + dir + "/assets/videos/intro.mp4";
+  return std::system(cmd.c_str()) == 0;
 }
 
 bool bookMenuShown() {
@@ -70,7 +80,7 @@ TEST(StartUp, OfflineStartsAtOnceWithTheLayersInOrder) {
   EXPECT_EQ(Main::homeContainer->y(), 70);
   EXPECT_FALSE(Main::touchBlocker->visible());
   EXPECT_DOUBLE_EQ(Main::touchBlocker->alpha(), 0.1);
-  for (const char* hidden : {"ToolBar Blocking Layer", "ToolBar", "ToolBar Timer Gadget"})
+  for (const char* hidden : {"ToolBar Blocking Layer", "Toolbar", "Toolbar Timer Gadget"})
     EXPECT_FALSE(findByName(&app.root(), hidden)->visible()) << hidden;
   EXPECT_EQ(ToolbarMain::instance().bookTitle(), "Fixture Book");
   EXPECT_EQ(ToolbarMain::instance().companyTitle(), "Fixture Press");
@@ -166,7 +176,8 @@ TEST(StartUp, AnIntroDescriptionWithoutAVideoOpensTheBook) {
 
 TEST(StartUp, TheIntroEndsThenTheHomeScreenTimerOpensBookOne) {
   std::string dir = shell_fixture::prepareBook("introplays");
-  shell_fixture::writeFile(dir + "/assets/books/intro.xml", introWith("duration=\"2\""));
+  if (!writeIntroClip(dir, 2)) GTEST_SKIP() << "ffmpeg is needed to write a clip";
+  shell_fixture::writeFile(dir + "/assets/books/intro.xml", introWith(""));
   BookApp app(dir);
   app.advance(1000);
   auto player = app.root().introPlayer();
@@ -200,7 +211,8 @@ TEST(StartUp, TheIntroEndsThenTheHomeScreenTimerOpensBookOne) {
 
 TEST(StartUp, ATapOnTheIntroOpensBookOneWithoutTheHomeScreen) {
   std::string dir = shell_fixture::prepareBook("introtap");
-  shell_fixture::writeFile(dir + "/assets/books/intro.xml", introWith("duration=\"8\""));
+  if (!writeIntroClip(dir, 8)) GTEST_SKIP() << "ffmpeg is needed to write a clip";
+  shell_fixture::writeFile(dir + "/assets/books/intro.xml", introWith(""));
   BookApp app(dir);
   app.advance(500);
   ASSERT_TRUE(app.root().introPlayer() && app.root().introPlayer()->isOpen());
@@ -224,7 +236,7 @@ TEST(StartUp, ATapOnTheIntroOpensBookOneWithoutTheHomeScreen) {
   EXPECT_FALSE(app.traces().contains("OnVideoComplete"));
 }
 
-TEST(StartUp, TheStandInPlayerReadsTheClipsLength) {
+TEST(StartUp, TheIntroPlaysItsClipToTheEnd) {
   std::error_code ec;
   if (!std::filesystem::exists("/usr/bin/ffmpeg", ec)) GTEST_SKIP() << "ffmpeg is needed to write a clip";
   std::string dir = shell_fixture::prepareBook("introclip");
@@ -236,7 +248,8 @@ TEST(StartUp, TheStandInPlayerReadsTheClipsLength) {
   app.advance(300);
   auto player = app.root().introPlayer();
   ASSERT_TRUE(player);
-  EXPECT_NEAR(player->completeAfterMs(), 1500, 100);
+  ASSERT_TRUE(player->playback());
+  EXPECT_NEAR(player->playback()->duration(), 1500, 100);
   EXPECT_TRUE(player->isOpen());
   app.advance(1400);
   EXPECT_TRUE(app.traces().contains("OnVideoComplete"));

@@ -1,0 +1,431 @@
+#include "engine/video/VideoStream.hpp"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/log.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Runtime.hpp"
+#include "engine/core/Trace.hpp"
+
+namespace engine {
+
+namespace {
+constexpr int kAudioRate = 44100;
+constexpr int kAudioChannels = 2;
+
+std::string describeError(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {0};
+  av_strerror(code, text, sizeof text);
+  return text;
+}
+
+double nowMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+void quietLibraries() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  av_log_set_level(AV_LOG_QUIET);
+}
+
+void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
+  out.push_back(v & 0xFF);
+  out.push_back(v >> 8);
+}
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out.push_back((v >> (8 * i)) & 0xFF);
+}
+
+// A WAV file of 16-bit stereo samples at kAudioRate, as the sound mixer reads it.
+std::vector<std::uint8_t> wavOf(const std::vector<std::int16_t>& samples) {
+  std::vector<std::uint8_t> out;
+  std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+  out.reserve(44 + dataBytes);
+  for (char c : std::string("RIFF")) out.push_back(c);
+  put32(out, 36 + dataBytes);
+  for (char c : std::string("WAVEfmt ")) out.push_back(c);
+  put32(out, 16);
+  put16(out, 1);
+  put16(out, kAudioChannels);
+  put32(out, kAudioRate);
+  put32(out, kAudioRate * kAudioChannels * 2);
+  put16(out, kAudioChannels * 2);
+  put16(out, 16);
+  for (char c : std::string("data")) out.push_back(c);
+  put32(out, dataBytes);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(samples.data());
+  out.insert(out.end(), bytes, bytes + dataBytes);
+  return out;
+}
+
+// The whole sound track as 16-bit stereo samples; empty when there is none.
+std::vector<std::int16_t> decodeSoundTrack(const std::string& path) {
+  std::vector<std::int16_t> samples;
+  AVFormatContext* fmt = nullptr;
+  if (avformat_open_input(&fmt, path.c_str(), nullptr, nullptr) != 0) return samples;
+  AVCodecContext* ctx = nullptr;
+  SwrContext* swr = nullptr;
+  AVPacket* pkt = av_packet_alloc();
+  AVFrame* frame = av_frame_alloc();
+  int index = -1;
+  const AVCodec* codec = nullptr;
+  if (avformat_find_stream_info(fmt, nullptr) >= 0) index = av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+  if (index >= 0 && codec) {
+    for (unsigned i = 0; i < fmt->nb_streams; ++i)
+      if (static_cast<int>(i) != index) fmt->streams[i]->discard = AVDISCARD_ALL;
+    ctx = avcodec_alloc_context3(codec);
+    if (ctx && avcodec_parameters_to_context(ctx, fmt->streams[index]->codecpar) >= 0 && avcodec_open2(ctx, codec, nullptr) >= 0) {
+      AVChannelLayout outLayout = AV_CHANNEL_LAYOUT_STEREO;
+      if (ctx->ch_layout.nb_channels == 0) av_channel_layout_default(&ctx->ch_layout, 2);
+      if (swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, kAudioRate, &ctx->ch_layout, ctx->sample_fmt,
+                              ctx->sample_rate, 0, nullptr) >= 0 &&
+          swr_init(swr) >= 0) {
+        auto drain = [&](AVFrame* f) {
+          int outCount = swr_get_out_samples(swr, f ? f->nb_samples : 0);
+          if (outCount <= 0) return;
+          std::size_t at = samples.size();
+          samples.resize(at + static_cast<std::size_t>(outCount) * kAudioChannels);
+          auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + at);
+          int got = swr_convert(swr, &out, outCount, f ? const_cast<const std::uint8_t**>(f->extended_data) : nullptr,
+                                f ? f->nb_samples : 0);
+          samples.resize(at + static_cast<std::size_t>(std::max(0, got)) * kAudioChannels);
+        };
+        auto receive = [&] {
+          while (avcodec_receive_frame(ctx, frame) == 0) {
+            drain(frame);
+            av_frame_unref(frame);
+          }
+        };
+        while (av_read_frame(fmt, pkt) >= 0) {
+          if (pkt->stream_index == index && avcodec_send_packet(ctx, pkt) >= 0) receive();
+          av_packet_unref(pkt);
+        }
+        avcodec_send_packet(ctx, nullptr);
+        receive();
+        drain(nullptr);
+      }
+    }
+  }
+  swr_free(&swr);
+  av_frame_free(&frame);
+  av_packet_free(&pkt);
+  avcodec_free_context(&ctx);
+  avformat_close_input(&fmt);
+  return samples;
+}
+}  // namespace
+
+struct VideoStream::Codec {
+  AVFormatContext* fmt = nullptr;
+  AVCodecContext* ctx = nullptr;
+  SwsContext* sws = nullptr;
+  AVPacket* pkt = nullptr;
+  AVFrame* shown = nullptr;    // the picture in the texture
+  AVFrame* pending = nullptr;  // the next picture, decoded and not yet due
+  bool hasPending = false;
+  double pendingMs = 0;
+  bool demuxEnded = false;
+  bool flushed = false;
+  bool decoderEnded = false;
+  int index = -1;
+  AVRational timeBase{1, 1000};
+  double startMs = 0;
+
+  ~Codec() {
+    sws_freeContext(sws);
+    av_frame_free(&shown);
+    av_frame_free(&pending);
+    av_packet_free(&pkt);
+    avcodec_free_context(&ctx);
+    avformat_close_input(&fmt);
+  }
+  double msOf(std::int64_t ts) const {
+    if (ts == AV_NOPTS_VALUE) return 0;
+    return static_cast<double>(ts) * av_q2d(timeBase) * 1000.0 - startMs;
+  }
+  void restart() {
+    hasPending = false;
+    demuxEnded = false;
+    flushed = false;
+    decoderEnded = false;
+    if (ctx) avcodec_flush_buffers(ctx);
+  }
+};
+
+std::shared_ptr<VideoStream> VideoStream::open(const std::string& path) {
+  quietLibraries();
+  std::shared_ptr<VideoStream> s(new VideoStream());
+  s->_path = path;
+  std::string error;
+  bool video = s->openVideo(error);
+  s->openAudio();
+  s->_open = video || s->_sound;
+  if (!s->_open) {
+    s->_error = error.empty() ? "no picture or sound track" : error;
+    trace("VideoStream, no video in ", path, ": ", s->_error);
+    s->_codec.reset();
+  } else if (!video) {
+    s->_codec.reset();
+  }
+  if (s->_sound) s->_duration = std::max(s->_duration, s->_sound->length());
+  if (s->_codec) s->showUpTo(0);
+  if (Runtime* rt = Runtime::current()) {
+    std::weak_ptr<VideoStream> weak = s;
+    s->_stepper = rt->addStepper(
+        [weak](double ms) {
+          if (auto me = weak.lock()) me->advance(ms);
+        },
+        weak);
+  }
+  return s;
+}
+
+VideoStream::~VideoStream() {
+  if (_stepper)
+    if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
+  stopSound();
+}
+
+bool VideoStream::openVideo(std::string& error) {
+  _codec = std::make_unique<Codec>();
+  Codec& c = *_codec;
+  int r = avformat_open_input(&c.fmt, _path.c_str(), nullptr, nullptr);
+  if (r != 0) {
+    error = describeError(r);
+    return false;
+  }
+  if ((r = avformat_find_stream_info(c.fmt, nullptr)) < 0) {
+    error = describeError(r);
+    return false;
+  }
+  if (c.fmt->duration > 0) _duration = static_cast<double>(c.fmt->duration) * 1000.0 / AV_TIME_BASE;
+  const AVCodec* codec = nullptr;
+  c.index = av_find_best_stream(c.fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+  if (c.index < 0 || !codec) {
+    error = "no picture track";
+    return false;
+  }
+  for (unsigned i = 0; i < c.fmt->nb_streams; ++i)
+    if (static_cast<int>(i) != c.index) c.fmt->streams[i]->discard = AVDISCARD_ALL;
+  AVStream* st = c.fmt->streams[c.index];
+  c.timeBase = st->time_base;
+  if (st->start_time != AV_NOPTS_VALUE) c.startMs = static_cast<double>(st->start_time) * av_q2d(st->time_base) * 1000.0;
+  AVRational rate = av_guess_frame_rate(c.fmt, st, nullptr);
+  if (rate.num > 0 && rate.den > 0) _frameMs = 1000.0 / av_q2d(rate);
+  if (st->duration > 0) _duration = std::max(_duration, static_cast<double>(st->duration) * av_q2d(st->time_base) * 1000.0);
+  c.ctx = avcodec_alloc_context3(codec);
+  if (!c.ctx || avcodec_parameters_to_context(c.ctx, st->codecpar) < 0) {
+    error = "the picture track cannot be decoded";
+    return false;
+  }
+  c.ctx->thread_count = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  if ((r = avcodec_open2(c.ctx, codec, nullptr)) < 0) {
+    error = describeError(r);
+    return false;
+  }
+  _width = c.ctx->width;
+  _height = c.ctx->height;
+  if (_width <= 0 || _height <= 0) {
+    error = "the pictures have no size";
+    return false;
+  }
+  c.pkt = av_packet_alloc();
+  c.shown = av_frame_alloc();
+  c.pending = av_frame_alloc();
+  _root = TextureRoot::createStreaming(_width, _height);
+  _texture = Texture::fromRoot(_root);
+  return _texture != nullptr;
+}
+
+void VideoStream::openAudio() {
+  std::vector<std::int16_t> samples = decodeSoundTrack(_path);
+  if (samples.empty()) return;
+  _sound = Sound::fromMemory(wavOf(samples), _path);
+  if (_sound && _sound->length() <= 0 && _sound->isSilent()) _sound.reset();
+}
+
+bool VideoStream::hasVideo() const { return _texture != nullptr && _codec != nullptr; }
+
+// Decodes the next picture into `pending`; gotFrame false at the end of the track.
+bool VideoStream::decodeOne(bool& gotFrame) {
+  gotFrame = false;
+  Codec& c = *_codec;
+  if (c.decoderEnded) return true;
+  double started = nowMs();
+  for (;;) {
+    int r = avcodec_receive_frame(c.ctx, c.pending);
+    if (r == 0) {
+      c.pendingMs = c.msOf(c.pending->best_effort_timestamp);
+      gotFrame = true;
+      ++_stats.framesDecoded;
+      break;
+    }
+    if (r == AVERROR_EOF) {
+      c.decoderEnded = true;
+      break;
+    }
+    if (r != AVERROR(EAGAIN)) {
+      c.decoderEnded = true;
+      break;
+    }
+    if (c.demuxEnded) {
+      if (c.flushed) {
+        c.decoderEnded = true;
+        break;
+      }
+      avcodec_send_packet(c.ctx, nullptr);
+      c.flushed = true;
+      continue;
+    }
+    r = av_read_frame(c.fmt, c.pkt);
+    if (r < 0) {
+      c.demuxEnded = true;
+      continue;
+    }
+    if (c.pkt->stream_index == c.index) avcodec_send_packet(c.ctx, c.pkt);
+    av_packet_unref(c.pkt);
+  }
+  _stats.decodeMs += nowMs() - started;
+  return true;
+}
+
+void VideoStream::showUpTo(double ms) {
+  if (!_codec || !_codec->ctx) return;
+  Codec& c = *_codec;
+  bool changed = false;
+  for (;;) {
+    if (!c.hasPending) {
+      bool got = false;
+      decodeOne(got);
+      if (!got) break;
+      c.hasPending = true;
+    }
+    // The first picture shows whatever its time; later ones once they are due.
+    if (_shownMs >= 0 && c.pendingMs > ms + 1e-6) break;
+    std::swap(c.shown, c.pending);
+    av_frame_unref(c.pending);
+    _shownMs = c.pendingMs;
+    c.hasPending = false;
+    changed = true;
+  }
+  if (changed) convertShown();
+}
+
+void VideoStream::convertShown() {
+  Codec& c = *_codec;
+  AVFrame* f = c.shown;
+  if (!f || f->width <= 0 || !_root) return;
+  double started = nowMs();
+  c.sws = sws_getCachedContext(c.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), _width, _height,
+                               AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+  int pitch = 0;
+  std::uint8_t* dst = _root->streamingPixels(pitch);
+  if (c.sws && dst) {
+    std::uint8_t* planes[4] = {dst, nullptr, nullptr, nullptr};
+    int strides[4] = {pitch, 0, 0, 0};
+    sws_scale(c.sws, f->data, f->linesize, 0, f->height, planes, strides);
+    _root->pixelsChanged();
+  }
+  ++_stats.framesShown;
+  _stats.convertMs += nowMs() - started;
+}
+
+std::int64_t VideoStream::shownFrameIndex() const {
+  if (_shownMs < 0) return -1;
+  return static_cast<std::int64_t>(std::llround(_shownMs / std::max(_frameMs, 1e-9)));
+}
+
+void VideoStream::play() {
+  if (_closed || _playing) return;
+  if (_ended || _position >= _duration) seek(0);
+  _ended = false;
+  _playing = true;
+  startSound();
+}
+
+void VideoStream::pause() {
+  if (!_playing) return;
+  _playing = false;
+  stopSound();
+}
+
+void VideoStream::stop() {
+  pause();
+  seek(0);
+}
+
+void VideoStream::seek(double ms) {
+  if (_closed) return;
+  _position = std::clamp(ms, 0.0, std::max(0.0, _duration));
+  _ended = false;
+  if (_codec && _codec->ctx) {
+    Codec& c = *_codec;
+    // The picture shown must be the one due at the position: start from the key picture
+    // at or before it and decode forward.
+    std::int64_t ts = static_cast<std::int64_t>((_position + c.startMs) / 1000.0 / av_q2d(c.timeBase));
+    if (av_seek_frame(c.fmt, c.index, ts, AVSEEK_FLAG_BACKWARD) < 0) av_seek_frame(c.fmt, c.index, 0, AVSEEK_FLAG_BACKWARD);
+    c.restart();
+    _shownMs = -1;
+    showUpTo(_position);
+  }
+  if (_playing) startSound();
+}
+
+void VideoStream::setVolume(double v) {
+  _volume = std::clamp(v, 0.0, 1.0);
+  if (_channel) _channel->setVolume(_volume);
+}
+
+void VideoStream::startSound() {
+  stopSound();
+  if (_sound && _position < _sound->length()) _channel = _sound->play(_position, 0, _volume);
+}
+
+void VideoStream::stopSound() {
+  if (_channel) _channel->stop();
+  _channel.reset();
+}
+
+void VideoStream::advance(double ms) {
+  if (_closed || !_playing) return;
+  _position += ms;
+  if (_position >= _duration) {
+    _position = _duration;
+    showUpTo(_position + _frameMs);  // the last picture
+    _playing = false;
+    _ended = true;
+    stopSound();
+    dispatchEventWith(Event::COMPLETE);
+    return;
+  }
+  showUpTo(_position);
+}
+
+void VideoStream::close() {
+  if (_closed) return;
+  _closed = true;
+  _playing = false;
+  stopSound();
+  _sound.reset();
+  _codec.reset();
+  if (_stepper)
+    if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
+  _stepper = 0;
+}
+
+}  // namespace engine

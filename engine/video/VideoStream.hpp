@@ -1,0 +1,121 @@
+#pragma once
+// A video file played on the runtime's frame clock: its pictures in a streaming texture
+// (RGBA), its sound through the sound mixer.
+//
+// Decoding runs on the main thread, in the frame loop: each frame the position moves on
+// by the frame's elapsed time (while playing), and the decoder reads on until the
+// picture due at that position is the one shown; only that picture is converted to
+// RGBA. There is no decoder thread and no queue: the picture shown depends only on the
+// position, so runs on the virtual clock are exact and repeatable, and a slow frame
+// only skips pictures, never the clock. (FFmpeg may use threads of its own inside the
+// decoder; they hand back frames in order.)
+//
+// The sound track is decoded whole when the file is opened (to 16-bit stereo at
+// 44.1 kHz) and played as one sound from the position; its position and end follow the
+// same frame clock, so picture and sound stay together.
+//
+// Events: Event::COMPLETE when the position reaches the end while playing (the stream
+// then stops there, showing the last picture).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Texture.hpp"
+#include "engine/audio/Sound.hpp"
+#include "engine/events/EventDispatcher.hpp"
+
+namespace engine {
+
+class VideoStream : public EventDispatcher, public std::enable_shared_from_this<VideoStream> {
+ public:
+  // Opens the file and shows its first picture. A file that cannot be read gives a
+  // stream that is not open (error() says why) and plays as one of length 0.
+  static std::shared_ptr<VideoStream> open(const std::string& path);
+  ~VideoStream() override;
+  VideoStream(const VideoStream&) = delete;
+  VideoStream& operator=(const VideoStream&) = delete;
+
+  bool isOpen() const { return _open; }
+  const std::string& error() const { return _error; }
+  const std::string& path() const { return _path; }
+  bool hasVideo() const;
+  bool hasAudio() const { return static_cast<bool>(_sound); }
+  // The picture size in pixels (0 without a picture track).
+  int width() const { return _width; }
+  int height() const { return _height; }
+  double durationMs() const { return _duration; }
+  // One picture's time (1000 / frame rate).
+  double frameDurationMs() const { return _frameMs; }
+
+  // The current picture; none without a picture track.
+  const TexturePtr& texture() const { return _texture; }
+
+  // Plays from the position (from the start again once the end was reached).
+  void play();
+  void pause();
+  // Pauses and goes back to the first picture.
+  void stop();
+  // Moves to a time (clamped to the length) and shows the picture due there.
+  void seek(double ms);
+  bool isPlaying() const { return _playing; }
+  bool isEnded() const { return _ended; }
+  double position() const { return _position; }
+  double volume() const { return _volume; }
+  void setVolume(double v);
+
+  // The picture shown: its time in milliseconds and its number (time over picture
+  // time, rounded); -1 before the first.
+  double shownFrameTime() const { return _shownMs; }
+  std::int64_t shownFrameIndex() const;
+
+  // Stops and lets go of the file; the last picture stays in the texture.
+  void close();
+  bool isClosed() const { return _closed; }
+
+  // Moves the clock on by ms (the runtime's frame does this while a runtime is current).
+  void advance(double ms);
+
+  // What decoding cost so far (benchmarks).
+  struct Stats {
+    std::int64_t framesDecoded = 0;
+    std::int64_t framesShown = 0;
+    double decodeMs = 0;   // reading and decoding
+    double convertMs = 0;  // converting shown pictures to RGBA
+  };
+  const Stats& stats() const { return _stats; }
+
+ private:
+  struct Codec;
+  VideoStream() = default;
+  bool openVideo(std::string& error);
+  void openAudio();
+  bool decodeOne(bool& gotFrame);
+  void showUpTo(double ms);
+  void convertShown();
+  void startSound();
+  void stopSound();
+
+  std::string _path;
+  std::string _error;
+  bool _open = false;
+  bool _closed = false;
+  int _width = 0, _height = 0;
+  double _duration = 0;
+  double _frameMs = 40;
+  double _position = 0;
+  double _volume = 1;
+  bool _playing = false;
+  bool _ended = false;
+  double _shownMs = -1;
+  std::unique_ptr<Codec> _codec;
+  std::shared_ptr<TextureRoot> _root;
+  TexturePtr _texture;
+  SoundPtr _sound;
+  SoundChannelPtr _channel;
+  std::uint64_t _stepper = 0;
+  Stats _stats;
+};
+
+using VideoStreamPtr = std::shared_ptr<VideoStream>;
+
+}  // namespace engine

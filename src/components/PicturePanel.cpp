@@ -1,0 +1,52 @@
+#include "components/PicturePanel.hpp"
+
+#include "engine/core/Trace.hpp"
+#include "utilities/Dispose.hpp"
+
+namespace ebook {
+
+PicturePanel::PicturePanel(const std::string& name, engine::TexturePtr texture, bool autoAlign, double x, double y,
+                           double scale, double widthWhenWider) {
+  setName(name);
+  _cover = engine::Quad::create(COVER_WIDTH, COVER_HEIGHT, 0xFFFFFF);
+  _cover->setName("cover");
+  addChild(_cover);
+  _pane = std::make_shared<MyScrollPane>();
+  addChild(_pane);
+  if (!texture) return;
+  _picture = engine::Image::create(std::move(texture));
+  _picture->setName("picture");
+  _picture->setSmoothing(true);
+  const double paneWidth = _pane->boxWidth(), paneHeight = _pane->boxHeight();
+  if (autoAlign) {
+    if (_picture->width() > paneWidth) {
+      _picture->setScale(widthWhenWider / _picture->width());
+      _picture->setX(0);
+    } else {
+      _picture->setX((paneWidth - _picture->width()) / 2);
+    }
+    _picture->setY(_picture->height() <= paneHeight ? (paneHeight - _picture->height()) / 2 : 0);
+  } else {
+    _picture->setPosition(x, y);
+    _picture->setScale(scale);
+  }
+  _pane->addToContainer(_picture);
+}
+
+void PicturePanel::unload() {
+  if (isDisposed()) return;
+  auto keep = std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this());
+  try {
+    Dispose::image(_picture);
+    _picture.reset();
+    Dispose::displayObj(_cover);
+    _cover.reset();
+    if (_pane) _pane->unload();
+    _pane.reset();
+    Dispose::sprite(keep);
+  } catch (...) {
+    engine::trace(name(), ", unload error.");
+  }
+}
+
+}  // namespace ebook

@@ -1,0 +1,63 @@
+#include "toolbar/core/ToolbarConfirmation.hpp"
+
+#include <cmath>
+
+#include "engine/core/Trace.hpp"
+#include "toolbar/ToolbarMain.hpp"
+#include "toolbar/core/ToolbarArt.hpp"
+#include "toolbar/savesystem/core/SaveSystem.hpp"
+
+namespace ebook::toolbar {
+
+ToolbarConfirmation::ToolbarConfirmation(bool saveMode, const std::string& filename, bool isOverwrite)
+    : saveMode(saveMode), filename(filename), isOverwrite(isOverwrite) {
+  setName("ToolBar Confirmation Window");
+  const ToolbarArt* art = ToolbarMain::instance().art();
+  auto picture = [art](const char* name) { return art ? art->picture(name) : nullptr; };
+  _background = engine::Image::create(picture(isOverwrite ? "bg_confirmSave" : "bg_confirmDelete"));
+  addChild(_background);
+  _confirm = engine::Button::create(picture(isOverwrite ? "save" : "delete"));
+  _confirm->setName("confirm");
+  _cancel = engine::Button::create(picture(isOverwrite ? "cancel" : "cancel2"));
+  _cancel->setName("cancel");
+  const double w = _background->width(), h = _background->height();
+  _confirm->setPosition(std::round(w / 2 - _confirm->width() - 20), std::round(h - _confirm->height() - 20));
+  _cancel->setPosition(std::round(w / 2 + 20), std::round(h - _cancel->height() - 20));
+  addChild(_confirm);
+  addChild(_cancel);
+  _confirm->addEventListener(engine::Event::TRIGGERED, "ToolbarConfirmation", [this](engine::Event& e) {
+    e.stopPropagation();
+    confirm();
+  });
+  _cancel->addEventListener(engine::Event::TRIGGERED, "ToolbarConfirmation", [this](engine::Event& e) {
+    e.stopPropagation();
+    cancel();
+  });
+  setPosition(std::round((ToolbarMain::instance().appWidth() - w) / 2), std::round((ToolbarMain::instance().appHeight() - h) / 2));
+}
+
+void ToolbarConfirmation::confirm() {
+  auto& facade = ToolbarMain::instance();
+  auto& store = SaveSystem::instance();
+  // The facade lets go of this window: keep what the answer needs.
+  const bool mode = saveMode, overwrite = isOverwrite;
+  const std::string name = filename;
+  if (overwrite) {
+    store.saveBook(name);
+    facade.hideConfirmWindow();
+  } else {
+    engine::trace("NAME: ", name);
+    if (store.file()) store.file()->deleteBook(name);
+    facade.hideConfirmWindow();
+    facade.showSaveLoadWindow(mode);
+  }
+}
+
+void ToolbarConfirmation::cancel() {
+  auto& facade = ToolbarMain::instance();
+  const bool mode = saveMode;
+  facade.hideConfirmWindow();
+  facade.showSaveLoadWindow(mode);
+}
+
+}  // namespace ebook::toolbar

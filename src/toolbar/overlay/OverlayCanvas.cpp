@@ -1,0 +1,166 @@
+#include "toolbar/overlay/OverlayCanvas.hpp"
+
+#include "engine/core/Runtime.hpp"
+#include "engine/core/Trace.hpp"
+#include "toolbar/ToolbarMain.hpp"
+#include "toolbar/core/Toolbar.hpp"
+#include "toolbar/overlay/Overlay.hpp"
+#include "toolbar/overlay/Stroke.hpp"
+
+namespace ebook::toolbar {
+
+namespace {
+struct Weights {
+  double pencil, marker, eraser;
+};
+const std::map<std::string, Weights>& weights() {
+  static const std::map<std::string, Weights> table{
+      {"drawWeight1", {2, 8, 4}},    {"drawWeight2", {4, 12, 8}},   {"drawWeight3", {8, 16, 12}},
+      {"drawWeight4", {12, 24, 18}}, {"drawWeight5", {16, 32, 32}},
+  };
+  return table;
+}
+const std::map<std::string, std::uint32_t>& colours() {
+  static const std::map<std::string, std::uint32_t> table{
+      {"drawColour1", 0xFF0000}, {"drawColour2", 0x23974F},  {"drawColour3", 0x00FF00},  {"drawColour4", 0x325294},
+      {"drawColour5", 0x3AACE2}, {"drawColour6", 0x8000FF},  {"drawColour7", 0xFF33CC},  {"drawColour8", 0xF9ED41},
+      {"drawColour9", 0xB25B40}, {"drawColour10", 0xFF9900}, {"drawColour11", 0xFFFFFF}, {"drawColour12", 0x292929},
+  };
+  return table;
+}
+}  // namespace
+
+double OverlayCanvas::thicknessFor(const std::string& tool, const std::string& weightKey) {
+  auto it = weights().find(weightKey);
+  if (it == weights().end()) return 0;
+  if (tool == Toolbar::TOOL_PENCIL) return it->second.pencil;
+  if (tool == Toolbar::TOOL_MARKER) return it->second.marker;
+  if (tool == Toolbar::TOOL_ERASER) return it->second.eraser;
+  return 0;
+}
+
+std::uint32_t OverlayCanvas::colourFor(const std::string& colourKey) {
+  auto it = colours().find(colourKey);
+  return it == colours().end() ? 0 : it->second;
+}
+
+OverlayCanvas::OverlayCanvas(int appWidth, int /*appHeight*/, int canvasYOffset, int canvasLength, Overlay* overlay)
+    : _overlay(overlay), _width(appWidth), _length(canvasLength) {
+  setName("OverlayCanvas");
+  setY(canvasYOffset);
+  double scale = ToolbarMain::instance().pixelScale();
+  _texture = engine::RenderTexture::create(_width, _length, scale);
+  _texture->clear();
+  _picture = engine::Image::create(_texture->texture());
+  _picture->setWidth(_width);
+  _picture->setHeight(_length);
+  _picture->setName("OverlayCanvas picture");
+  addChild(_picture);
+  addEventListener(engine::TouchEvent::TOUCH, "OverlayCanvas.onTouch",
+                   [this](engine::Event& e) { onTouch(static_cast<engine::TouchEvent&>(e)); });
+}
+
+std::shared_ptr<OverlayCanvas> OverlayCanvas::create(int appWidth, int appHeight, int canvasYOffset, int canvasLength,
+                                                     Overlay* overlay) {
+  return std::make_shared<OverlayCanvas>(appWidth, appHeight, canvasYOffset, canvasLength, overlay);
+}
+
+void OverlayCanvas::onTouch(engine::TouchEvent& e) {
+  if (_destroyed || !_overlay) return;
+  const engine::Touch* t = e.getTouch(this);
+  if (!t) return;
+  auto bar = ToolbarMain::instance().toolbar();
+  if (!bar) return;
+  engine::Point p = t->getLocation(this);
+  switch (t->phase) {
+    case engine::TouchPhase::Began: {
+      const std::string& tool = bar->selectedTool;
+      if (tool != Toolbar::TOOL_PENCIL && tool != Toolbar::TOOL_MARKER && tool != Toolbar::TOOL_ERASER) return;
+      _current = Stroke::create();
+      _overlay->addObject_Shape(_current);
+      if (tool == Toolbar::TOOL_PENCIL) {
+        _current->setBlendMode(engine::BlendMode::Normal);
+        _current->lineStyle(thicknessFor(tool, bar->defaultPencilWeight), colourFor(bar->defaultPencilColor), 1);
+      } else if (tool == Toolbar::TOOL_MARKER) {
+        _current->setBlendMode(engine::BlendMode::Normal);
+        _current->lineStyle(thicknessFor(tool, bar->defaultMarkerWeight), colourFor(bar->defaultMarkerColor), 0.7);
+        _markerY = p.y;
+      } else {
+        _current->setBlendMode(engine::BlendMode::Erase);
+        _current->lineStyle(thicknessFor(tool, bar->defaultEraserWeight), 0x000000, 1);
+      }
+      _current->moveTo(p.x, p.y);
+      break;
+    }
+    case engine::TouchPhase::Moved:
+      if (!_current) return;
+      if (bar->selectedTool == Toolbar::TOOL_MARKER)
+        _current->lineTo(p.x, _markerY);
+      else
+        _current->lineTo(p.x, p.y);
+      update();
+      break;
+    case engine::TouchPhase::Ended:
+      if (!_current) return;
+      update();
+      break;
+    default: break;
+  }
+}
+
+void OverlayCanvas::drawStroke(Stroke& stroke) {
+  if (stroke.erases()) {
+    _texture->draw(stroke, engine::Matrix::identity(), 1, engine::BlendMode::Erase);
+    return;
+  }
+  if (stroke.lineAlpha() >= 1) {
+    _texture->draw(stroke, engine::Matrix::identity(), 1, engine::BlendMode::Normal);
+    return;
+  }
+  // A see-through stroke is drawn whole first, so that where it crosses itself it
+  // keeps one shade.
+  if (!_scratch) _scratch = engine::RenderTexture::create(_width, _length, _texture->scale());
+  _scratch->clear();
+  _scratch->draw(stroke, engine::Matrix::identity(), 1, engine::BlendMode::Normal);
+  engine::Image sheet(_scratch->texture());
+  sheet.setWidth(_width);
+  sheet.setHeight(_length);
+  _texture->draw(sheet, engine::Matrix::identity(), stroke.lineAlpha(), engine::BlendMode::Normal);
+}
+
+void OverlayCanvas::update() {
+  if (_destroyed || !_overlay || !_texture) return;
+  _texture->clear();
+  const int begin = _overlay->initObjectsHidden;
+  const int end = begin + _overlay->currentObjectsVisible;
+  for (int i = begin; i < end && i < static_cast<int>(_overlay->objects.size()); ++i) {
+    if (_overlay->objectTypes[i] != Overlay::OBJECT_SHAPE) continue;
+    auto stroke = std::dynamic_pointer_cast<Stroke>(_overlay->objects[i]);
+    if (!stroke) continue;
+    engine::trace("Drawing Shape with Index: ", i, " and numVer: ", stroke->describe());
+    drawStroke(*stroke);
+  }
+}
+
+void OverlayCanvas::onContextRestored() {
+  auto* rt = engine::Runtime::current();
+  if (!rt || _destroyed) return;
+  rt->juggler().delayedCall([this] { update(); }, 0.1, self());
+}
+
+void OverlayCanvas::destroy() {
+  if (_destroyed) return;
+  _destroyed = true;
+  if (_texture) _texture->dispose();
+  if (_scratch) _scratch->dispose();
+  _texture.reset();
+  _scratch.reset();
+  _current.reset();
+  removeChildren(0, -1, true);
+  removeEventListeners();
+  removeFromParent();
+  dispose();
+  _overlay = nullptr;
+}
+
+}  // namespace ebook::toolbar

@@ -1,0 +1,150 @@
+// Pencil, marker and eraser strokes: what the history holds and what the canvas's
+// render texture shows.
+#include "ToolbarFixture.hpp"
+#include "toolbar/overlay/Stroke.hpp"
+
+namespace toolbar_test {
+namespace {
+
+class StrokeCanvas : public ToolbarTest {
+ protected:
+  void SetUp() override {
+    ToolbarTest::SetUp();
+    start();
+  }
+  std::shared_ptr<Stroke> lastStroke() { return std::dynamic_pointer_cast<Stroke>(overlay().objects.back()); }
+  // A pixel of the screen's canvas at a stage point.
+  Pixel at(double x, double y) { return pixel(*overlay().canvas->renderTexture(), x, y - 70); }
+};
+
+TEST_F(StrokeCanvas, TheFirstStrokeOfEachToolTakesTheBarsFirstChoices) {
+  struct Case {
+    const char* tool;
+    double thickness;
+    std::uint32_t colour;
+    double alpha;
+    bool erase;
+  };
+  const Case cases[] = {{"Pencil", 2, 0x292929, 1, false}, {"Marker", 16, 0x292929, 0.7, false}, {"Eraser", 12, 0, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    press(c.tool);
+    EXPECT_EQ(bar().selectedTool, c.tool);
+    drag(300, 300, 400, 300);
+    auto s = lastStroke();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->name(), "graphic");
+    EXPECT_DOUBLE_EQ(s->thickness(), c.thickness);
+    EXPECT_EQ(s->colour(), c.colour);
+    EXPECT_DOUBLE_EQ(s->lineAlpha(), c.alpha);
+    EXPECT_EQ(s->erases(), c.erase);
+  }
+}
+
+TEST_F(StrokeCanvas, APencilStrokeIsDrawnUnderTheFingerAndUndoTakesItBack) {
+  press("Pencil");
+  drag(300, 300, 500, 300);
+  EXPECT_EQ(overlay().allObjectsAvailable, 1);
+  EXPECT_EQ(lastStroke()->points().front(), engine::Point(300, 230));  // the canvas starts at the band's top
+  Pixel p = at(400, 300);
+  EXPECT_EQ(p.a, 255);
+  EXPECT_EQ(p.r, 0x29);
+  EXPECT_EQ(at(400, 306).a, 0) << "a 2-point pencil";
+  EXPECT_EQ(at(600, 300).a, 0);
+  overlay().command_Undo();
+  EXPECT_EQ(at(400, 300).a, 0);
+  overlay().command_Redo();
+  EXPECT_EQ(at(400, 300).a, 255);
+  // A stroke started after an undo drops the undone one for good.
+  overlay().command_Undo();
+  drag(300, 400, 500, 400);
+  overlay().command_Redo();
+  EXPECT_EQ(at(400, 300).a, 0);
+  EXPECT_EQ(at(400, 400).a, 255);
+}
+
+TEST_F(StrokeCanvas, AMarkerStrokeStaysLevelAtItsStartAndKeepsOneShade) {
+  press("Marker");
+  app->press(300, 300);
+  app->move(400, 350);
+  app->move(500, 250);
+  app->move(350, 380);  // back to the left, down
+  app->release(350, 380);
+  auto s = lastStroke();
+  for (const auto& p : s->points()) EXPECT_DOUBLE_EQ(p.y, 230);
+  EXPECT_DOUBLE_EQ(s->points().back().x, 350);
+  // Where the stroke passed twice it is no darker than where it passed once.
+  Pixel twice = at(380, 300), once = at(450, 300);
+  EXPECT_NEAR(twice.a, 0.7 * 255, 3);
+  EXPECT_EQ(twice.a, once.a);
+  EXPECT_EQ(at(450, 350).a, 0);
+}
+
+TEST_F(StrokeCanvas, TheEraserClearsOnlyWhatWasDrawnBeforeIt) {
+  press("Pencil");
+  settle();  // the draw bar has risen
+  press("drawWeight5");
+  EXPECT_EQ(bar().defaultPencilWeight, "drawWeight5");
+  drag(300, 300, 500, 300);
+  ASSERT_EQ(at(400, 300).a, 255);
+  press("Eraser");
+  drag(400, 250, 400, 350);
+  EXPECT_EQ(at(400, 300).a, 0);
+  EXPECT_EQ(at(340, 300).a, 255);
+  // A pencil stroke drawn afterwards over the same place shows.
+  press("Pencil");
+  drag(390, 300, 410, 300);
+  EXPECT_EQ(at(400, 300).a, 255);
+  // Undoing both brings back what the eraser took.
+  overlay().command_Undo();
+  EXPECT_EQ(at(400, 300).a, 0);
+  overlay().command_Undo();
+  EXPECT_EQ(at(400, 300).a, 255);
+  // An eraser stroke on an empty canvas changes nothing visible but is an entry.
+  overlay().command_ClearScreen();
+  press("Eraser");
+  drag(100, 200, 200, 200);
+  EXPECT_EQ(overlay().currentObjectsVisible, 2);
+  EXPECT_EQ(at(150, 200).a, 0);
+}
+
+TEST_F(StrokeCanvas, ATapIsAStrokeOfOnePointAndOneUndoStep) {
+  press("Pencil");
+  app->tap(300, 300);
+  ASSERT_EQ(overlay().allObjectsAvailable, 1);
+  EXPECT_EQ(lastStroke()->points().size(), 1u);
+  overlay().command_Undo();
+  EXPECT_EQ(overlay().currentObjectsVisible, 0);
+}
+
+TEST_F(StrokeCanvas, UnderTheMouseTheCanvasTakesNoTouches) {
+  press("Mouse");
+  drag(300, 300, 500, 300);
+  EXPECT_EQ(overlay().allObjectsAvailable, 0);
+  EXPECT_FALSE(overlay().canvas->touchable());
+}
+
+TEST_F(StrokeCanvas, TheDrawingComesBack100msAfterTheContextIsRestored) {
+  press("Pencil");
+  drag(300, 300, 500, 300);
+  overlay().canvas->renderTexture()->clear();  // what a lost context leaves
+  overlay().canvas->onContextRestored();
+  app->advance(60);
+  EXPECT_EQ(at(400, 300).a, 0);
+  app->advance(60);
+  EXPECT_EQ(at(400, 300).a, 255);
+  EXPECT_EQ(overlay().allObjectsAvailable, 1);
+}
+
+TEST_F(StrokeCanvas, EachRedrawTracesTheStrokesItDraws) {
+  press("Pencil");
+  drag(300, 300, 500, 300);
+  drag(300, 400, 500, 400);
+  app->traces().clear();
+  overlay().canvas->update();
+  EXPECT_EQ(app->traces().count("Drawing Shape with Index: "), 2u);
+  EXPECT_TRUE(app->traces().contains("Drawing Shape with Index: 1 and numVer: 5 points"));
+}
+
+}  // namespace
+}  // namespace toolbar_test
