@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "components/AlphaImage.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -93,7 +94,7 @@ int KaraokeAtlasBitmaps::attach(const std::vector<engine::ImagePtr>& pictures) c
 }
 
 void KaraokeAtlasBitmaps::attachBitmap(engine::Image& picture, std::shared_ptr<engine::PixelData> bitmap) {
-  if (picture.texture()) picture.texture()->setPixels(std::move(bitmap));
+  if (auto* alpha = dynamic_cast<AlphaImage*>(&picture)) alpha->setBitmapData(std::move(bitmap));
 }
 
 void KaraokeAtlasBitmaps::clear() { _bitmaps.clear(); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "components/AlphaImage.hpp"
 #include "engine/core/Trace.hpp"
 #include "params/ParamConversions.hpp"
 #include "utilities/XMLTools.hpp"
@@ -66,20 +67,13 @@ engine::ImagePtr ImageParams::toImage(const engine::AssetManager& assets) {
 }
 
 engine::ImagePtr ImageParams::toAlphaImage(const engine::AssetManager& assets) {
-  auto image = toImage(assets);
-  if (!image) return nullptr;
-  engine::Image* raw = image.get();
-  image->hitTestHook = [raw](const engine::Point& local) {
-    const auto& texture = raw->texture();
-    if (!texture || !texture->pixels()) return false;
-    if (!raw->localBounds().contains(local)) return false;
-    const auto& px = *texture->pixels();
-    double sx = texture->width() / std::max(raw->localBounds().width, 1e-9);
-    double sy = texture->height() / std::max(raw->localBounds().height, 1e-9);
-    int x = static_cast<int>(std::floor(local.x * sx));
-    int y = static_cast<int>(std::floor(local.y * sy));
-    return px.alphaAt(x, y) > 10;
-  };
+  if (!assets.hasTexture(_textureName)) {
+    engine::trace("ImageParams, texture not found: ", _textureName);
+    return nullptr;
+  }
+  auto image = AlphaImage::create(assets.getTexture(_textureName));
+  image->setName(_name);
+  place(*image);
   return image;
 }
 

@@ -39,9 +39,9 @@ class ImageParams : public DisplayObjectParams {
   // toDisplayObject; else placed at x, y. The pivot stays at the top-left corner.
   // None (and a trace) when the asset manager has no such texture.
   engine::ImagePtr toImage(const engine::AssetManager& assets);
-  // The same picture, taking touches only where pixel data attached to its texture has
-  // an alpha above 10 (AssetManager::getTextureWithPixels attaches it), and none while
-  // no pixel data is attached.
+  // The same picture as an AlphaImage: it takes touches only where the bitmap later
+  // attached to it (AlphaImage::setBitmapData) has an alpha above 10, and none while no
+  // bitmap is attached.
   engine::ImagePtr toAlphaImage(const engine::AssetManager& assets);
   // Keeps the picture of the kind (IMAGE or ALPHA_IMAGE) in displayObject; any other
   // kind changes nothing.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "components/AlphaImage.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/io/Xml.hpp"
 #include "engine/text/TextField.hpp"
@@ -133,7 +134,9 @@ TEST(ImageParams, AlphaImageTakesTouchesOnlyOverOpaquePixels) {
   px->rgba.assign(20 * 10 * 4, 0);
   for (int y = 0; y < 10; ++y)
     for (int x = 0; x < 10; ++x) px->rgba[(y * 20 + x) * 4 + 3] = 200;
-  img->texture()->setPixels(px);
+  auto alpha = std::dynamic_pointer_cast<AlphaImage>(img);
+  ASSERT_TRUE(alpha);
+  alpha->setBitmapData(px);
   EXPECT_EQ(img->hitTest({5, 5}), img.get());
   EXPECT_EQ(img->hitTest({15, 5}), nullptr);
 }
