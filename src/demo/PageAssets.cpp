@@ -73,11 +73,19 @@ void declarePageAssets(AssetDeclarations& out) {
   const std::string prefix = DisplayExercise::FILES_PREFIX;
   forEachObjectFolder([&](const std::string& type, int unit, int part, int obj) {
     std::string folder = folderOf(type, unit, part, obj);
+    // Every object has its page sound; a builder that needs a longer one declares it
+    // again with its own length (the longest wins).
+    demo::ObjectExtras extras;
+    extras.pageSound = true;
+    extras.pageSoundWords = "Part " + std::to_string(part) + ". Number " + std::to_string(obj) + ". Listen and point.";
+    extras.pageSoundMs = 4000;
+
     // A page built from its table: its items name what they need.
     if (const PageTable* table = tableFor(type, unit)) {
       if (const ObjectRecord* record = table->find(part, obj)) {
         for (const auto& item : record->items)
           if (const ItemBuilder* b = ItemBuilders::find(item.kind)) b->declare(item, folder, out);
+        demo::declareObjectExtras(out, folder, obj, extras);
         return;
       }
     }
@@ -101,10 +109,6 @@ void declarePageAssets(AssetDeclarations& out) {
     bg.look = "photo";
     out.picture(bg);
 
-    demo::ObjectExtras extras;
-    extras.pageSound = true;
-    extras.pageSoundWords = "Part " + std::to_string(part) + ". Number " + std::to_string(obj) + ". Listen and point.";
-    extras.pageSoundMs = 4000;
     for (const Extra& e : kExtras) {
       if (type != e.type || unit != e.unit || part != e.part || obj != e.obj) continue;
       extras.showText = e.showText;

@@ -3,6 +3,23 @@
 // components it builds with their constructor arguments and settings. One builder per
 // kind (ItemBuilder) applies a record through the class's own setters, in the order the
 // class needs, and declares the files the record asks of the object folder.
+//
+// How a record is written:
+//  - `kind` is the class name ("KaraokeExercise").
+//  - `args` holds the constructor's arguments by name: "notification" (the hint list,
+//    e.g. [["audioPlayer"]]), "text" (its text), and the kind's own ("font", "words",
+//    "pane", ...).
+//  - `settings` holds one entry per setter, adder or property, keyed by its name as the
+//    class has it ("setKaraokeTimes", "addFlashcard", "helpOn", "firstClicked"):
+//      a setter of one argument takes the value; a setter of several takes an array of
+//      them in order ("setAfterFormat": [font, size, colour, bold, italic, hAlign, vAlign]);
+//      an adder takes an array with one entry per call (each entry its argument, or an
+//      array of arguments); a property takes its value.
+//    The placement of every exercise is "x", "y", "rubrik": {"exists", "x", "y",
+//    "percent"} and "background": {"exists", "x", "y", "percent"}.
+//    A builder applies the entries in the order its class needs, whatever their order
+//    in the record.
+//  - Positions are [x, y] pairs, sizes [width, height], answers 1-based item numbers.
 #include <optional>
 #include <string>
 #include <utility>
