@@ -135,6 +135,10 @@ void declarePageAssets(AssetDeclarations& out) {
     std::string folder = ExerciseBase::objectFolder(position);
     ItemBuilders::declareObject(*c.table, *c.record, position, out);
     demo::ObjectExtras extras = pageSoundOf(c.partNo, c.objNo);
+    // An exercise that says what its page sound speaks (and how long it lasts) wins.
+    const std::string pageSound = "obj" + std::to_string(c.objNo);
+    for (const auto& sound : out.sounds)
+      if (sound.folder == folder && sound.name == pageSound) extras.pageSound = false;
     declareExtras(out, c.unitType, c.unitNo, c.partNo, c.objNo, folder, extras);
     demo::declareObjectExtras(out, folder, c.objNo, extras);
     declared.insert(folder);

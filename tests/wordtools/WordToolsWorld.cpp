@@ -86,13 +86,16 @@ bool World::openUnitPage(int part, int object) {
       }))
     return false;
   if (!tapNamed("part_obj_" + std::to_string(object))) return false;
-  return waitFor([&] {
+  bool built = waitFor([&] {
     auto* p = page();
     if (!p || home().state != Constants::OBJECT) return false;
     for (auto& e : p->exercisesArray)
       if (!e->isBuilt()) return false;
     return true;
   });
+  // The page's hint banner lies over everything until it fades, 4 s after the build.
+  if (built) app.advance(5000);
+  return built;
 }
 
 std::shared_ptr<Wordlist> World::addWordlist() {

@@ -26,6 +26,9 @@
 //    each, defaults as the shell's custom text).
 //    A builder applies the entries in the order its class needs, whatever their order
 //    in the record; an unknown key is an error the validator reports.
+//  - `demo` is for the demo book only: {"video": [caption lines]} gives the folder a
+//    captioned video lesson and its description; {"words": [...]} names what the
+//    placeholder files of a kind that reads its folder show.
 //  - Positions are [x, y] pairs, sizes [width, height], answers 1-based item numbers.
 #include <optional>
 #include <string>
@@ -43,6 +46,9 @@ struct ItemRecord {
   nlohmann::json settings = nlohmann::json::object();  // what the setters and adders get, by name
   std::string id{};               // for a later item's reference; empty: none
   std::vector<ItemRecord> content{};  // what a container item holds (a scroll pane's content)
+  // What the demo book writes for the files a real object folder would hold (words of
+  // a parameter file, a video lesson); never read when the page is built.
+  nlohmann::json demo = nullptr;
 };
 
 // One case of a page's switch. A case with texts and no items is a texts-only case.

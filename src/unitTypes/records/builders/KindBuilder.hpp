@@ -25,6 +25,7 @@
 #include "exercises/ExerciseBase.hpp"
 #include "unitTypes/records/ItemBuilder.hpp"
 #include "unitTypes/records/builders/DeclarationServices.hpp"
+#include "unitTypes/records/builders/DemoDirectives.hpp"
 #include "unitTypes/records/builders/Placement.hpp"
 #include "unitTypes/records/builders/RecordArgs.hpp"
 
@@ -84,8 +85,10 @@ class KindBuilder : public ItemBuilder {
     c.add(e, item);
     c.exercises.push_back(e);
     applyAll(_after, *e, item, c, false);
+    e->demoContent = item.demo;
     try {
       e->declareAssets(out);
+      declareDemo(item, e->objectFolder(), out);
     } catch (const std::exception& ex) {
       c.error(item, std::string("declareAssets: ") + ex.what());
     }
