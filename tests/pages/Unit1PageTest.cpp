@@ -14,6 +14,7 @@
 #include "games/memoryCard/MemoryCard.hpp"
 #include "games/memoryCard/MemoryCards.hpp"
 #include "screens/HomeContainer.hpp"
+#include "screens/PageOpener.hpp"
 #include "support/BookPages.hpp"
 #include "TableExpect.hpp"
 #include "unitTypes/records/PageTables.hpp"
@@ -197,4 +198,21 @@ TEST(Unit1Page, TheMemoryGameIsPlayedToItsEnd) {
   book.advance(1000);
   EXPECT_NE(page->bravo->phase(), BravoBase::Phase::Hidden) << "the last pair's word brings the celebration";
   book.close();
+}
+
+TEST(Unit1Page, APageLeftBeforeItsExercisesLoadBuildsNothingAndHandsNothingOn) {
+  testing_support::BookPages book;
+  auto position = PageOpener::positionOf("UnitTypes.Unit.Unit1", 4, 2);
+  ASSERT_TRUE(position);
+  auto page = PageOpener::open(*position, [&](double ms) { book.advance(ms); });
+  ASSERT_TRUE(page);
+  auto exercises = page->exercisesArray;
+  ASSERT_EQ(exercises.size(), 1u);
+  EXPECT_FALSE(exercises[0]->isBuilt()) << "the folder loads on a later frame";
+  book.traces().clear();
+  book.close();
+  book.advance(1000);
+  EXPECT_FALSE(exercises[0]->isBuilt());
+  EXPECT_FALSE(book.traces().contains("Audio Found.")) << "nothing reaches the bar's audio player";
+  EXPECT_EQ(book.bar().naviBar_showText->state(), "disabled");
 }

@@ -13,6 +13,8 @@
 #include "engine/assets/AssetManager.hpp"
 #include "engine/assets/Texture.hpp"
 #include "engine/audio/Sound.hpp"
+#include "engine/display/Image.hpp"
+#include "exercises/ExerciseBase.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "Main.hpp"
 #include "controls/naviBar/NaviBar.hpp"
@@ -71,6 +73,21 @@ bool expected(const std::string& line) {
          line == "Review Number error!";
 }
 
+// Pictures that only decorate an exercise (its page picture, its instruction strip, its
+// static texts) let taps through to what lies beneath; names them when one does not.
+void decorationsTakeNoTouches(const engine::DisplayObject& o, const std::string& where, std::set<std::string>& out) {
+  const std::string& n = o.name();
+  auto endsWith = [&](const char* tail) {
+    std::string t = tail;
+    return n.size() >= t.size() && n.compare(n.size() - t.size(), t.size(), t) == 0;
+  };
+  if (dynamic_cast<const engine::Image*>(&o) && (endsWith("BG") || endsWith("rubrik") || n == "customTexts") &&
+      o.touchable())
+    out.insert(where + ": " + n + " takes touches");
+  if (auto* c = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
+    for (const auto& k : c->children()) decorationsTakeNoTouches(*k, where, out);
+}
+
 }  // namespace
 
 TEST(TableWalk, EveryCaseOfEveryTableOpensAndLeavesNothingBehind) {
@@ -107,6 +124,8 @@ TEST(TableWalk, EveryCaseOfEveryTableOpensAndLeavesNothingBehind) {
         if (item.kind != "MyScrollPane" && item.kind != "ScoreBox" && item.kind != "Quad") ++made;
       EXPECT_EQ(static_cast<std::size_t>(page->childrenEx), made) << where;
       book.advance(500);
+      if (trip == 1)
+        for (const auto& e : page->exercisesArray) decorationsTakeNoTouches(*e, where, failures);
       book.close();
       for (const auto& line : book.traces().lines())
         if (isErrorTrace(line) && !expected(line)) failures.insert(where + ": " + line);
