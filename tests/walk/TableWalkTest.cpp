@@ -16,6 +16,7 @@
 #include "engine/display/Image.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "engine/events/EventDispatcher.hpp"
+#include "engine/events/TouchEvent.hpp"
 #include "Main.hpp"
 #include "controls/naviBar/NaviBar.hpp"
 #include "controls/naviBar/NaviBarButton.hpp"
@@ -85,7 +86,9 @@ void decorationsTakeNoTouches(const engine::DisplayObject& o, const std::string&
       o.touchable())
     out.insert(where + ": " + n + " takes touches");
   if (auto* c = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
-    for (const auto& k : c->children()) decorationsTakeNoTouches(*k, where, out);
+    for (const auto& k : c->children())
+      // A group that answers touches itself (a game's spinner) owns its pictures' touches.
+      if (!k->hasEventListener(engine::TouchEvent::TOUCH)) decorationsTakeNoTouches(*k, where, out);
 }
 
 }  // namespace

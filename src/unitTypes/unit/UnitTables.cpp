@@ -4,9 +4,16 @@
 namespace ebook {
 
 const PageTable& unit1Table();
+const PageTable& unit7Table();
+const PageTable& unit8Table();
+const PageTable& unit9Table();
+const PageTable& unit10Table();
 
 const std::vector<const PageTable*>& unitTables() {
-  static const std::vector<const PageTable*> list{&unit1Table()};
+  static const std::vector<const PageTable*> list{
+      &unit1Table(),
+      &unit7Table(), &unit8Table(), &unit9Table(), &unit10Table(),
+  };
   return list;
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// The kinds units 7 to 10 use beyond the shared table helpers: flash cards named from
+// one word list per unit, colouring pages with the orange palette and many regions, the
+// follow-the-order pictures whose first area is a hidden start point off the page, the
+// linked picture karaoke and the two games that read their own files.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "unitTypes/records/TableHelpers.hpp"
+
+namespace ebook::tables::later {
+
+// The word each book-wide flash-card picture shows, by picture id.
+using CardWords = std::map<int, std::string>;
+
+// Flash cards with the given picture ids in order, each with one sound "1", "2", ...,
+// the demo book's pictures naming the unit's words.
+ItemRecord cards(const std::vector<int>& ids, const CardWords& words);
+// ids first, first - 1, ..., last.
+std::vector<int> countDown(int first, int last);
+// ids first, first + 1, ..., last.
+std::vector<int> countUp(int first, int last);
+
+// The palette of the later units: the standard colours with orange (0xFF6600) in
+// place of purple.
+std::vector<std::uint32_t> orangeColours();
+// Regions by their accepted swatch numbers over the page picture, in rows of up to
+// five (scaled down past two rows), with a palette of the given colours.
+ItemRecord colouring(const std::vector<std::vector<int>>& answers, bool free, const std::vector<std::uint32_t>& colours);
+
+// A follow-the-order picture whose area 1 is a 2 by 2 start point off the page that
+// counts as touched from the start; areas 2 to n along a winding path over the
+// picture, arrow k pointing into area k + 1; the order 1 to n.
+ItemRecord followFromStart(int areas);
+
+ItemRecord karaokeImage2();
+ItemRecord puzzle();
+ItemRecord choosingGame();
+
+}  // namespace ebook::tables::later

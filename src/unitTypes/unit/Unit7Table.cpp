@@ -1,0 +1,59 @@
+// Unit 7, "Clothes": what we wear, and what colour it is.
+#include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/unit/LaterUnitKinds.hpp"
+#include "unitTypes/unit/UnitTableForm.hpp"
+
+namespace ebook {
+
+const PageTable& unit7Table() {
+  using namespace tables;
+  static const PageTable table = [] {
+    const std::string title = "Clothes";
+    PageTable t = unitTable(7);
+    const later::CardWords words{{49, "hat"},    {50, "T-shirt"}, {51, "skirt"},  {52, "shoes"}, {53, "trousers"},
+                                 {78, "socks"},  {79, "jacket"},  {80, "dress"},  {81, "jumper"}, {82, "coat"}};
+    const std::vector<int> firstCards = later::countUp(49, 53);
+    const std::vector<int> allCards{50, 49, 51, 52, 53, 81, 82, 79, 78, 80};
+    t.objects = {
+        object(1, 1, {point("clothes", {"hat", "T-shirt", "skirt", "shoes"})}, title, lesson(1)),
+        object(1, 2, {karaokeImage()}, title, lesson(1)),
+        object(1, 3, {later::cards(firstCards, words)}, title, "Flashcards"),
+
+        object(2, 1, {point("item", {"trousers", "hat", "shoes"})}, title, lesson(2)),
+        object(2, 2, {display()}, title, lesson(2)),
+        object(2, 3, {later::cards(firstCards, words)}, title, "Flashcards"),
+
+        object(3, 1, {point("item", {"jumper", "coat", "socks", "dress"})}, title, lesson(3)),
+        object(3, 2, {karaokeImage()}, title, lesson(3)),
+        object(3, 3, {display()}, title, lesson(3)),
+        object(3, 4, {later::cards(allCards, words)}, title, "Flashcards"),
+
+        object(4, 1, {display()}, title, lesson(4)),
+        // Four clothes onto the washing line, each to its own peg.
+        object(4, 2, {pictureDragAndDrop({1, 1, 1, 1}, {1, 2, 3, 4})}, title, lesson(4)),
+
+        object(5, 1, {videoLesson({"What are you wearing?", "I'm wearing a red T-shirt.", "I'm wearing blue shoes."})},
+               title, lesson(5)),
+        object(5, 2, {karaokeImage()}, title, lesson(5)),
+
+        object(6, 1, {videoLesson({"Is this your hat?", "Yes, it is.", "No, it isn't. It's Tom's hat."})}, title,
+               lesson(6)),
+        object(6, 2, {karaokeImage()}, title, lesson(6)),
+        object(6, 3, {videoLesson({"Put on your coat.", "Take off your jumper.", "It's cold today!"})}, title,
+               lesson(6)),
+        object(6, 4, {karaokeImage()}, title, lesson(6)),
+
+        // Eight clothes on the line, coloured as the child likes.
+        object(8, 1, {later::colouring(std::vector<std::vector<int>>(8, anyColour()), true, later::orangeColours())},
+               title, "Revision"),
+        object(8, 2, {later::cards(allCards, words)}, title, "Flashcards"),
+        object(8, 3, {memory({"hat", "shoes", "skirt", "socks", "dress", "coat"})}, title, "Game"),
+    };
+    t.spareCases = {{2, 4}, {2, 5}, {3, 5}, {5, 3}, {5, 4}, {5, 5}, {6, 5},
+                    {7, 2}, {7, 3}, {7, 4}, {7, 5}, {8, 4}, {8, 5}};
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace ebook

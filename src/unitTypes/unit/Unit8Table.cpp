@@ -1,0 +1,58 @@
+// Unit 8, "Face and body": the parts of the face and of the body.
+#include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/unit/LaterUnitKinds.hpp"
+#include "unitTypes/unit/UnitTableForm.hpp"
+
+namespace ebook {
+
+const PageTable& unit8Table() {
+  using namespace tables;
+  static const PageTable table = [] {
+    const std::string title = "Face and body";
+    PageTable t = unitTable(8);
+    const later::CardWords words{{63, "eyes"}, {64, "ears"}, {65, "nose"}, {66, "mouth"}, {67, "head"},
+                                 {68, "arms"}, {69, "hands"}, {70, "legs"}, {71, "feet"},  {72, "hair"}};
+    const std::vector<int> faceCards = later::countUp(63, 66);
+    const std::vector<int> allCards{66, 65, 63, 64, 67, 68, 69, 70, 71, 72};
+    t.objects = {
+        object(1, 1, {point("parts", {"eyes", "ears", "nose", "mouth"})}, title, lesson(1)),
+        object(1, 2, {karaokeImage()}, title, lesson(1)),
+        object(1, 3, {later::cards(faceCards, words)}, title, "Flashcards"),
+
+        object(2, 1, {point("parts", {"head", "arms", "legs", "feet"})}, title, lesson(2)),
+        object(2, 2, {display()}, title, lesson(2)),
+        object(2, 3, {later::cards(faceCards, words)}, title, "Flashcards"),
+
+        object(3, 1, {karaokeImage()}, title, lesson(3)),
+        object(3, 3, {display()}, title, lesson(3)),
+        object(3, 4, {later::cards(allCards, words)}, title, "Flashcards"),
+
+        object(4, 1, {display()}, title, lesson(4)),
+        object(4, 2, {later::karaokeImage2()}, title, lesson(4)),
+        object(4, 4, {later::cards(allCards, words)}, title, "Flashcards"),
+
+        object(5, 1, {videoLesson({"Touch your nose.", "Touch your ears.", "Clap your hands!"})}, title, lesson(5)),
+        object(5, 2, {karaokeImage()}, title, lesson(5)),
+
+        object(6, 1, {videoLesson({"I've got two eyes.", "I've got one mouth.", "I've got ten fingers."})}, title,
+               lesson(6)),
+        object(6, 2, {karaokeImage()}, title, lesson(6)),
+        object(6, 3, {videoLesson({"Has the monster got big feet?", "Yes, it has!", "It's got long arms, too."})},
+               title, lesson(6)),
+        object(6, 4, {karaokeImage()}, title, lesson(6)),
+
+        // Three drawings of a monster to check against the suggested answers.
+        object(8, 1, {showAnswerPictures({"Suggested answers", "Suggested answers", "Suggested answers"})}, title,
+               "Revision"),
+        object(8, 2, {later::cards(allCards, words)}, title, "Flashcards"),
+        object(8, 3, {snakesAndLadders({"head", "arms", "hands", "legs", "feet", "eyes", "ears", "nose"})}, title,
+               "Game"),
+    };
+    t.spareCases = {{2, 4}, {2, 5}, {3, 5}, {5, 3}, {5, 4}, {5, 5}, {6, 5},
+                    {7, 2}, {7, 3}, {7, 4}, {7, 5}, {8, 4}, {8, 5}};
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace ebook
