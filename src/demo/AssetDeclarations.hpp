@@ -10,6 +10,18 @@
 
 namespace ebook {
 
+// Words a picture carries, as a page's picture would: a sentence, a letter of a grid.
+// In picture points; drawn as large as fits the box, up to `size`.
+struct PrintedText {
+  std::string text{};
+  int x = 0;
+  int y = 0;
+  int width = 100;
+  int height = 30;
+  int size = 24;
+  bool operator==(const PrintedText&) const = default;
+};
+
 struct DeclaredPicture {
   std::string folder{};  // relative to the application folder, e.g. "assets/naviBar"
   std::string name{};    // file or region name without extension
@@ -20,6 +32,7 @@ struct DeclaredPicture {
   std::string look{};    // "button", "background", "icon", "photo", "frame", "bar", "sheet", "outline",
                          // "blank"; else a plain box
   std::string format{};  // "jpg": a loose picture written as JPEG (.jpg); else PNG
+  std::vector<PrintedText> printed{};  // words drawn on it besides its label
 };
 
 struct DeclaredFrames {

@@ -5,18 +5,20 @@
 
 namespace ebook::demo {
 
-void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix) {
+void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix,
+                   const std::string& instruction) {
   DeclaredPicture p;
   p.folder = objectFolder;
   p.name = prefix + "rubrik";
   p.width = 900;
   p.height = 56;
-  p.label = "Look and listen.";
+  p.label = instruction;
   p.look = "button";
   out.picture(p);
 }
 
-void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix) {
+void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix,
+                       const std::vector<PrintedText>& printed) {
   DeclaredPicture p;
   p.folder = objectFolder;
   p.name = prefix + "BG";
@@ -24,6 +26,7 @@ void declareBackground(AssetDeclarations& out, const std::string& objectFolder, 
   p.height = 440;
   p.label = "picture";
   p.look = "background";
+  p.printed = printed;
   out.picture(p);
 }
 

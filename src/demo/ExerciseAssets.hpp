@@ -4,15 +4,18 @@
 // that feed the navigation bar, the frames of an item check button and the score box
 // art the program carries.
 #include <string>
+#include <vector>
 
 #include "demo/AssetDeclarations.hpp"
 
 namespace ebook::demo {
 
 // <prefix>rubrik: the instruction strip across the top of the content area.
-void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix);
-// <prefix>BG: the exercise's background picture.
-void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix);
+void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix,
+                   const std::string& instruction = "Look and listen.");
+// <prefix>BG: the exercise's background picture, with the words a page prints on it.
+void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix,
+                       const std::vector<PrintedText>& printed = {});
 
 // What an object folder may add for the navigation bar: the page sound "obj<N>", the
 // "showText" and "grammar" pictures. (The video description belongs to the video player.)

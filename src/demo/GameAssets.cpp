@@ -1,5 +1,7 @@
 #include "demo/GameAssets.hpp"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "exercises/ExerciseBase.hpp"
@@ -221,11 +223,12 @@ void declarePicturePlacingFolder(AssetDeclarations& out, const std::string& fold
   declareGameSong(out, folder);
 }
 
-void declareWordGridFolder(AssetDeclarations& out, const std::string& folder, const std::vector<int>& wordIds) {
+void declareWordGridFolder(AssetDeclarations& out, const std::string& folder, const std::vector<WordGridWord>& words) {
   const std::string atlas = CryptexGame::atlasName();
-  picture(out, folder, atlas, CryptexGame::LETTER_PICTURE, 44, 44, " ", "icon");
-  for (int id : wordIds)
-    picture(out, folder, atlas, CryptexGame::ANSWER_PREFIX + std::to_string(id), 220, 44, "word " + std::to_string(id), "button");
+  picture(out, folder, atlas, CryptexGame::LETTER_PICTURE, 44, 44, " ", "outline");
+  for (const auto& w : words)
+    picture(out, folder, atlas, CryptexGame::ANSWER_PREFIX + std::to_string(w.id), std::max(8, w.width),
+            std::max(8, w.height), "word " + std::to_string(w.id), "outline");
   declareGameSong(out, folder);
 }
 

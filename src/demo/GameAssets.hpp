@@ -35,8 +35,16 @@ void declareBoardRaceFolder(AssetDeclarations& out, const std::string& folder, c
 // A picture-placing game of the pair ids: the atlas "c2cp_atlas" and the song.
 void declarePicturePlacingFolder(AssetDeclarations& out, const std::string& folder, const std::vector<int>& pairIds);
 
-// A word grid of the word ids: the atlas "cryptex_atlas" and the song.
-void declareWordGridFolder(AssetDeclarations& out, const std::string& folder, const std::vector<int>& wordIds);
+// A word of a word grid: its id and the size of its stretch of the grid, which its
+// highlight covers.
+struct WordGridWord {
+  int id = 0;
+  int width = 220;
+  int height = 44;
+};
+// A word grid of the words: the atlas "cryptex_atlas" (the letter mark and a highlight
+// per word, both clear in the middle so the grid's letters show through) and the song.
+void declareWordGridFolder(AssetDeclarations& out, const std::string& folder, const std::vector<WordGridWord>& words);
 
 }  // namespace ebook::demo
 

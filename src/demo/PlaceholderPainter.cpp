@@ -346,10 +346,13 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     Rgb bottom = hsl(hue + 40, 0.45, 0.78);
     fillRoundRect(s, border, border, w - 2 * border, h - 2 * border, 0,
                   [&](double t) { return mix(light, bottom, t); });
-    // Name and size along the bottom edge, where the page's own items rarely lie.
-    std::string text = spec.label + "  " + std::to_string(spec.width) + " x " + std::to_string(spec.height);
-    int band = std::max(8, static_cast<int>(h / 10));
-    drawLabel(s, text, pad, spec.height - pad - band, spec.width - 2 * pad, band, 32, dark);
+    // Name and size along the bottom edge, where the page's own items rarely lie; a
+    // picture that carries the page's words shows those instead.
+    if (spec.printed.empty()) {
+      std::string text = spec.label + "  " + std::to_string(spec.width) + " x " + std::to_string(spec.height);
+      int band = std::max(8, static_cast<int>(h / 10));
+      drawLabel(s, text, pad, spec.height - pad - band, spec.width - 2 * pad, band, 32, dark);
+    }
   } else if (look == "icon") {
     double r = shortSide / 2;
     fillDisc(s, w / 2, h / 2, r, dark);
@@ -409,6 +412,7 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     fillRoundRect(s, border, border, w - 2 * border, h - 2 * border, 0, [&](double) { return light; });
     drawLabel(s, spec.label, pad, pad, spec.width - 2 * pad, spec.height - 2 * pad, 48, kInk);
   }
+  for (const auto& t : spec.printed) drawLabel(s, t.text, t.x, t.y, t.width, t.height, t.size, kInk);
   return surface;
 }
 

@@ -18,6 +18,7 @@
 #include "screens/parameters/BookContainerParams.hpp"
 #include "screens/parameters/PartContainerParams.hpp"
 #include "screens/parameters/UnitContainerParams.hpp"
+#include "unitTypes/records/PageTables.hpp"
 
 namespace ebook {
 
@@ -105,6 +106,13 @@ std::set<Unit> reachableUnits() {
       bool item = type == "song" || type == "game" || type == "poster" || type == "grammarVideo";
       units.insert({type, item ? 1 : n});
     }
+  }
+  // The page viewer and the walk open the pages of every table through their unit
+  // screen, menus or not.
+  for (const PageTable* t : PageTables::all()) {
+    const std::string& type = t->unitType;
+    bool item = type == "song" || type == "game" || type == "poster" || type == "grammarVideo";
+    units.insert({type, item ? 1 : t->number});
   }
   return units;
 }

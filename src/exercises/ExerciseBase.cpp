@@ -360,8 +360,35 @@ void ExerciseBase::unload() {
 }
 
 void ExerciseBase::declareAssets(AssetDeclarations& out) const {
-  if (_rubrikExists) demo::declareRubrik(out, _objectFolder, _filesPrefix);
-  if (_backgroundExists) demo::declareBackground(out, _objectFolder, _filesPrefix);
+  if (_rubrikExists) demo::declareRubrik(out, _objectFolder, _filesPrefix, demoInstruction());
+  if (_backgroundExists)
+    demo::declareBackground(out, _objectFolder, _filesPrefix,
+                            printedOn(_backgroundX.value_or(0), _backgroundY.value_or(0), _backgroundPercent.value_or(1)));
+}
+
+std::string ExerciseBase::demoInstruction() const {
+  if (demoContent.is_object() && demoContent.contains("rubric")) return demoContent["rubric"].get<std::string>();
+  return "Look and listen.";
+}
+
+std::vector<PrintedText> ExerciseBase::printedOn(double x0, double y0, double scale) const {
+  // {"printed": [{text, x, y, width, height, size}]} in page points, as the page lays out
+  // its items.
+  std::vector<PrintedText> out;
+  if (!demoContent.is_object() || !demoContent.contains("printed")) return out;
+  if (scale <= 0) scale = 1;
+  auto px = [&](double v) { return static_cast<int>(std::lround(v / scale)); };
+  for (const auto& t : demoContent["printed"]) {
+    PrintedText p;
+    p.text = t.at("text").get<std::string>();
+    p.x = px(t.value("x", 0.0) - x0);
+    p.y = px(t.value("y", 0.0) - y0);
+    p.width = px(t.value("width", 100.0));
+    p.height = px(t.value("height", 30.0));
+    p.size = px(t.value("size", 24.0));
+    out.push_back(std::move(p));
+  }
+  return out;
 }
 
 }  // namespace ebook

@@ -47,6 +47,7 @@ namespace ebook {
 class ScoreBox;
 class ItemChecking;
 class AssetDeclarations;
+struct PrintedText;
 
 class ExerciseBase : public engine::Sprite, public Unloadable {
  public:
@@ -95,6 +96,11 @@ class ExerciseBase : public engine::Sprite, public Unloadable {
   bool isBuilt() const { return _built; }
   // The files the exercise's configuration needs.
   virtual void declareAssets(AssetDeclarations& out) const;
+  // For the demo book's placeholders: the instruction its strip says ({"rubric": text}
+  // of demoContent), and the words printed on its page picture ({"printed": [...]}, in
+  // page points) in the points of a picture standing at x, y at that scale.
+  std::string demoInstruction() const;
+  std::vector<PrintedText> printedOn(double x, double y, double scale) const;
   // Set only while declaring: what the demo book's placeholder files of a kind that
   // reads its folder should say ({"words": [...]}); empty otherwise.
   nlohmann::json demoContent;

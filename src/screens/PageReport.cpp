@@ -70,6 +70,10 @@ std::string PageReport::text() const {
   return out;
 }
 
+bool isByDesignTrace(const std::string& line) {
+  return line == "Parts Unit No Parameters Error !!!" || line == "Video Number error!" || line == "Review Number error!";
+}
+
 bool isErrorTrace(const std::string& line) {
   std::string l = line;
   std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -26,5 +26,9 @@ struct PageReport {
 // Whether a trace line reports a failure: a missing or unreadable file, an error, a
 // build or unload failure.
 bool isErrorTrace(const std::string& line);
+// Error lines the book writes by design on pages no menu leads to: the unit and part
+// tables of the course's units end at unit 10, the top bar knows ten grammar videos
+// and five reviews.
+bool isByDesignTrace(const std::string& line);
 
 }  // namespace ebook

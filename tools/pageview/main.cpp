@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
       if (!loadError.empty() && line == loadError) {
         std::fprintf(stderr, "%s\n", line.c_str());
         if (rc == 0) rc = 1;
-      } else if (ebook::isErrorTrace(line)) {
+      } else if (ebook::isErrorTrace(line) && !ebook::isByDesignTrace(line)) {
         std::fprintf(stderr, "%s\n", line.c_str());
         rc = 3;
       }

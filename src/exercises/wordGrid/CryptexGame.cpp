@@ -1,5 +1,6 @@
 #include "exercises/wordGrid/CryptexGame.hpp"
 
+#include <cmath>
 #include <exception>
 
 #include "demo/GameAssets.hpp"
@@ -171,9 +172,10 @@ void CryptexGame::unload() {
 
 void CryptexGame::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  std::vector<int> ids;
-  for (const auto& [answer, check] : _answers) ids.push_back(answer.id);
-  demo::declareWordGridFolder(out, objectFolder(), ids);
+  std::vector<demo::WordGridWord> words;
+  for (const auto& [answer, check] : _answers)
+    words.push_back({answer.id, static_cast<int>(std::lround(answer.width)), static_cast<int>(std::lround(answer.height))});
+  demo::declareWordGridFolder(out, objectFolder(), words);
 }
 
 }  // namespace ebook

@@ -8,11 +8,13 @@ const PageTable& unit7Table();
 const PageTable& unit8Table();
 const PageTable& unit9Table();
 const PageTable& unit10Table();
+const PageTable& unit11Table();
+const PageTable& unit12Table();
 
 const std::vector<const PageTable*>& unitTables() {
   static const std::vector<const PageTable*> list{
       &unit1Table(),
-      &unit7Table(), &unit8Table(), &unit9Table(), &unit10Table(),
+      &unit7Table(), &unit8Table(), &unit9Table(), &unit10Table(), &unit11Table(), &unit12Table(),
   };
   return list;
 }

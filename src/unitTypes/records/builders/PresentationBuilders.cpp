@@ -85,7 +85,9 @@ WriteSentenceRecord writeSentence(const json& v) {
     b.read("y", r.button.y);
     b.read("scale", r.button.scale);
   }
-  for (const auto& t : listOf(f.need<json>("texts"), "texts")) {
+  // Held here: a temporary in a range-for's list would be gone before the loop ran.
+  const json texts = f.need<json>("texts");
+  for (const auto& t : listOf(texts, "texts")) {
     Fields b(t,
              {"id", "x", "y", "width", "height", "font", "size", "color", "bold", "align", "vAlign", "answers", "maxChars",
               "case_sensitive", "wordWrap"},
