@@ -66,6 +66,14 @@ Counts countsOf(testing_support::BookPages& book) {
           engine::SoundMixer::playingCount()};
 }
 
+// Lines the book writes by design on pages no menu leads to: the unit and part tables
+// of the course's units end at unit 10, the top bar knows ten grammar videos and five
+// reviews.
+bool expected(const std::string& line) {
+  return line == "Parts Unit No Parameters Error !!!" || line == "Video Number error!" ||
+         line == "Review Number error!";
+}
+
 // Pictures that only decorate an exercise (its page picture, its instruction strip, its
 // static texts) let taps through to what lies beneath; names them when one does not.
 void decorationsTakeNoTouches(const engine::DisplayObject& o, const std::string& where, std::set<std::string>& out) {
@@ -77,10 +85,11 @@ void decorationsTakeNoTouches(const engine::DisplayObject& o, const std::string&
   if (dynamic_cast<const engine::Image*>(&o) && (endsWith("BG") || endsWith("rubrik") || n == "customTexts") &&
       o.touchable())
     out.insert(where + ": " + n + " takes touches");
+  // The pictures of a control that listens for touches itself (a spinner on its
+  // background) are what it is touched on.
+  if (!dynamic_cast<const ExerciseBase*>(&o) && o.hasEventListener(engine::TouchEvent::TOUCH)) return;
   if (auto* c = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
-    for (const auto& k : c->children())
-      // A group that answers touches itself (a game's spinner) owns its pictures' touches.
-      if (!k->hasEventListener(engine::TouchEvent::TOUCH)) decorationsTakeNoTouches(*k, where, out);
+    for (const auto& k : c->children()) decorationsTakeNoTouches(*k, where, out);
 }
 
 }  // namespace
@@ -123,7 +132,7 @@ TEST(TableWalk, EveryCaseOfEveryTableOpensAndLeavesNothingBehind) {
         for (const auto& e : page->exercisesArray) decorationsTakeNoTouches(*e, where, failures);
       book.close();
       for (const auto& line : book.traces().lines())
-        if (isErrorTrace(line) && !isByDesignTrace(line)) failures.insert(where + ": " + line);
+        if (isErrorTrace(line) && !expected(line)) failures.insert(where + ": " + line);
       if (trip == 1) continue;
       const Counts after = countsOf(book);
       EXPECT_EQ(after, before) << where << "\nbefore: " << before.describe() << "\nafter:  " << after.describe();

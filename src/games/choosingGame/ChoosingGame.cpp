@@ -118,8 +118,7 @@ void ChoosingGame::addToStage() {
   if (_atlas && _atlas->getTexture(BACKGROUND)) {
     _background = createImage(BACKGROUND);
     setDisplayObjectParams(*_background, member(_params, "background"));
-    // Pictures that only decorate let taps through, as every exercise's do.
-    _background->setTouchable(false);
+    _background->setTouchable(false);  // decoration: taps go to what lies beneath
     addChild(_background);
   } else {
     engine::trace("ChoosingGame, Background not found.");

@@ -12,7 +12,7 @@ const PageTable& unit10Table() {
     PageTable t = unitTable(10);
     const later::CardWords words{{92, "tree"}, {91, "flower"}, {90, "bird"},  {89, "swing"}, {88, "slide"},
                                  {87, "kite"}, {86, "ball"},   {85, "bike"},  {84, "duck"},  {83, "bench"},
-                                 {58, "star"}, {57, "square"}, {56, "circle"}};
+                                 {58, "star"}, {57, "rectangle"}, {56, "triangle"}};
     const std::vector<int> firstCards = later::countDown(92, 87);
     const std::vector<int> allCards = later::countDown(92, 83);
     t.objects = {
