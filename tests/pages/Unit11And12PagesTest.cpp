@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "Main.hpp"
 #include "components/BravoBase.hpp"
@@ -36,6 +38,7 @@
 #include "screens/HomeContainer.hpp"
 #include "screens/PageOpener.hpp"
 #include "support/BookPages.hpp"
+#include "support/DemoFolder.hpp"
 #include "TableExpect.hpp"
 #include "unitTypes/records/PageTables.hpp"
 #include "utilities/Tools.hpp"
@@ -345,6 +348,21 @@ TEST(Unit12Table, ChoicesLettersGrammarAndTheWordGridAsGiven) {
 }
 
 // ---------------------------------------------------------------------------- plays
+
+TEST(Units11And12Pages, EachPagePictureOfTheDemoBookPrintsItsOwnWords) {
+  // Two pictures of one name and size with different words are two pictures.
+  auto bytes = [](const std::string& object) {
+    std::ifstream in(testing_support::demoBookFolder() + "/assets/books/book1/unit/" + object + "/mc_BG.png",
+                     std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  const std::string a = bytes("11/part1/obj3"), b = bytes("12/part1/obj3"), c = bytes("12/part1/obj6");
+  ASSERT_FALSE(a.empty());
+  EXPECT_NE(a, b);
+  EXPECT_NE(b, c);
+}
 
 TEST(Units11And12Pages, ScoreBoxesCountTheirExercisesOnceLoaded) {
   testing_support::BookPages book;
