@@ -51,18 +51,14 @@ void ItemChecking::checkButtonTapped(CheckableItem& item) {
 }
 
 void ItemChecking::checkAll() {
-  _bulk = true;
   for (CheckableItem* item : _items ? _items() : std::vector<CheckableItem*>{})
     if (item && item->isAnswered() && !item->isChecked()) item->setChecked(true);
-  _bulk = false;
   recount(false);
 }
 
 void ItemChecking::uncheckAll() {
-  _bulk = true;
   for (CheckableItem* item : _items ? _items() : std::vector<CheckableItem*>{})
     if (item && item->isChecked()) item->setChecked(false);
-  _bulk = false;
   recount(false);
 }
 

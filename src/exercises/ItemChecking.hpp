@@ -34,12 +34,12 @@ class ItemChecking {
   // correct or wrong sound plays), a checked one unchecked (no sound), an unanswered one
   // ignored; then the recount with the score box.
   void checkButtonTapped(CheckableItem& item);
-  // Every answered, unchecked item checked, without sounds; then the recount.
+  // Every answered, unchecked item checked, without sounds; then the recount, without
+  // the score box (the navigation bar refreshes it after its checkAll).
   void checkAll();
-  // Every checked item back to unchecked, without sounds; then the recount.
+  // Every checked item back to unchecked, without sounds; then the recount, so that the
+  // page's check button never counts checks that were taken back.
   void uncheckAll();
-  // True while checkAll or uncheckAll runs (items keep quiet then).
-  bool inBulkCheck() const { return _bulk; }
 
   // The item's button follows its answer: "enabled" and listening when answered,
   // "disabled" without its listener when not.
@@ -53,7 +53,6 @@ class ItemChecking {
  private:
   ExerciseBase& _exercise;
   std::function<std::vector<CheckableItem*>()> _items;
-  bool _bulk = false;
 };
 
 }  // namespace ebook

@@ -212,31 +212,12 @@ void MultipleChoiceExercise::choiceTapped(MultipleChoiceSentence& sentence, int 
 
 void MultipleChoiceExercise::checkButtonTapped(MultipleChoiceSentence& sentence) {
   if (_showingAll || !sentence.isOccupied) return;
-  if (sentence.isChecked()) {
-    sentence.setChecked(false);
-  } else {
-    sentence.setChecked(true);
-    if (sentence.isSolved())
-      ExerciseBaseServices::sounds().playCorrectSound();
-    else
-      ExerciseBaseServices::sounds().playWrongSound();
-  }
-  refresh(true);
+  _checking.checkButtonTapped(sentence);
 }
 
-void MultipleChoiceExercise::checkAll() {
-  for (auto& sentence : _sentences)
-    if (sentence->isOccupied && !sentence->isChecked()) sentence->setChecked(true);
-  // Only the score is recounted; the checked count catches up at the next refresh.
-  std::vector<CheckableItem*> items;
-  for (auto& sentence : _sentences) items.push_back(sentence.get());
-  _score = ItemChecking::count(items).score;
-}
+void MultipleChoiceExercise::checkAll() { _checking.checkAll(); }
 
-void MultipleChoiceExercise::uncheckAll() {
-  for (auto& sentence : _sentences)
-    if (sentence->isChecked()) sentence->setChecked(false);
-}
+void MultipleChoiceExercise::uncheckAll() { _checking.uncheckAll(); }
 
 void MultipleChoiceExercise::showAll() {
   _showingAll = true;

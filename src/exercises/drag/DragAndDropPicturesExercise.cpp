@@ -378,31 +378,17 @@ void DragAndDropPicturesExercise::catcherTapped() {
 void DragAndDropPicturesExercise::checkButtonTapped(DropPictureObject* target) {
   if (!target->occupied) return;
   endSelection();
-  if (target->checked) {
-    target->setChecked(false);
-  } else {
-    target->setChecked(true);
-    if (target->solved)
-      ExerciseBaseServices::sounds().playCorrectSound();
-    else
-      ExerciseBaseServices::sounds().playWrongSound();
-  }
-  recount(true);
+  _checking.checkButtonTapped(*target);
 }
 
 void DragAndDropPicturesExercise::checkAll() {
   // A copy selected through a target that is now checked could otherwise leave that
   // target empty but checked; the selection ends first.
   endSelection();
-  for (auto& target : _targets)
-    if (target->occupied) target->setChecked(true);
-  recount(false);
+  _checking.checkAll();
 }
 
-void DragAndDropPicturesExercise::uncheckAll() {
-  for (auto& target : _targets)
-    if (target->occupied && target->checked) target->setChecked(false);
-}
+void DragAndDropPicturesExercise::uncheckAll() { _checking.uncheckAll(); }
 
 void DragAndDropPicturesExercise::showAll() {
   for (auto& target : _targets) target->setVisible(false);

@@ -362,37 +362,17 @@ void WordDragAndDropBase::catcherTapped(engine::Event&) {
 void WordDragAndDropBase::checkButtonTapped(engine::Event&, int i) {
   if (!_gaps[i]->occupied) return;
   endSelection();
-  checkHit(i, true);
-}
-
-void WordDragAndDropBase::checkHit(int i, bool fromButton) {
-  DropObject& gap = *_gaps[i];
-  if (gap.occupied && !gap.checked) {
-    gap.setChecked(true);
-    if (!_checking.inBulkCheck() && fromButton) {
-      if (gap.isSolved())
-        ExerciseBaseServices::sounds().playCorrectSound();
-      else
-        ExerciseBaseServices::sounds().playWrongSound();
-    }
-  } else if (gap.checked) {
-    gap.setChecked(false);
-  }
-  _checking.recount(fromButton);
+  _checking.checkButtonTapped(*_gaps[i]);
 }
 
 void WordDragAndDropBase::checkAll() {
   // A pending selection ends first: a re-selected gap that is now checked could
   // otherwise lose its word and stay checked with nothing in it.
   endSelection();
-  for (int i = 0; i < static_cast<int>(_gaps.size()); ++i)
-    if (_gaps[i]->occupied && !_gaps[i]->checked) checkHit(i, false);
+  _checking.checkAll();
 }
 
-void WordDragAndDropBase::uncheckAll() {
-  for (int i = 0; i < static_cast<int>(_gaps.size()); ++i)
-    if (_gaps[i]->occupied && _gaps[i]->checked) checkHit(i, false);
-}
+void WordDragAndDropBase::uncheckAll() { _checking.uncheckAll(); }
 
 void WordDragAndDropBase::showAll() {
   endSelection();

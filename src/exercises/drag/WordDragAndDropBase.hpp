@@ -128,8 +128,6 @@ class WordDragAndDropBase : public ExerciseBase, public CheckAllCapable, public 
   // hitActive: the chip into gap i, or gap i's word back to the bank.
   void place(DragObject& chip, int i);
   void returnWord(int i);
-  // The check step of gap i (by its button, checkAll or uncheckAll).
-  void checkHit(int i, bool fromButton);
   void removeChipGlows();
   void removeGapHighlights();
   // Ends the selection, keeping every word where it is.
