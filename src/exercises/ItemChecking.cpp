@@ -1,5 +1,8 @@
 #include "exercises/ItemChecking.hpp"
 
+#include <exception>
+
+#include "engine/core/Trace.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "exercises/ExerciseCheckButton.hpp"
@@ -83,6 +86,22 @@ const engine::Touch* ItemChecking::endedTouch(const engine::Event& event, const 
   auto* touch = dynamic_cast<const engine::TouchEvent*>(&event);
   if (!touch || !object) return nullptr;
   return touch->getTouch(object, engine::TouchPhase::Ended);
+}
+
+void ItemChecking::onTouchEnded(engine::DisplayObject& object, const std::string& key, std::string who,
+                                std::function<void()> fn) {
+  engine::DisplayObject* raw = &object;
+  object.addEventListener(engine::TouchEvent::TOUCH, key,
+                          [raw, who = std::move(who), fn = std::move(fn)](engine::Event& e) {
+                            if (!endedTouch(e, raw)) return;
+                            try {
+                              fn();
+                            } catch (const std::exception& ex) {
+                              engine::trace(who, " error: ", ex.what());
+                            } catch (...) {
+                              engine::trace(who, " error.");
+                            }
+                          });
 }
 
 }  // namespace ebook

@@ -2,6 +2,7 @@
 // The checking rules the checkable exercises share: the recount after every change,
 // the item check button, checkAll and uncheckAll, and the touch rule.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/display/DisplayObject.hpp"
@@ -49,6 +50,10 @@ class ItemChecking {
   static void showCheckState(ExerciseCheckButton& button, bool checked, bool solved);
   // The touch on the object that has just ended, or none: handlers act only then.
   static const engine::Touch* endedTouch(const engine::Event& event, const engine::DisplayObject* object);
+  // Listens (under key) for the touches that end on the object and runs fn then; a
+  // failure inside ends quietly with the trace line `who` + " error: " + the reason.
+  static void onTouchEnded(engine::DisplayObject& object, const std::string& key, std::string who,
+                           std::function<void()> fn);
 
  private:
   ExerciseBase& _exercise;

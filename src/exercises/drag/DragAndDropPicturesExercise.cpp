@@ -5,6 +5,7 @@
 #include "demo/AssetDeclarations.hpp"
 #include "demo/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
+#include "exercises/ConfigurationLists.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "utilities/Dispose.hpp"
 
@@ -13,22 +14,9 @@ namespace ebook {
 namespace {
 constexpr const char* kKey = "dragAndDropPictures";
 
-template <class Record, class Value, class Apply>
-void appendTo(std::vector<Record>& records, const std::vector<Value>& values, Apply apply) {
-  for (std::size_t n = 0; n < records.size() && n < values.size(); ++n) apply(records[n], values[n]);
-}
-
 // Listens for the touch that ends on the object; a failure inside ends quietly.
 void listen(engine::DisplayObject& object, std::function<void()> fn) {
-  engine::DisplayObject* raw = &object;
-  object.addEventListener(engine::TouchEvent::TOUCH, kKey, [raw, fn = std::move(fn)](engine::Event& e) {
-    if (!ItemChecking::endedTouch(e, raw)) return;
-    try {
-      fn();
-    } catch (const std::exception& ex) {
-      engine::trace("Drag & Drop Pictures Exercise, touch error: ", ex.what());
-    }
-  });
+  ItemChecking::onTouchEnded(object, kKey, "Drag & Drop Pictures Exercise, touch", std::move(fn));
   object.setUseHandCursor(true);
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Trace.hpp"
+#include "exercises/ConfigurationLists.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "utilities/Dispose.hpp"
 
@@ -12,21 +13,8 @@ namespace ebook {
 namespace {
 constexpr const char* kKey = "matching";
 
-template <class Record, class Value, class Apply>
-void appendTo(std::vector<Record>& records, const std::vector<Value>& values, Apply apply) {
-  for (std::size_t n = 0; n < records.size() && n < values.size(); ++n) apply(records[n], values[n]);
-}
-
 void listen(engine::DisplayObject& object, std::function<void()> fn) {
-  engine::DisplayObject* raw = &object;
-  object.addEventListener(engine::TouchEvent::TOUCH, kKey, [raw, fn = std::move(fn)](engine::Event& e) {
-    if (!ItemChecking::endedTouch(e, raw)) return;
-    try {
-      fn();
-    } catch (const std::exception& ex) {
-      engine::trace("Matching Exercise, touch error: ", ex.what());
-    }
-  });
+  ItemChecking::onTouchEnded(object, kKey, "Matching Exercise, touch", std::move(fn));
 }
 }  // namespace
 
