@@ -162,6 +162,25 @@ TEST(StartUpUpdate, ManualOpensThePageOnceAndQuitsOnce) {
   EXPECT_TRUE(app.headless().runtime().quitRequested());
 }
 
+// Automatic with the updater beside the book: it gets the list's address and the
+// program quits.
+TEST(StartUpUpdate, AutomaticHandsTheAddressToTheUpdaterAndQuits) {
+  MakersServer maker;
+  const std::string dir = demoFolder("auto");
+  installFakeUpdater(dir);
+  maker.offer(demoEntry("1.3.0", kOffer));
+  BookApp app(dir, {});
+  ASSERT_TRUE(untilDialogOrBook(app));
+  engine::DisplayObject* panel = dialog(app);
+  ASSERT_TRUE(panel);
+  press(app, panel, "auto");
+  EXPECT_TRUE(app.headless().runtime().quitRequested());
+  EXPECT_FALSE(bookStarted(app));
+  const auto arguments = recordedArguments(dir);
+  ASSERT_FALSE(arguments.empty());
+  EXPECT_EQ(arguments[0], makersAddress("/brightsteps1-1.3.0.zip"));
+}
+
 // Automatic with an updater that cannot run: the dialog closes and the book starts.
 TEST(StartUpUpdate, AutomaticWithAnUpdaterThatDoesNotStartStartsTheBook) {
   MakersServer maker;

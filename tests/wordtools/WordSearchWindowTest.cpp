@@ -276,11 +276,13 @@ TEST(WordSearchWindow, ChoosingAWordShowsItsTextsRecordingsAndPicture) {
   w.tap(*ws->tabs()[WordSearchWindow::ALL]);
   auto* first = std::static_pointer_cast<WordSearchScrollButton>(ws->container()->content()->children()[2]).get();
   auto b = first->getBounds(nullptr);
+  w.traces().clear();
   w.app.headless().press(b.x + 40, b.y + 20);
   w.app.headless().move(b.x + 40, b.y - 10);
   w.app.headless().release(b.x + 40, b.y - 10);
   EXPECT_EQ(ws->chosenRow(), nullptr);
   EXPECT_NEAR(ws->container()->scrollValue(), 30, 0.5);
+  EXPECT_TRUE(w.traces().contains("value = ")) << "the book's scroll pane traces its value";
 
   // Touching the active tab again starts it afresh.
   w.tap(*ws->container()->content()->children()[1]);
