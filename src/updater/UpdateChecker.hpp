@@ -29,7 +29,6 @@ class UpdaterGUI;
 class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
  public:
   static constexpr const char* VERSION = "1.1";
-  static constexpr const char* HTTP_NORMAL = "http://";
   static constexpr const char* HTTP_SECURE = "https://";
   static constexpr const char* UPDATER_URL_MAC = "Updater.app/Contents/MacOS/Updater";
   static constexpr const char* UPDATER_URL_WIN = "Updater.app/Contents/Resources/Updater.exe";
