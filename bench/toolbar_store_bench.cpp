@@ -1,0 +1,240 @@
+// What the annotation store costs with a teacher's full set: 50 screens holding 1,150
+// strokes, 100 text boxes and 50 links. A first save, a save into the set on disk (a
+// merge), a load, entering a stored screen, and one redraw of a screen's canvas with
+// and without an eraser stroke. Each figure is the wall time until the work is done;
+// "slice_ms" is the longest single stretch the event thread spent on it (a frame, or
+// the call that starts the work), which is what a teacher feels as a stall.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+#include "engine/backend/HeadlessBackend.hpp"
+#include "engine/display/Stage.hpp"
+#include "engine/host/Host.hpp"
+#include "toolbar/ToolbarMain.hpp"
+#include "toolbar/overlay/Overlay.hpp"
+#include "toolbar/overlay/OverlayCanvas.hpp"
+#include "toolbar/overlay/Stroke.hpp"
+#include "toolbar/overlay/ToolbarPage.hpp"
+#include "toolbar/savesystem/core/SaveFile.hpp"
+#include "toolbar/savesystem/core/SaveSystem.hpp"
+#include "toolbar/savesystem/data/core/Book.hpp"
+#include "toolbar/savesystem/data/core/GraphicElement.hpp"
+#include "toolbar/savesystem/data/core/Page.hpp"
+#include "toolbar/savesystem/data/core/ShapeData.hpp"
+#include "toolbar/savesystem/data/core/Text.hpp"
+#include "toolbar/savesystem/data/core/Url.hpp"
+
+using namespace ebook::toolbar;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+constexpr int kScreens = 50, kStrokes = 23, kTexts = 2, kLinks = 1, kPoints = 40;
+
+std::string screenName(int i) { return "0|1|" + std::to_string(2 + i / 8) + "|unit|" + std::to_string(1 + i / 8) + "|" + std::to_string(1 + i % 8) + "|1"; }
+
+// One screen's worth: strokes of 40 points (every 23rd an eraser, two markers), two
+// text boxes and a link.
+IPagePtr makePage(const std::string& name, std::mt19937& rng) {
+  std::uniform_real_distribution<double> x(20, 1000), y(20, 560), step(-12, 12);
+  auto page = std::make_shared<Page>(name);
+  for (int s = 0; s < kStrokes; ++s) {
+    auto shape = std::make_shared<ShapeData>();
+    const bool eraser = s == kStrokes - 1, marker = s == 5 || s == 11;
+    shape->strokeThickness = eraser ? 12 : marker ? 16 : 2;
+    shape->strokeColor = eraser ? 0 : 0x292929;
+    shape->strokeAlpha = marker ? 0.7 : 1;
+    double px = x(rng), py = y(rng);
+    for (int p = 0; p < kPoints; ++p) {
+      shape->lines.push_back({px, py});
+      px += step(rng);
+      if (!marker) py += step(rng);
+    }
+    page->addPageElement(std::make_shared<GraphicElement>(shape, "", eraser ? "erase" : "normal"));
+  }
+  for (int t = 0; t < kTexts; ++t) {
+    auto text = std::make_shared<Text>("Look at the picture & say the words", "", engine::Rect(x(rng) / 2, y(rng) / 2, 300, 90), true);
+    text->setBackgroundColour("fontBackgroundColour0");
+    page->addPageElement(text);
+  }
+  for (int l = 0; l < kLinks; ++l)
+    page->addPageElement(std::make_shared<Url>("https://example.org/unit", "", engine::Rect(x(rng) / 2, y(rng) / 2, 300, 60), true));
+  return page;
+}
+
+IBookPtr makeSet(const std::string& name) {
+  std::mt19937 rng(7);
+  auto book = std::make_shared<Book>(name);
+  for (int i = 0; i < kScreens; ++i) book->addPage(makePage(screenName(i), rng));
+  return book;
+}
+
+// A headless runtime with the toolbar on a host, as start-up lays it, and a documents
+// folder of the bench's own.
+struct Bench {
+  engine::HeadlessBackend backend{1024, 768};
+  std::shared_ptr<engine::Sprite> host = std::make_shared<engine::Sprite>();
+  std::string screen = "0";
+  fs::path documents = fs::temp_directory_path() / "ebook-toolbar-store-bench";
+  double slice = 0;
+
+  Bench() {
+    std::error_code ec;
+    fs::remove_all(documents, ec);
+    fs::create_directories(documents, ec);
+    engine::Host::instance().headless = true;
+    engine::Host::instance().configure("", documents.string(), {});
+    auto container = std::make_shared<engine::Sprite>();
+    host->addChild(container);
+    backend.runtime().stage().addChild(host);
+    ToolbarMain::instance().init("Bench Book", "Bench Press", *host, 1024, 768, 70, 582, 1);
+    SaveSystem::instance().screenIdSource = [this] { return std::optional<std::string>(screen); };
+    backend.frame(10);
+  }
+  ~Bench() {
+    ToolbarMain::instance().reset();
+    host->removeFromParent(true);
+    std::error_code ec;
+    fs::remove_all(documents, ec);
+  }
+  SaveFile& file() { return static_cast<SaveFile&>(*SaveSystem::instance().file()); }
+  bool busy() { return file().loadPending() || file().mergePending(); }
+  // Frames of 5 ms until the store has nothing pending, keeping the longest frame.
+  void drain() {
+    for (int i = 0; i < 2000; ++i) {
+      auto t = Clock::now();
+      backend.frame(5);
+      slice = std::max(slice, msSince(t));
+      if (!busy()) {
+        auto u = Clock::now();
+        backend.frame(5);
+        slice = std::max(slice, msSince(u));
+        return;
+      }
+    }
+  }
+  template <class F>
+  double timed(F&& f) {
+    auto t = Clock::now();
+    f();
+    double ms = msSince(t);
+    slice = std::max(slice, ms);
+    return ms;
+  }
+};
+
+void report(benchmark::State& state, double slice) { state.counters["slice_ms"] = slice; }
+
+}  // namespace
+
+// A save under a new name: the set is written whole.
+static void BM_FirstSave(benchmark::State& state) {
+  Bench b;
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SaveSystem::instance().setCurrentBook(makeSet("new"));
+    const std::string name = "Monday" + std::to_string(n++);
+    state.ResumeTiming();
+    auto t = Clock::now();
+    b.timed([&] { SaveSystem::instance().saveBook(name); });
+    b.drain();
+    state.SetIterationTime(msSince(t) / 1000);
+  }
+  report(state, b.slice);
+}
+BENCHMARK(BM_FirstSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A save into the set of the same name on disk: its strokes are read, the two sets
+// merged and written. The 100 ms wait before the write is on the virtual clock.
+static void BM_MergeSave(benchmark::State& state) {
+  Bench b;
+  SaveSystem::instance().setCurrentBook(makeSet("new"));
+  SaveSystem::instance().saveBook("Tuesday");
+  b.drain();
+  for (auto _ : state) {
+    state.PauseTiming();
+    SaveSystem::instance().setCurrentBook(makeSet("new"));
+    state.ResumeTiming();
+    auto t = Clock::now();
+    b.timed([&] { SaveSystem::instance().saveBook("Tuesday"); });
+    b.drain();
+    state.SetIterationTime(msSince(t) / 1000);
+  }
+  report(state, b.slice);
+}
+BENCHMARK(BM_MergeSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Loading the set back as the current set.
+static void BM_Load(benchmark::State& state) {
+  Bench b;
+  SaveSystem::instance().setCurrentBook(makeSet("new"));
+  SaveSystem::instance().saveBook("Wednesday");
+  b.drain();
+  for (auto _ : state) {
+    state.PauseTiming();
+    SaveSystem::instance().setCurrentBook(makeSet("new"));
+    auto before = SaveSystem::instance().currentBook();
+    state.ResumeTiming();
+    auto t = Clock::now();
+    b.timed([&] { SaveSystem::instance().loadBook("Wednesday"); });
+    b.drain();
+    state.SetIterationTime(msSince(t) / 1000);
+    if (SaveSystem::instance().currentBook() == before) state.SkipWithError("the set was not loaded");
+  }
+  report(state, b.slice);
+}
+BENCHMARK(BM_Load)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Entering a stored screen of the set (23 strokes, 2 text boxes, a link) from another
+// stored one: the screen left is stored, the new one rebuilt and drawn.
+static void BM_EnterStoredScreen(benchmark::State& state) {
+  Bench b;
+  SaveSystem::instance().setCurrentBook(makeSet("new"));
+  int i = 0;
+  for (auto _ : state) {
+    b.screen = screenName(i++ % kScreens);
+    auto t = Clock::now();
+    SaveSystem::instance().poll();
+    double ms = msSince(t);
+    b.slice = std::max(b.slice, ms);
+    state.SetIterationTime(ms / 1000);
+  }
+  report(state, b.slice);
+}
+BENCHMARK(BM_EnterStoredScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// One redraw of a screen's canvas holding 23 strokes, with (1) and without (0) an
+// eraser stroke among them: what every movement of a finger costs.
+static void BM_CanvasRedraw(benchmark::State& state) {
+  Bench b;
+  std::mt19937 rng(3);
+  auto page = makePage("0", rng);
+  auto book = std::make_shared<Book>("new");
+  if (state.range(0) == 0) {
+    auto plain = std::make_shared<Page>("0|9");
+    for (const auto& e : page->pageElements()) {
+      auto* g = dynamic_cast<IGraphicElement*>(e.get());
+      if (g && g->blendMode() == "erase") continue;
+      plain->addPageElement(e);
+    }
+    page = plain;
+  }
+  auto named = std::make_shared<Page>("0|9");
+  for (const auto& e : page->pageElements()) named->addPageElement(e);
+  book->addPage(named);
+  SaveSystem::instance().setCurrentBook(book);
+  b.screen = "0|9";
+  SaveSystem::instance().poll();
+  auto& canvas = *ToolbarMain::instance().toolbarPage()->toolbarOverlay->canvas;
+  for (auto _ : state) canvas.update();
+}
+BENCHMARK(BM_CanvasRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
