@@ -9,6 +9,7 @@
 #include "engine/display/Stage.hpp"
 #include "engine/host/Host.hpp"
 #include "toolbar/ToolbarMain.hpp"
+#include "toolbar/savesystem/core/SaveSystem.hpp"
 #include "toolbar/core/ButtonConfig.hpp"
 #include "toolbar/core/ToolbarArt.hpp"
 #include "toolbar/core/ToolbarToolTip.hpp"
@@ -286,6 +287,8 @@ void Toolbar::toggleAnnotations() {
 }
 
 void Toolbar::toggleSaveLoad(bool save) {
+  // The windows wait for a save or load under way; so do the buttons that open them.
+  if (SaveSystem::instance().busy()) return;
   auto& f = ToolbarMain::instance();
   bool& mine = save ? f.saveWindowVisible : f.loadWindowVisible;
   bool& other = save ? f.loadWindowVisible : f.saveWindowVisible;

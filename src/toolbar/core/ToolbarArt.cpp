@@ -390,27 +390,29 @@ void sheetItems(std::vector<Item>& bar, std::vector<Item>& pictures) {
                         [n](DisplayObjectContainer& c, double w, double h) { cursorPicture(n, c, w, h); }});
   }
   // The save and load windows and their questions; their texts are in the pictures.
-  pictures.push_back({"bg_save", 520, 360, [](DisplayObjectContainer& c, double w, double h) {
+  // A line under the name field is left free for the window's message.
+  pictures.push_back({"bg_save", 520, 384, [](DisplayObjectContainer& c, double w, double h) {
                         windowBackground(c, w, h, "Save your notes");
                         label(c, "Name:", 30, 70, 300, 30, 20, kInk, true, false, "Verdana", engine::HAlign::Left);
-                        label(c, "Notes for this page:", 30, 146, 400, 30, 20, kInk, true, false, "Verdana",
+                        label(c, "Notes for this page:", 30, 162, 400, 30, 20, kInk, true, false, "Verdana",
                               engine::HAlign::Left);
                         auto k = pen(c);
                         k->fillRoundRect({30, 100, 460, 40}, 6, 0xF1F5FB);
                         k->strokeRoundRect({30, 100, 460, 40}, 6, 1.5, 0x8CA3C9);
-                        k->fillRoundRect({30, 176, 460, 124}, 6, 0xF1F5FB);
-                        k->strokeRoundRect({30, 176, 460, 124}, 6, 1.5, 0x8CA3C9);
+                        k->fillRoundRect({30, 192, 460, 124}, 6, 0xF1F5FB);
+                        k->strokeRoundRect({30, 192, 460, 124}, 6, 1.5, 0x8CA3C9);
                       }});
-  pictures.push_back({"bg_load", 520, 360, [](DisplayObjectContainer& c, double w, double h) {
+  // A line under the name field is left free for the window's message.
+  pictures.push_back({"bg_load", 520, 384, [](DisplayObjectContainer& c, double w, double h) {
                         windowBackground(c, w, h, "Open your notes");
                         label(c, "Name:", 30, 70, 300, 30, 20, kInk, true, false, "Verdana", engine::HAlign::Left);
-                        label(c, "Notes for this page:", 30, 146, 400, 30, 20, kInk, true, false, "Verdana",
+                        label(c, "Notes for this page:", 30, 162, 400, 30, 20, kInk, true, false, "Verdana",
                               engine::HAlign::Left);
                         auto k = pen(c);
                         k->fillRoundRect({30, 100, 460, 40}, 6, 0xF1F5FB);
                         k->strokeRoundRect({30, 100, 460, 40}, 6, 1.5, 0x8CA3C9);
-                        k->fillRoundRect({30, 176, 460, 124}, 6, 0xF1F5FB);
-                        k->strokeRoundRect({30, 176, 460, 124}, 6, 1.5, 0x8CA3C9);
+                        k->fillRoundRect({30, 192, 460, 124}, 6, 0xF1F5FB);
+                        k->strokeRoundRect({30, 192, 460, 124}, 6, 1.5, 0x8CA3C9);
                       }});
   pictures.push_back({"bg_confirmSave", 460, 220, [](DisplayObjectContainer& c, double w, double h) {
                         windowBackground(c, w, h, "Save");
