@@ -376,10 +376,24 @@ TEST_F(SetFolder, TheScanLeavesOutFoldersThatHoldNoSet) {
   fs::create_directories(folder("empty"));
   writeText(file().saveFolder() / "stray.txt", "x");
   writeText(folder("renamed") / "data.xml", "<book bookName=\"Friday\"><pages/></book>");
+  app->traces().clear();
   saveSet(sampleSet("Good"));  // saving scans again
   std::vector<std::string> names;
   for (auto& [name, book] : store().userData()->books()) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Friday", "Good"}));
+  // The table is keyed by folder: a set renamed outside is seen by its folder's name,
+  // whatever name its file gives it.
+  EXPECT_EQ(names, (std::vector<std::string>{"Good", "renamed", "slash"}));
+  EXPECT_EQ(store().userData()->getBook("slash")->bookName(), "slash");
+  EXPECT_TRUE(app->traces().contains("the folder empty holds no data.xml; left out"));
+  EXPECT_TRUE(app->traces().contains("the folder broken holds no readable set; left out"));
+  // A folder deleted outside the program is gone from the table at the next scan.
+  fs::remove_all(folder("renamed"));
+  saveSet(sampleSet("Good"));
+  EXPECT_FALSE(store().userData()->getBook("renamed"));
+  // Loading a renamed set gives it its folder's name.
+  writeBytes(folder("slash") / "images.bmd", imageMap({}));
+  load("slash");
+  EXPECT_EQ(store().currentBook()->bookName(), "slash");
 }
 
 TEST_F(SetFolder, NamesThatAreNotPlainNeverReachTheFileSystem) {
@@ -401,11 +415,13 @@ TEST_F(SetFolder, NamesThatAreNotPlainNeverReachTheFileSystem) {
 TEST_F(SetFolder, DeletingTheCurrentSetKeepsItInMemory) {
   saveSet(sampleSet());
   store().file()->deleteBook("Monday");
+  app->frame(10);
   EXPECT_FALSE(fs::exists(folder("Monday")));
   EXPECT_FALSE(store().userData()->getBook("Monday"));
   EXPECT_EQ(store().currentBook()->bookName(), "Monday");
   EXPECT_TRUE(store().currentBook()->getPage("0|1|2"));
   store().saveBook("Monday");
+  app->frame(10);
   EXPECT_TRUE(fs::exists(folder("Monday") / "images.bmd"));
   // Loading a name without a folder changes nothing.
   auto before = store().currentBook();
