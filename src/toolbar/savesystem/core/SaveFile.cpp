@@ -682,7 +682,7 @@ void SaveFile::writeSet(const IBookPtr& book, const std::string& name, Done done
       for (auto& [id, entry] : *library) me->_imgLibrary[id] = std::move(entry);
       auto& store = SaveSystem::instance();
       if (auto table = store.userData()) table->addBook(copy);
-      store.setCurrentPageName(std::nullopt);
+      store.rebuildAfterWrite();
       std::weak_ptr<SaveFile> again = me;
       me->startScan([again, done] {
         if (auto self = again.lock()) self->end(done, {});
@@ -790,7 +790,7 @@ void SaveFile::loadBook(const std::string& name, Done done) {
       r->book->setBookName(set);
       auto& store = SaveSystem::instance();
       store.setCurrentBook(r->book);
-      store.setCurrentPageName(std::nullopt);
+      store.rebuildAfterLoad();
       me->end(done, {});
     };
   });

@@ -41,6 +41,12 @@ void SaveSystem::poll() {
   }
   if (id == _currentPageName) return;
   auto& facade = ToolbarMain::instance();
+  if (_storeBeforeRebuild && !_currentPageName) {
+    _currentPageName = _storeBeforeRebuild;
+    storeOpenScreen();
+    _currentPageName.reset();
+  }
+  _storeBeforeRebuild.reset();
   storeOpenScreen();
   facade.destroyCurrentToolbarPage();
   facade.createNewToolbarPage();
@@ -58,6 +64,16 @@ void SaveSystem::poll() {
   // An open annotation window showed a page of the toolbar page just released: it
   // goes on with the rebuilt one.
   if (facade.annotationsVisible) facade.showAnnotationWindow();
+}
+
+void SaveSystem::rebuildAfterWrite() {
+  _storeBeforeRebuild = _currentPageName;
+  _currentPageName.reset();
+}
+
+void SaveSystem::rebuildAfterLoad() {
+  _storeBeforeRebuild.reset();
+  _currentPageName.reset();
 }
 
 void SaveSystem::refreshIndicators() {
@@ -128,6 +144,7 @@ void SaveSystem::reset() {
   _userData.reset();
   _currentBook.reset();
   _currentPageName.reset();
+  _storeBeforeRebuild.reset();
   _main.reset();
   screenIdSource = nullptr;
   isRunning = false;

@@ -38,6 +38,12 @@ class SaveSystem : public ISaveSystem {
   void storeOpenScreen();
   // Sets the two indicators for the current screen from the set table as it is now.
   void refreshIndicators();
+  // A set was written: the next tick rebuilds the open screen from the current set,
+  // storing first what was drawn on it since (nothing drawn in between is lost).
+  void rebuildAfterWrite();
+  // A set was loaded as the current set: the next tick rebuilds the open screen from
+  // it without storing what the screen showed.
+  void rebuildAfterLoad();
   void saveUserData() override {}
   void updateAnotationsFromScreen(const std::string& screenId) override;
   void updatePageFromScreen(const std::string& screenId, Overlay& overlay) override;
@@ -66,6 +72,7 @@ class SaveSystem : public ISaveSystem {
   IUserDataPtr _userData;
   IBookPtr _currentBook;
   std::optional<std::string> _currentPageName;
+  std::optional<std::string> _storeBeforeRebuild;
   std::weak_ptr<engine::DisplayObjectContainer> _main;
   engine::TimerPtr _timer;
 };
