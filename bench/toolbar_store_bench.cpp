@@ -7,8 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <random>
+#include <thread>
 
 #include "engine/backend/HeadlessBackend.hpp"
 #include "engine/display/Stage.hpp"
@@ -41,7 +44,15 @@ std::string screenName(int i) { return "0|1|" + std::to_string(2 + i / 8) + "|un
 
 // One screen's worth: strokes of 40 points (every 23rd an eraser, two markers), two
 // text boxes and a link.
-IPagePtr makePage(const std::string& name, std::mt19937& rng) {
+// Identifiers that are the same each time a set is made, as a teacher's set keeps its
+// elements' identifiers from save to save.
+std::string identifier(int n) {
+  char id[40];
+  std::snprintf(id, sizeof id, "BE0C0000-0000-0000-0000-%012d", n);
+  return id;
+}
+
+IPagePtr makePage(const std::string& name, std::mt19937& rng, int& serial) {
   std::uniform_real_distribution<double> x(20, 1000), y(20, 560), step(-12, 12);
   auto page = std::make_shared<Page>(name);
   for (int s = 0; s < kStrokes; ++s) {
@@ -56,22 +67,25 @@ IPagePtr makePage(const std::string& name, std::mt19937& rng) {
       px += step(rng);
       if (!marker) py += step(rng);
     }
-    page->addPageElement(std::make_shared<GraphicElement>(shape, "", eraser ? "erase" : "normal"));
+    page->addPageElement(std::make_shared<GraphicElement>(shape, identifier(serial++), eraser ? "erase" : "normal"));
   }
   for (int t = 0; t < kTexts; ++t) {
-    auto text = std::make_shared<Text>("Look at the picture & say the words", "", engine::Rect(x(rng) / 2, y(rng) / 2, 300, 90), true);
+    auto text = std::make_shared<Text>("Look at the picture & say the words", identifier(serial++),
+                                       engine::Rect(x(rng) / 2, y(rng) / 2, 300, 90), true);
     text->setBackgroundColour("fontBackgroundColour0");
     page->addPageElement(text);
   }
   for (int l = 0; l < kLinks; ++l)
-    page->addPageElement(std::make_shared<Url>("https://example.org/unit", "", engine::Rect(x(rng) / 2, y(rng) / 2, 300, 60), true));
+    page->addPageElement(std::make_shared<Url>("https://example.org/unit", identifier(serial++),
+                                               engine::Rect(x(rng) / 2, y(rng) / 2, 300, 60), true));
   return page;
 }
 
 IBookPtr makeSet(const std::string& name) {
   std::mt19937 rng(7);
+  int serial = 0;
   auto book = std::make_shared<Book>(name);
-  for (int i = 0; i < kScreens; ++i) book->addPage(makePage(screenName(i), rng));
+  for (int i = 0; i < kScreens; ++i) book->addPage(makePage(screenName(i), rng, serial));
   return book;
 }
 
@@ -95,7 +109,11 @@ struct Bench {
     backend.runtime().stage().addChild(host);
     ToolbarMain::instance().init("Bench Book", "Bench Press", *host, 1024, 768, 70, 582, 1);
     SaveSystem::instance().screenIdSource = [this] { return std::optional<std::string>(screen); };
-    backend.frame(10);
+    // Frames do not wait for the file worker here: what the event thread spends is
+    // what is measured.
+    file().worker()->waitInFrame = false;
+    drain();
+    slice = 0;
   }
   ~Bench() {
     ToolbarMain::instance().reset();
@@ -104,10 +122,12 @@ struct Bench {
     fs::remove_all(documents, ec);
   }
   SaveFile& file() { return static_cast<SaveFile&>(*SaveSystem::instance().file()); }
-  bool busy() { return file().loadPending() || file().mergePending(); }
-  // Frames of 5 ms until the store has nothing pending, keeping the longest frame.
+  bool busy() { return SaveSystem::instance().busy(); }
+  // Frames of 5 ms, each followed by a rest of a quarter millisecond, until the store
+  // has nothing pending, keeping the longest frame.
   void drain() {
-    for (int i = 0; i < 2000; ++i) {
+    const auto start = Clock::now();
+    while (msSince(start) < 20000) {
       auto t = Clock::now();
       backend.frame(5);
       slice = std::max(slice, msSince(t));
@@ -117,6 +137,7 @@ struct Bench {
         slice = std::max(slice, msSince(u));
         return;
       }
+      std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
   }
   template <class F>
@@ -136,6 +157,12 @@ void report(benchmark::State& state, double slice) { state.counters["slice_ms"] 
 // A save under a new name: the set is written whole.
 static void BM_FirstSave(benchmark::State& state) {
   Bench b;
+  // The first write into a new save folder costs more on some file systems; it is not
+  // what a teacher's saves cost.
+  SaveSystem::instance().setCurrentBook(makeSet("new"));
+  SaveSystem::instance().saveBook("Warm");
+  b.drain();
+  b.slice = 0;
   int n = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -192,6 +219,42 @@ static void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Loading a set whose data.xml is at the size limit (16 MiB, 90,000 links on screens
+// of 500): reading is linear in the file's size.
+static void BM_LoadLargestSet(benchmark::State& state) {
+  Bench b;
+  const fs::path folder = fs::path(static_cast<SaveFile&>(*SaveSystem::instance().file()).saveFolder()) / "Largest";
+  fs::create_directories(folder);
+  {
+    std::string xml = "<book bookName=\"Largest\"><pages>";
+    for (int n = 0; xml.size() + 400 < SaveFile::MAX_DATA_BYTES; ++n) {
+      if (n % 500 == 0) xml += (n ? "</pageElements></page>" : "") + std::string("<page pageName=\"0|") + std::to_string(n) + "\"><pageElements>";
+      char id[40];
+      std::snprintf(id, sizeof id, "%08X-0000-0000-0000-000000000000", n);
+      xml += std::string("<pageElement GUID=\"") + id +
+             "\" posX=\"1\" posY=\"2\" width=\"30\" height=\"40\" visible=\"true\" type=\"Url\" caption=\"https://example.org/a/b\"/>";
+    }
+    xml += "</pageElements></page></pages></book>";
+    std::ofstream(folder / "data.xml") << xml;
+    auto images = SaveFile::decodeImages(engine::Bytes{});
+    (void)images;
+    Book empty("x");
+    std::ofstream out(folder / "images.bmd", std::ios::binary);
+    auto bytes = static_cast<SaveFile&>(*SaveSystem::instance().file()).encodeImages(empty);
+    out.write(reinterpret_cast<const char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+  }
+  for (auto _ : state) {
+    auto before = SaveSystem::instance().currentBook();
+    auto t = Clock::now();
+    b.timed([&] { SaveSystem::instance().loadBook("Largest"); });
+    b.drain();
+    state.SetIterationTime(msSince(t) / 1000);
+    if (SaveSystem::instance().currentBook() == before) state.SkipWithError("the set was not loaded");
+  }
+  report(state, b.slice);
+}
+BENCHMARK(BM_LoadLargestSet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Entering a stored screen of the set (23 strokes, 2 text boxes, a link) from another
 // stored one: the screen left is stored, the new one rebuilt and drawn.
 static void BM_EnterStoredScreen(benchmark::State& state) {
@@ -210,18 +273,21 @@ static void BM_EnterStoredScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterStoredScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
-// One redraw of a screen's canvas holding 23 strokes, with (1) and without (0) an
-// eraser stroke among them: what every movement of a finger costs.
+// One redraw of a screen's canvas holding 23 strokes: with an eraser stroke among
+// them (1), without (0), and with neither the eraser nor the two marker strokes (2):
+// what every movement of a finger costs.
 static void BM_CanvasRedraw(benchmark::State& state) {
   Bench b;
   std::mt19937 rng(3);
-  auto page = makePage("0", rng);
+  int serial = 0;
+  auto page = makePage("0", rng, serial);
   auto book = std::make_shared<Book>("new");
-  if (state.range(0) == 0) {
+  if (state.range(0) != 1) {
     auto plain = std::make_shared<Page>("0|9");
     for (const auto& e : page->pageElements()) {
       auto* g = dynamic_cast<IGraphicElement*>(e.get());
       if (g && g->blendMode() == "erase") continue;
+      if (state.range(0) == 2 && g && g->shapeData() && g->shapeData()->strokeAlpha < 1) continue;
       plain->addPageElement(e);
     }
     page = plain;
@@ -235,6 +301,6 @@ static void BM_CanvasRedraw(benchmark::State& state) {
   auto& canvas = *ToolbarMain::instance().toolbarPage()->toolbarOverlay->canvas;
   for (auto _ : state) canvas.update();
 }
-BENCHMARK(BM_CanvasRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanvasRedraw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

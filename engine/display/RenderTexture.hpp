@@ -17,8 +17,12 @@ class RenderTexture {
   // Draws the object with its own transform, or with the given matrix instead.
   void draw(DisplayObject& object, std::optional<Matrix> matrix = std::nullopt, double alpha = 1,
             BlendMode mode = BlendMode::Auto);
-  // Fills with a colour; alpha 0 makes it transparent.
-  void clear(std::uint32_t rgb = 0, double alpha = 0);
+  // Fills with a colour; alpha 0 makes it transparent. With an area (in points), only
+  // the pixels it covers.
+  void clear(std::uint32_t rgb = 0, double alpha = 0, std::optional<Rect> area = std::nullopt);
+  // The pixel rectangle, in points, that covers an area of the texture (clamped to it;
+  // empty when the area misses it).
+  Rect pixelCover(const Rect& area) const;
   double width() const { return _width; }
   double height() const { return _height; }
   double scale() const { return _scale; }
@@ -32,6 +36,7 @@ class RenderTexture {
   void eraseWith(DisplayObject& object, const RenderState& state);
   double _width = 0, _height = 0, _scale = 1;
   std::shared_ptr<TextureRoot> _root;
+  std::shared_ptr<TextureRoot> _mask;  // where an erasing object's coverage is drawn
   TexturePtr _texture;
 };
 

@@ -440,3 +440,38 @@ TEST_F(SetFolder, TitlesWithSeparatorsStayInsideTheDocumentsFolder) {
 
 }  // namespace
 }  // namespace toolbar_test
+
+namespace toolbar_test {
+namespace {
+
+// The set files' writers put the bytes down directly; they are what the general AMF3
+// encoder makes of the same values.
+TEST(SetFiles, TheDirectWritersGiveTheGeneralEncodersBytes) {
+  for (std::size_t n : {0u, 1u, 2u, 70u, 9000u}) {
+    SCOPED_TRACE(n);
+    ShapeData s;
+    s.strokeThickness = 12.5;
+    s.strokeColor = 0xF9ED41;
+    s.strokeAlpha = 0.7;
+    for (std::size_t i = 0; i < n; ++i) s.lines.push_back({i * 1.25 - 3, 1e6 / (i + 1.0)});
+    EXPECT_EQ(*s.encode(), *amf::encode(s.toValue()));
+    auto back = ShapeData::decode(*s.encode());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->lines, s.lines);
+  }
+  SaveFile file;
+  auto book = sampleSet();
+  file.encodeBook(*book);
+  auto written = *engine::zlib::uncompress(*file.encodeImages(*book));
+  std::vector<std::pair<std::string, amf::Value>> entries;
+  amf::Object map = amf::Object::anonymous();
+  for (const char* id : {kId3, kId4}) {
+    const auto& data = file.imgLibrary().at(id).data;
+    map.dynamicMembers.push_back({id, amf::Value::object(amf::Object::anonymous(
+                                          {{"guid", amf::Value::string(id)}, {"data", amf::Value::byteArray(data)}}))});
+  }
+  EXPECT_EQ(written, *amf::encode(amf::Value::object(map)));
+}
+
+}  // namespace
+}  // namespace toolbar_test

@@ -215,19 +215,51 @@ void forEachGraphic(const IBook& book, F&& f) {
 }
 
 // The images.bmd bytes of a set: an entry for each graphic element the library has.
+// Written directly, as the general encoder writes the anonymous map of anonymous
+// {guid, data} objects: the map's traits inline (dynamic, no sealed member), each
+// entry's by reference; the member name sent inline and the guid value by reference
+// to it; "guid" and "data" inline once, then by reference.
 std::optional<engine::Bytes> encodeImageMap(const IBook& book, const SaveFile::ImageLibrary& library) {
-  amf::Object map = amf::Object::anonymous();
+  engine::Bytes out;
+  out.push_back(0x0A);
+  ShapeData::writeU29(out, 0x0B);
+  out.push_back(0x01);  // the empty class name
   std::set<std::string> written;
+  std::uint32_t strings = 0, guidName = 0, dataName = 0;
+  auto named = [&](std::uint32_t& index, std::string_view name) {
+    if (index) {
+      ShapeData::writeU29(out, (index - 1) << 1);
+    } else {
+      ShapeData::writeInlineString(out, name);
+      index = ++strings;
+    }
+  };
+  bool ok = true;
   forEachGraphic(book, [&](const IPageElement& e, const IGraphicElement&) {
     auto it = library.find(e.guid());
-    if (e.guid().empty() || it == library.end() || !written.insert(e.guid()).second) return;
-    map.dynamicMembers.push_back(
-        {e.guid(), amf::Value::object(amf::Object::anonymous(
-                       {{"guid", amf::Value::string(it->second.guid)}, {"data", amf::Value::byteArray(it->second.data)}}))});
+    if (e.guid().empty() || it == library.end() || it->second.guid != e.guid() || !written.insert(e.guid()).second) return;
+    if (it->second.data.size() >= (std::size_t{1} << 28) || strings >= (1u << 27)) {
+      ok = false;
+      return;
+    }
+    ShapeData::writeInlineString(out, e.guid());
+    const std::uint32_t id = strings++;
+    out.push_back(0x0A);
+    ShapeData::writeU29(out, 0x01);  // the map's traits
+    named(guidName, "guid");
+    out.push_back(0x06);
+    ShapeData::writeU29(out, id << 1);
+    named(dataName, "data");
+    out.push_back(0x0C);
+    ShapeData::writeU29(out, static_cast<std::uint32_t>(it->second.data.size() << 1) | 1);
+    out.insert(out.end(), it->second.data.begin(), it->second.data.end());
+    out.push_back(0x01);  // end of the entry's members
   });
-  auto encoded = amf::encode(amf::Value::object(std::move(map)));
-  if (!encoded) return std::nullopt;
-  return engine::zlib::compress(*encoded);
+  if (!ok) return std::nullopt;
+  out.push_back(0x01);  // end of the map's members
+  // The fastest level: stroke points are doubles, which the higher levels hardly
+  // shrink further, and the save should not wait on the compressor.
+  return engine::zlib::compress(out, 1);
 }
 
 // A set holding the same pages: what the worker encodes while the store goes on.
