@@ -424,9 +424,29 @@ void sheetItems(std::vector<Item>& bar, std::vector<Item>& pictures) {
                         label(c, "Delete these notes?\nThey will be gone for good.", 20, 66, w - 40, 80, 20, kInk, false,
                               false, "Verdana");
                       }});
+  // The print dialog: the printers' list, the copies and a line for a message.
+  pictures.push_back({"bg_print", 460, 360, [](DisplayObjectContainer& c, double w, double h) {
+                        windowBackground(c, w, h, "Print");
+                        label(c, "Printer:", 24, 62, 300, 30, 20, kInk, true, false, "Verdana", engine::HAlign::Left);
+                        label(c, "Copies:", 24, 228, 120, 36, 20, kInk, true, false, "Verdana", engine::HAlign::Left);
+                        auto k = pen(c);
+                        k->fillRoundRect({24, 94, 412, 126}, 6, 0xF1F5FB);
+                        k->strokeRoundRect({24, 94, 412, 126}, 6, 1.5, 0x8CA3C9);
+                        k->fillRoundRect({190, 228, 56, 36}, 6, 0xF1F5FB);
+                        k->strokeRoundRect({190, 228, 56, 36}, 6, 1.5, 0x8CA3C9);
+                      }});
+  for (const char* sign : {"minus", "plus"}) {
+    const bool plus = std::string(sign) == "plus";
+    pictures.push_back({sign, 36, 36, [plus](DisplayObjectContainer& c, double w, double h) {
+                          auto k = pen(c);
+                          k->fillRoundRect({1, 1, w - 2, h - 2}, 8, 0x325294);
+                          k->drawPolyline({{9, h / 2}, {w - 9, h / 2}}, 4, 0xFFFFFF);
+                          if (plus) k->drawPolyline({{w / 2, 9}, {w / 2, h - 9}}, 4, 0xFFFFFF);
+                        }});
+  }
   const std::tuple<const char*, const char*, std::uint32_t> captions[] = {
-      {"save", "Save", 0x23974F}, {"load", "Open", 0x23974F},    {"cancel", "Cancel", 0x7A869E},
-      {"delete", "Delete", 0xE30013}, {"cancel2", "Cancel", 0x325294}};
+      {"save", "Save", 0x23974F},     {"load", "Open", 0x23974F},       {"cancel", "Cancel", 0x7A869E},
+      {"delete", "Delete", 0xE30013}, {"cancel2", "Cancel", 0x325294}, {"print", "Print", 0x23974F}};
   for (auto [name, text, fill] : captions) {
     std::string t = text;
     std::uint32_t f = fill;
