@@ -84,6 +84,7 @@ TEST_F(SetRules, NewNamesAreRefusedWithAMessageAndNothingIsWritten) {
     EXPECT_EQ(window().message()->text(), message);
     EXPECT_FALSE(facade().confirmWindow);
   }
+  app->screenshot("save-window-refused.png");
   EXPECT_TRUE(fs::is_empty(saves)) << "no refused name reached the disk";
   // 255 bytes is still a name, and so is a dot inside one.
   window().nameInput()->setText(std::string(250, 'x') + ".v2 a");

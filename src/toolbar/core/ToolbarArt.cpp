@@ -428,12 +428,16 @@ void sheetItems(std::vector<Item>& bar, std::vector<Item>& pictures) {
   pictures.push_back({"bg_print", 460, 360, [](DisplayObjectContainer& c, double w, double h) {
                         windowBackground(c, w, h, "Print");
                         label(c, "Printer:", 24, 62, 300, 30, 20, kInk, true, false, "Verdana", engine::HAlign::Left);
-                        label(c, "Copies:", 24, 228, 120, 36, 20, kInk, true, false, "Verdana", engine::HAlign::Left);
                         auto k = pen(c);
                         k->fillRoundRect({24, 94, 412, 126}, 6, 0xF1F5FB);
                         k->strokeRoundRect({24, 94, 412, 126}, 6, 1.5, 0x8CA3C9);
-                        k->fillRoundRect({190, 228, 56, 36}, 6, 0xF1F5FB);
-                        k->strokeRoundRect({190, 228, 56, 36}, 6, 1.5, 0x8CA3C9);
+                      }});
+  // The copies row, shown only when there is a printer to print on.
+  pictures.push_back({"print_copies", 240, 36, [](DisplayObjectContainer& c, double w, double h) {
+                        label(c, "Copies:", 0, 0, 120, h, 20, kInk, true, false, "Verdana", engine::HAlign::Left);
+                        auto k = pen(c);
+                        k->fillRoundRect({166, 0, 56, h}, 6, 0xF1F5FB);
+                        k->strokeRoundRect({166, 0, 56, h}, 6, 1.5, 0x8CA3C9);
                       }});
   for (const char* sign : {"minus", "plus"}) {
     const bool plus = std::string(sign) == "plus";

@@ -59,6 +59,10 @@ ToolbarPrintDialog::ToolbarPrintDialog(std::shared_ptr<engine::PixelData> pictur
   _empty->setTouchable(false);
   addChild(_empty);
 
+  _copiesRow = engine::Image::create(pictureOf("print_copies"));
+  _copiesRow->setPosition(24, 228);
+  _copiesRow->setTouchable(false);
+  addChild(_copiesRow);
   engine::TextFormat copiesFormat = rowFormat;
   copiesFormat.hAlign = engine::HAlign::Center;
   _copiesText = engine::TextField::create(56, 36, "1", copiesFormat);
@@ -100,6 +104,7 @@ ToolbarPrintDialog::ToolbarPrintDialog(std::shared_ptr<engine::PixelData> pictur
     _minus->setVisible(false);
     _plus->setVisible(false);
     _copiesText->setVisible(false);
+    _copiesRow->setVisible(false);
     _cancel->setX(std::round((w - _cancel->width()) / 2));
   } else {
     selectDestination(0);

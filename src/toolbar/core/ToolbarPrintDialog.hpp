@@ -55,7 +55,7 @@ class ToolbarPrintDialog : public engine::Sprite {
   std::vector<engine::Host::PrintDestination> _destinations;
   int _selected = -1;
   int _copies = 1;
-  std::shared_ptr<engine::Image> _background;
+  std::shared_ptr<engine::Image> _background, _copiesRow;
   std::shared_ptr<engine::Quad> _highlight;
   std::vector<std::shared_ptr<engine::TextField>> _rows;
   std::shared_ptr<engine::TextField> _copiesText, _message, _empty;
