@@ -4,14 +4,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/display/RenderContext.hpp"
 
 namespace engine {
 
+namespace {
+// The live render textures, for the resets (event thread only).
+std::unordered_set<RenderTexture*>& live() {
+  static std::unordered_set<RenderTexture*> set;
+  return set;
+}
+}  // namespace
+
+RenderTexture::~RenderTexture() { live().erase(this); }
+
+std::size_t RenderTexture::liveCount() { return live().size(); }
+
 std::shared_ptr<RenderTexture> RenderTexture::create(double width, double height, double scale) {
   std::shared_ptr<RenderTexture> rt(new RenderTexture());
+  live().insert(rt.get());
   rt->_width = width;
   rt->_height = height;
   rt->_scale = scale > 0 ? scale : 1;
@@ -125,7 +139,56 @@ Rect RenderTexture::pixelCover(const Rect& area) const {
 
 std::shared_ptr<PixelData> RenderTexture::readPixels() const { return _root ? _root->readPixels() : nullptr; }
 
+void RenderTexture::keepCopy() {
+  if (!_root) return;
+  _copy = _root->readPixels();
+}
+
+void RenderTexture::restore(bool deviceLost) {
+  if (!_root) return;
+  if (deviceLost) {
+    // The old GPU texture went with the device: a new one is made on next use.
+    _root->dropGpu();
+    _mask.reset();
+  }
+  if (_copy) {
+    _root->setPixels(*_copy);
+    return;
+  }
+  clear();
+  if (_restore) _restore();
+}
+
+void RenderTexture::targetsReset() {
+  // A handler may create or release render textures: walk a snapshot.
+  std::vector<std::weak_ptr<RenderTexture>> all;
+  for (RenderTexture* t : live()) all.push_back(t->weak_from_this());
+  for (auto& w : all)
+    if (auto t = w.lock()) t->restore(false);
+}
+
+void RenderTexture::deviceReset() {
+  std::vector<std::weak_ptr<RenderTexture>> all;
+  for (RenderTexture* t : live()) all.push_back(t->weak_from_this());
+  for (auto& w : all)
+    if (auto t = w.lock()) t->restore(true);
+}
+
+bool RenderTexture::handleEvent(std::uint32_t type) {
+  if (type == SDL_RENDER_TARGETS_RESET) {
+    targetsReset();
+    return true;
+  }
+  if (type == SDL_RENDER_DEVICE_RESET) {
+    deviceReset();
+    return true;
+  }
+  return false;
+}
+
 void RenderTexture::dispose() {
+  _copy.reset();
+  _restore = nullptr;
   if (_texture) _texture->dispose();
   _texture.reset();
   _root.reset();

@@ -466,7 +466,8 @@ void sheetItems(std::vector<Item>& bar, std::vector<Item>& pictures) {
 }
 
 // Packs the items in rows on a sheet 1024 wide and draws them.
-engine::TextureAtlasPtr drawSheet(const std::vector<Item>& items, std::vector<std::pair<std::string, Rect>>& regions) {
+engine::TextureAtlasPtr drawSheet(const std::vector<Item>& items, std::vector<std::pair<std::string, Rect>>& regions,
+                                  std::vector<engine::RenderTexturePtr>& sheets) {
   const int width = 1024, gap = 2;
   int x = 0, y = 0, rowHeight = 0;
   auto sheet = std::make_shared<engine::Sprite>();
@@ -490,6 +491,9 @@ engine::TextureAtlasPtr drawSheet(const std::vector<Item>& items, std::vector<st
   auto rt = engine::RenderTexture::create(width, std::max(height, 1));
   rt->clear();
   rt->draw(*sheet);
+  // Drawn once: a copy comes back after the GPU lost the sheet.
+  rt->keepCopy();
+  sheets.push_back(rt);
   auto atlas = engine::TextureAtlas::create(rt->texture());
   for (auto& [name, r] : regions) atlas->addRegion(name, r);
   sheet->dispose();
@@ -502,9 +506,9 @@ std::shared_ptr<ToolbarArt> ToolbarArt::create() {
   std::shared_ptr<ToolbarArt> art(new ToolbarArt());
   std::vector<Item> bar, pictures;
   sheetItems(bar, pictures);
-  art->_bar = drawSheet(bar, art->_barRegions);
+  art->_bar = drawSheet(bar, art->_barRegions, art->_sheets);
   std::vector<std::pair<std::string, Rect>> pictureRegions;
-  art->_pictures = drawSheet(pictures, pictureRegions);
+  art->_pictures = drawSheet(pictures, pictureRegions, art->_sheets);
   if (art->_pictures->texture() && art->_pictures->texture()->root())
     art->_picturePixels = art->_pictures->texture()->root()->readPixels();
   return art;

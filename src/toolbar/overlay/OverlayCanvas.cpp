@@ -62,7 +62,13 @@ OverlayCanvas::OverlayCanvas(int appWidth, int /*appHeight*/, int canvasYOffset,
 
 std::shared_ptr<OverlayCanvas> OverlayCanvas::create(int appWidth, int appHeight, int canvasYOffset, int canvasLength,
                                                      Overlay* overlay) {
-  return std::make_shared<OverlayCanvas>(appWidth, appHeight, canvasYOffset, canvasLength, overlay);
+  auto canvas = std::make_shared<OverlayCanvas>(appWidth, appHeight, canvasYOffset, canvasLength, overlay);
+  // After the GPU lost the texture's pixels the history draws them again.
+  std::weak_ptr<OverlayCanvas> weak = canvas;
+  canvas->_texture->onRestore([weak] {
+    if (auto me = weak.lock()) me->onContextRestored();
+  });
+  return canvas;
 }
 
 void OverlayCanvas::onTouch(engine::TouchEvent& e) {
