@@ -236,8 +236,6 @@ static void BM_LoadLargestSet(benchmark::State& state) {
     }
     xml += "</pageElements></page></pages></book>";
     std::ofstream(folder / "data.xml") << xml;
-    auto images = SaveFile::decodeImages(engine::Bytes{});
-    (void)images;
     Book empty("x");
     std::ofstream out(folder / "images.bmd", std::ios::binary);
     auto bytes = static_cast<SaveFile&>(*SaveSystem::instance().file()).encodeImages(empty);

@@ -737,7 +737,8 @@ void SaveFile::mergeBookFile(const IBookPtr& book, const std::string& name, Done
     const bool readFailed = !missing && !bytes, undecodable = bytes && !images;
     return [weak, merge, entries, missing, readFailed, undecodable] {
       auto me = weak.lock();
-      if (!me || me->_pendingMerge != merge) return;
+      if (!me) return;
+      if (me->_pendingMerge != merge) return me->end(merge->done, {false, MSG_SAVE_FAILED});  // another save took its place
       if (readFailed || undecodable) {
         // The stored strokes cannot be read: writing now would lose them.
         if (readFailed) engine::trace("failed to load file:(");
@@ -761,7 +762,7 @@ void SaveFile::mergeBookFile(const IBookPtr& book, const std::string& name, Done
 }
 
 void SaveFile::writeMerge(const std::shared_ptr<PendingMerge>& merge) {
-  if (_pendingMerge != merge) return;
+  if (_pendingMerge != merge) return end(merge->done, {false, MSG_SAVE_FAILED});
   _pendingMerge.reset();
   auto& store = SaveSystem::instance();
   // What was drawn while the merge waited goes into the set before it is written.
