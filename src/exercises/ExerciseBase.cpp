@@ -191,6 +191,7 @@ void ExerciseBase::initCustomTxts() {
     customTextBitmapData = engine::RenderTexture::create(w, h);
     customTextBitmapData->clear(0, 0);
     customTextBitmapData->draw(*holder, engine::Matrix::translation(-bounds.x, -bounds.y));
+    customTextBitmapData->keepCopy();  // drawn once: put back after the GPU lost it
     customTextImage = engine::Image::create(customTextBitmapData->texture());
     customTextImage->setSmoothing(true);
     customTextImage->setName("customTexts");
