@@ -56,22 +56,18 @@ void declarePresentationExerciseAssets(AssetDeclarations& out) {
   audioButton.count = 2;
   audioButton.width = 48;
   audioButton.height = 48;
-  audioButton.label = "play";
+  audioButton.label = "listen";
   audioButton.frameLabels = {"play", "..."};  // idle, playing
   out.frames(audioButton);
 
   // The comic strip: tap area frames (normal, under help), the hide picture and the
   // hide-texts button (texts shown, texts hidden).
-  DeclaredFrames area;
-  area.folder = ComicStripExercise::SHARED_FOLDER;
-  area.atlas = ComicStripExercise::ATLAS;
-  area.prefix = ComicStripExercise::AREA_PREFIX;
-  area.count = 2;
-  area.width = 80;
-  area.height = 40;
-  area.label = "area";
-  area.frameLabels = {" ", "?"};
-  out.frames(area);
+  // Frame 0 marks the area round its text; frame 1 (help) asks for it.
+  const char* areaLabels[] = {" ", "?"};
+  for (int i = 0; i < 2; ++i)
+    out.picture({.folder = ComicStripExercise::SHARED_FOLDER,
+                 .name = ComicStripExercise::AREA_PREFIX + std::to_string(i), .width = 200, .height = 50,
+                 .atlas = ComicStripExercise::ATLAS, .label = areaLabels[i], .look = "outline"});
   out.picture({.folder = ComicStripExercise::SHARED_FOLDER, .name = ComicStripExercise::HIDE_PICTURE, .width = 200,
                .height = 60, .atlas = ComicStripExercise::ATLAS, .label = "?", .look = "sheet"});
   DeclaredFrames hideButton;
@@ -206,16 +202,17 @@ void declarePageSoundReaching(AssetDeclarations& out, const std::string& objectF
 
 std::string spokenWords(const std::string& text) {
   std::string out;
-  bool inTag = false, blank = false;
+  bool blank = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
-    if (inTag) {
-      if (c == '>') inTag = false;
-      continue;
-    }
     if (c == '<') {
-      inTag = true;
-      blank = true;  // <br> and the like part words
+      auto end = text.find('>', i);
+      if (end == std::string::npos) break;
+      std::string tag = text.substr(i + 1, end - i - 1);
+      if (!tag.empty() && tag[0] == '/') tag.erase(0, 1);
+      // A line or paragraph break parts words; a change of style does not.
+      if (tag.rfind("br", 0) == 0 || tag == "p" || tag.rfind("p ", 0) == 0) blank = true;
+      i = end;
       continue;
     }
     if (c == '&') {
@@ -261,7 +258,7 @@ void declareBalloonAtlas(AssetDeclarations& out, const std::string& objectFolder
   button.count = 2;
   button.width = 56;
   button.height = 56;
-  button.label = "play";
+  button.label = "listen";
   button.frameLabels = {"play", "..."};
   out.frames(button);
   for (std::size_t b = 0; b < balloons.size(); ++b) {
@@ -269,7 +266,7 @@ void declareBalloonAtlas(AssetDeclarations& out, const std::string& objectFolder
     const double scale = art.scale > 0 ? art.scale : 1;
     out.picture({.folder = objectFolder, .name = AudioTextBalloonExercise::BALLOON_PREFIX + std::to_string(b),
                  .width = static_cast<int>(art.width / scale), .height = static_cast<int>(art.height / scale),
-                 .atlas = AudioTextBalloonExercise::ATLAS, .label = " ", .look = "outline"});
+                 .atlas = AudioTextBalloonExercise::ATLAS, .label = " ", .look = "bubble"});
   }
 }
 
