@@ -133,12 +133,8 @@ void declareScene(AssetDeclarations& out, const std::string& folder, int objNo) 
     out.picture({.folder = folder, .name = region(i), .width = kPictureSize, .height = kPictureSize,
                  .atlas = KaraokeAtlasBitmaps::ATLAS, .label = kScene[i].word, .look = "icon"});
   }
-  DeclaredSound page;
-  page.folder = folder;
-  page.name = "obj" + std::to_string(objNo);
-  page.minMs = KARAOKE_PAGE_SOUND_MS;
-  page.words = "Look. A cat. A dog. And the sun.";
-  out.sound(page);
+  // A length alone: the words are the page's.
+  out.sound({.folder = folder, .name = "obj" + std::to_string(objNo), .minMs = KARAOKE_PAGE_SOUND_MS});
 }
 
 constexpr const char* kExerciseAttributes =
@@ -266,7 +262,7 @@ void declareBalloonAtlas(AssetDeclarations& out, const std::string& objectFolder
     const double scale = art.scale > 0 ? art.scale : 1;
     out.picture({.folder = objectFolder, .name = AudioTextBalloonExercise::BALLOON_PREFIX + std::to_string(b),
                  .width = static_cast<int>(art.width / scale), .height = static_cast<int>(art.height / scale),
-                 .atlas = AudioTextBalloonExercise::ATLAS, .label = " ", .look = "bubble"});
+                 .atlas = AudioTextBalloonExercise::ATLAS, .label = " ", .look = "button"});
   }
 }
 

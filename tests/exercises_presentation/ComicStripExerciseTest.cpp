@@ -28,9 +28,9 @@ void declareFolder(Scene& s, int pages) {
   d.sound({.folder = folder, .name = "obj1", .minMs = 9000});
 }
 
-// Three pages over two backgrounds: page 1 shows background 1 and texts 1 and 2,
-// page 2 keeps it (0) and shows text 3 and custom text 1, page 3 shows background 2
-// and text 4 (and names a text that does not exist).
+// Two backgrounds (two pages; the tests that want three add a third): page 1 shows
+// background 1 and texts 1 and 2, page 2 keeps it (0) and shows text 3 and custom
+// text 1, page 3 shows background 2 and text 4 (and names a text that does not exist).
 std::shared_ptr<ComicStripExercise> strip() {
   auto ex = ComicStripExercise::create("Arial");
   ex->setBGImagesXY({{0, 40}, {0, 40}});
