@@ -28,6 +28,8 @@
 #include "exercises/KaraokeExercise.hpp"
 #include "exercises/KaraokeImageExercise.hpp"
 #include "exercises/KaraokeScrollExercise.hpp"
+#include "exercises/WriteExercise.hpp"
+#include "exercises/WriteSentence.hpp"
 #include "screens/BookContainer.hpp"
 #include "screens/HomeContainer.hpp"
 #include "screens/PartContainer.hpp"
@@ -155,8 +157,14 @@ PageTable testTable() {
     json s = {{"x", 0}, {"y", 0}};
     s["setAudioButtonsXY"] = layout::pairs(layout::row(4, 470, 200, 824));
     s["setAudioButtonsPercent"] = layout::repeat(4, 1);
+    // And one word to write, which the check button checks on its own.
+    json w = {{"x", 0}, {"y", 0}};
+    w["addSentence"] = json::array({{{"id", 1},
+                                     {"button", {{"x", 700}, {"y", 520}, {"scale", 1}}},
+                                     {"texts", json::array({{{"x", 420}, {"y", 520}, {"width", 200}, {"height", 40},
+                                                             {"font", "Arial"}, {"size", 24}, {"answers", {"cat"}}}})}}});
     t.objects.push_back(object(BUTTONS, {item("DisplayExercise", nullptr, layout::placement(true, true)),
-                                         item("AudioButtonExercise", nullptr, s)}));
+                                         item("AudioButtonExercise", nullptr, s), item("WriteExercise", nullptr, w)}));
   }
   // A comic strip of three pages (one background each; the second page keeps the first's).
   {
@@ -376,6 +384,7 @@ TEST(PresentationPages, KaraokeFollowsTheRealPlayer) {
   ASSERT_TRUE(ex);
   const auto& texts = ex->txtKaraokeArray();
   ASSERT_TRUE(b.player().visible());
+  EXPECT_EQ(b.bar().naviBar_check->state(), "disabled") << "nothing to check on a karaoke page";
   const double length = b.player().sound()->length();
   ASSERT_GT(length, 7100) << "every window lies inside the page sound";
 
@@ -543,6 +552,20 @@ TEST(PresentationPages, AudioButtonsAndTheSoundReset) {
   EXPECT_FALSE(channel->isPlaying());
   EXPECT_EQ(ex->button(2)->currentFrame(), 0);
   b.tap(*b.bar().naviBar_showText->button);
+
+  // The check button checks the writing alone; the buttons are not counted.
+  auto writing = std::dynamic_pointer_cast<WriteExercise>(b.page()->exercise);
+  ASSERT_TRUE(writing);
+  EXPECT_EQ(b.bar().naviBar_check->state(), "disabled");
+  writing->sentence(1)->input(1)->insertText("dog");
+  EXPECT_EQ(b.bar().naviBar_check->state(), "enabled");
+  b.tap(*ex->button(0));
+  b.tap(*b.bar().naviBar_check->button);
+  EXPECT_EQ(b.bar().naviBar_check->state(), "pressed");
+  EXPECT_EQ(writing->checkedNum(), 1);
+  EXPECT_EQ(writing->score(), 0);
+  EXPECT_EQ(ex->button(0)->currentFrame(), 1) << "the check leaves the playing button alone";
+  EXPECT_EQ(ex->checkedNum(), 0);
 
   // Leaving during a button's sound.
   b.tap(*ex->button(3));
