@@ -234,6 +234,7 @@ const std::string& bookFolder() {
     options.quiet = true;
     auto result = DemoAssetGenerator::run(d, options);
     for (auto& w : result.warnings) ADD_FAILURE() << w;
+    for (auto& e : result.errors) ADD_FAILURE() << e;
     if (fd >= 0) {
       ::flock(fd, LOCK_UN);
       ::close(fd);
