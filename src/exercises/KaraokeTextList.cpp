@@ -10,7 +10,7 @@ bool KaraokeTextList::anyContains(const KaraokeWindows& windows, double position
   return std::any_of(windows.begin(), windows.end(), [&](const KaraokeWindow& w) { return contains(w, position); });
 }
 
-const engine::TextFieldPtr& KaraokeTextList::add(const KaraokeTextSpec& spec, bool html) {
+engine::TextFieldPtr KaraokeTextList::add(const KaraokeTextSpec& spec, bool html) {
   engine::TextFormat f;
   f.font = spec.font;
   f.size = spec.fontSize;

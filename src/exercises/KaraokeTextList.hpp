@@ -38,7 +38,7 @@ class KaraokeTextList {
 
   // Appends a line and makes its field: the box, the text shrunk until it fits, font,
   // size, colour, weight and alignments, at x, y. HTML text when asked.
-  const engine::TextFieldPtr& add(const KaraokeTextSpec& spec, bool html = false);
+  engine::TextFieldPtr add(const KaraokeTextSpec& spec, bool html = false);
   // Entry i is the windows of line i; entries beyond the lines are left unused.
   void setTimes(std::vector<KaraokeWindows> windows) { _times = std::move(windows); }
 
