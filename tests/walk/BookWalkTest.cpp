@@ -328,8 +328,6 @@ TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   std::vector<std::string> bad;
   for (const auto& line : w.app.traces().lines()) {
     if (line == "Video Number error!") continue;
-    // Unit 1's two karaoke texts wait for their kinds.
-    if (line == "Unit 1 Exercise Load Error !!!") continue;
     std::string l = line;
     std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (l.find("missing") != std::string::npos || l.find("not found") != std::string::npos ||
