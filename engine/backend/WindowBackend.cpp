@@ -2,11 +2,54 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
 #include "engine/backend/SdlSystem.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/host/Host.hpp"
 
 namespace engine {
+namespace {
+constexpr double kDefaultRefreshHz = 60;
+// Loading work may fill this share of a frame period; the rest is left for drawing.
+constexpr double kWorkShare = 0.75;
+// A wait shorter than this is not worth a trip through the event queue.
+constexpr double kMinWaitMs = 0.5;
+
+double nowMs() {
+  static const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / freq;
+}
+
+bool hintSet(const char* name) {
+  const char* v = SDL_GetHint(name);
+  return v && *v;
+}
+
+// The GL implementation behind a GL renderer draws on the CPU (Mesa's llvmpipe,
+// softpipe or swrast, as on a machine without a GPU or a virtual X server).
+bool glRasterisesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* raw = getString(kGlRenderer);
+  if (!raw) return false;
+  std::string gl(reinterpret_cast<const char*>(raw));
+  std::transform(gl.begin(), gl.end(), gl.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  trace("Window, GL renderer: ", gl);
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+}
+}  // namespace
 
 WindowBackend::WindowBackend(const WindowOptions& o) {
   if (!SdlSystem::acquire(false)) return;
@@ -26,12 +69,12 @@ WindowBackend::WindowBackend(const WindowOptions& o) {
     trace("Window, cannot open: ", SDL_GetError());
     return;
   }
-  _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  createRenderer();
   if (!_renderer) {
     trace("Window, no renderer: ", SDL_GetError());
     return;
   }
+  readRefreshRate();
   // Keep the display awake while the book is open.
   SDL_DisableScreenSaver();
   _runtime = std::make_unique<Runtime>(_renderer, o.stageWidth, o.stageHeight);
@@ -56,6 +99,51 @@ void WindowBackend::outputSize(int& w, int& h) const {
 
 void WindowBackend::setFullscreen(bool on) {
   if (_window) SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void WindowBackend::createRenderer() {
+  const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+  const Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+  // SDL_RENDER_DRIVER names the renderer outright.
+  const bool chosen = hintSet(SDL_HINT_RENDER_DRIVER);
+  _renderer = SDL_CreateRenderer(_window, -1, accelerated);
+  if (_renderer && !chosen && glRasterisesInSoftware(_renderer)) {
+    // GL on the CPU spends several cores on every frame; SDL's own software renderer
+    // draws the same picture on one, faster.
+    trace("Window, GL draws in software: using the software renderer");
+    SDL_DestroyRenderer(_renderer);
+    _renderer = nullptr;
+  }
+  if (_renderer) return;
+  // The software renderer's picture goes to the window as it is (shared memory on X11),
+  // not through a GL texture, unless SDL_FRAMEBUFFER_ACCELERATION says otherwise.
+  const bool framebufferChosen = hintSet(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  if (!framebufferChosen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  _renderer = SDL_CreateRenderer(_window, -1, software);
+  if (!_renderer && !framebufferChosen) {
+    // A video driver without a plain framebuffer (Wayland) needs the texture path.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+    _renderer = SDL_CreateRenderer(_window, -1, software);
+  }
+}
+
+std::string WindowBackend::rendererName() const {
+  SDL_RendererInfo info;
+  if (!_renderer || SDL_GetRendererInfo(_renderer, &info) != 0 || !info.name) return {};
+  return info.name;
+}
+
+void WindowBackend::readRefreshRate() {
+  SDL_DisplayMode mode;
+  int display = _window ? SDL_GetWindowDisplayIndex(_window) : 0;
+  double hz = kDefaultRefreshHz;
+  if (SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 && mode.refresh_rate > 0) hz = mode.refresh_rate;
+  _periodMs = 1000.0 / hz;
+  SDL_RendererInfo info;
+  _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  _shortPresents = 0;
+  if (_runtime) _runtime->setWorkBudget(_periodMs * kWorkShare);
+  trace("Window, renderer ", rendererName(), ", ", hz, " Hz", _vsync ? ", vsync" : "");
 }
 
 void WindowBackend::pump() {
@@ -99,12 +187,26 @@ void WindowBackend::pump() {
         if (e.key.keysym.sym == SDLK_ESCAPE) break;
         rt.keyDown(e.key.keysym.sym, e.key.keysym.mod);
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: rt.requestRedraw(); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_LEAVE) rt.pointerLeaveWindow();
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          int nw, nh;
-          outputSize(nw, nh);
-          if (onResize) onResize(nw, nh);
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_LEAVE: rt.pointerLeaveWindow(); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int nw, nh;
+            outputSize(nw, nh);
+            if (onResize) onResize(nw, nh);
+            rt.requestRedraw();
+            break;
+          }
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED: readRefreshRate(); break;
+          // What the window showed may be gone: draw it again.
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_RESIZED: rt.requestRedraw(); break;
+          default: break;
         }
         break;
       default: break;
@@ -112,19 +214,64 @@ void WindowBackend::pump() {
   }
 }
 
+void WindowBackend::waitUntil(double dueMs) {
+  double left = dueMs - nowMs();
+  if (left < kMinWaitMs) return;
+  // Rounded up: waking a little late costs nothing, waking early costs another wait.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left)));
+}
+
+void WindowBackend::presented(bool waitedBefore) {
+  double previous = _lastPresentMs;
+  _lastPresentMs = nowMs();
+  if (!_shownOnce) {
+    _shownOnce = true;
+    trace("Window, first frame shown");
+  }
+  // Back-to-back presents that come much faster than the display refreshes mean the
+  // driver took vsync and does not wait: pace by the clock from then on.
+  if (_vsync && !waitedBefore) {
+    _shortPresents = _lastPresentMs - previous < _periodMs / 2 ? _shortPresents + 1 : 0;
+    if (_shortPresents >= 30) {
+      _vsync = false;
+      trace("Window, presenting does not wait for the display: frames are paced by the clock");
+    }
+  }
+}
+
 void WindowBackend::run() {
   if (!_runtime) return;
-  Uint64 last = SDL_GetPerformanceCounter();
-  double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  double last = nowMs();
+  double due = last;  // when the next frame is due
+  bool waited = true;
   while (!_closed && !_runtime->quitRequested()) {
     pump();
-    Uint64 now = SDL_GetPerformanceCounter();
-    double ms = (now - last) * 1000.0 / freq;
-    last = now;
+    double start = nowMs();
     // A long stall (a dragged window, a breakpoint) must not fast-forward the book.
-    ms = std::min(ms, 100.0);
-    _runtime->frame(ms, true);
-    SDL_RenderPresent(_renderer);
+    double ms = std::min(start - last, 100.0);
+    last = start;
+    // Frames come once a refresh; a late one does not make the next come early.
+    bool tick = start >= due;
+    if (tick) {
+      due += _periodMs;
+      if (due <= start) due = start + _periodMs;
+    }
+    // Input wakes the loop and is handled at once; its picture is drawn at once too
+    // unless a picture went out less than a refresh ago.
+    bool mayDraw = tick || start - _lastPresentMs >= _periodMs;
+    if (_runtime->frame(ms, mayDraw)) {
+      SDL_RenderPresent(_renderer);
+      presented(waited);
+      if (!tick) due = start + _periodMs;
+      if (_vsync) {
+        // Presenting waited for the display: the next frame is due now.
+        due = nowMs();
+        waited = false;
+        continue;
+      }
+    }
+    waitUntil(due);
+    waited = true;
   }
 }
 

@@ -34,6 +34,7 @@ void RenderTexture::draw(DisplayObject& object, std::optional<Matrix> matrix, do
   painter.beginTarget(*_root);
   object.render(painter, state);
   painter.endTarget();
+  markDisplayChanged();
 }
 
 // Erasing is done on the CPU side: the software renderer of headless runs has no
@@ -72,6 +73,7 @@ void RenderTexture::clear(std::uint32_t rgb, double alpha) {
                          static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
   SDL_RenderClear(r);
   SDL_SetRenderTarget(r, old);
+  markDisplayChanged();
 }
 
 std::shared_ptr<PixelData> RenderTexture::readPixels() const { return _root ? _root->readPixels() : nullptr; }
