@@ -27,7 +27,7 @@ HeadlessBackend::~HeadlessBackend() {
   SdlSystem::release();
 }
 
-void HeadlessBackend::frame(double ms, bool draw) { _runtime->frame(ms, draw); }
+bool HeadlessBackend::frame(double ms, bool draw) { return _runtime->frame(ms, draw); }
 
 void HeadlessBackend::advance(double ms, double frameMs, bool draw) {
   if (frameMs <= 0) frameMs = 1000.0 / 60;

@@ -139,9 +139,12 @@ void WindowBackend::readRefreshRate() {
   double hz = kDefaultRefreshHz;
   if (SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 && mode.refresh_rate > 0) hz = mode.refresh_rate;
   _periodMs = 1000.0 / hz;
+  // SDL's software renderer reports the vsync it was asked for but presents at once.
   SDL_RendererInfo info;
-  _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  _shortPresents = 0;
+  _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  _backToBackMs = 0;
+  _backToBackCount = 0;
   if (_runtime) _runtime->setWorkBudget(_periodMs * kWorkShare);
   trace("Window, renderer ", rendererName(), ", ", hz, " Hz", _vsync ? ", vsync" : "");
 }
@@ -215,28 +218,47 @@ void WindowBackend::pump() {
 }
 
 void WindowBackend::waitUntil(double dueMs) {
-  double left = dueMs - nowMs();
-  if (left < kMinWaitMs) return;
-  // Rounded up: waking a little late costs nothing, waking early costs another wait.
-  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left)));
+  // SDL counts the timeout in whole milliseconds and may end it a little early: wait
+  // again for what is left unless an event came.
+  for (double left = dueMs - nowMs(); left >= kMinWaitMs; left = dueMs - nowMs())
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left))) == 1) return;
 }
 
-void WindowBackend::presented(bool waitedBefore) {
+void WindowBackend::presented(bool backToBack) {
   double previous = _lastPresentMs;
   _lastPresentMs = nowMs();
   if (!_shownOnce) {
     _shownOnce = true;
     trace("Window, first frame shown");
   }
-  // Back-to-back presents that come much faster than the display refreshes mean the
-  // driver took vsync and does not wait: pace by the clock from then on.
-  if (_vsync && !waitedBefore) {
-    _shortPresents = _lastPresentMs - previous < _periodMs / 2 ? _shortPresents + 1 : 0;
-    if (_shortPresents >= 30) {
-      _vsync = false;
-      trace("Window, presenting does not wait for the display: frames are paced by the clock");
-    }
+  // A driver may take vsync and not wait (virtual displays): pictures presented one
+  // right after the other then come faster than the display refreshes. Frames are
+  // paced by the clock once that is seen over a second's worth of them.
+  if (!_vsync || !backToBack) return;
+  constexpr int kSamples = 60;
+  _backToBackMs += _lastPresentMs - previous;
+  if (++_backToBackCount < kSamples) return;
+  if (_backToBackMs / kSamples < _periodMs * 0.95) {
+    _vsync = false;
+    trace("Window, presenting does not wait for the display: frames are paced by the clock");
   }
+  _backToBackMs = 0;
+  _backToBackCount = 0;
+}
+
+void WindowBackend::countFrame(double startMs) {
+  // For the debug trace: how many frames ran and how many were drawn, every few seconds.
+  constexpr double kReportMs = 10000;
+  if (_reportStartMs < 0) _reportStartMs = startMs;
+  ++_framesRun;
+  ++_totalRun;
+  if (startMs - _reportStartMs < kReportMs) return;
+  double seconds = (startMs - _reportStartMs) / 1000;
+  trace("Window, frames in the last ", std::lround(seconds), " s: ", _framesRun, " run, ", _framesDrawn, " drawn (",
+        std::lround(_framesDrawn / seconds), " a second)");
+  _reportStartMs = startMs;
+  _framesRun = 0;
+  _framesDrawn = 0;
 }
 
 void WindowBackend::run() {
@@ -251,7 +273,7 @@ void WindowBackend::run() {
     double ms = std::min(start - last, 100.0);
     last = start;
     // Frames come once a refresh; a late one does not make the next come early.
-    bool tick = start >= due;
+    bool tick = start >= due - kMinWaitMs;
     if (tick) {
       due += _periodMs;
       if (due <= start) due = start + _periodMs;
@@ -259,9 +281,12 @@ void WindowBackend::run() {
     // Input wakes the loop and is handled at once; its picture is drawn at once too
     // unless a picture went out less than a refresh ago.
     bool mayDraw = tick || start - _lastPresentMs >= _periodMs;
+    countFrame(start);
     if (_runtime->frame(ms, mayDraw)) {
+      ++_framesDrawn;
+      ++_totalDrawn;
       SDL_RenderPresent(_renderer);
-      presented(waited);
+      presented(!waited);
       if (!tick) due = start + _periodMs;
       if (_vsync) {
         // Presenting waited for the display: the next frame is due now.

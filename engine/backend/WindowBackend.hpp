@@ -42,6 +42,9 @@ class WindowBackend {
   // The renderer's name ("opengl", "software"...) and the display's frame period.
   std::string rendererName() const;
   double framePeriodMs() const { return _periodMs; }
+  // Frames run and frames drawn (and presented) since the window opened.
+  long framesRun() const { return _totalRun; }
+  long framesDrawn() const { return _totalDrawn; }
 
  private:
   void createRenderer();
@@ -50,7 +53,8 @@ class WindowBackend {
   // Sleeps until the time given (milliseconds of the performance counter) or until an
   // event arrives, whichever is first.
   void waitUntil(double dueMs);
-  void presented(bool waitedBefore);
+  void presented(bool backToBack);
+  void countFrame(double startMs);
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   std::unique_ptr<Runtime> _runtime;
@@ -60,9 +64,13 @@ class WindowBackend {
   // Presenting waits for the display; checked as frames go (some drivers accept vsync
   // and never wait).
   bool _vsync = false;
-  int _shortPresents = 0;
+  double _backToBackMs = 0;
+  int _backToBackCount = 0;
   double _lastPresentMs = -1e9;
   bool _shownOnce = false;
+  double _reportStartMs = -1;
+  long _framesRun = 0, _framesDrawn = 0;
+  long _totalRun = 0, _totalDrawn = 0;
 };
 
 }  // namespace engine
