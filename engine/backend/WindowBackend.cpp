@@ -5,7 +5,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include <unistd.h>
 
 #include "engine/backend/SdlSystem.hpp"
 #include "engine/core/Trace.hpp"
@@ -48,6 +55,35 @@ bool glRasterisesInSoftware(SDL_Renderer* renderer) {
   for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
     if (gl.find(soft) != std::string::npos) return true;
   return false;
+}
+// Without a GPU device node GL can only be Mesa's CPU rasteriser, and starting it costs
+// a good part of a second: the software renderer is taken without asking GL.
+// LIBGL_ALWAYS_SOFTWARE asks Mesa for the CPU rasteriser outright.
+bool mayHaveGpu() {
+  const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (forced && *forced && std::string(forced) != "0") return false;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  // The proprietary NVIDIA driver brings its own GL without DRI nodes.
+  return std::filesystem::exists("/dev/nvidia0", ec);
+}
+// Milliseconds since the process started (10 ms steps), for the start-up trace.
+double processAgeMs() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the command name (which may hold blanks) end with ')'.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i < 22 && fields >> field;) ++i;
+  unsigned long long startTicks = 0;
+  if (!(fields >> startTicks)) return 0;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (now.tv_sec + now.tv_nsec / 1e9 - startTicks / ticks) * 1000;
 }
 }  // namespace
 
@@ -105,20 +141,29 @@ void WindowBackend::createRenderer() {
   const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
   const Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
   // SDL_RENDER_DRIVER names the renderer outright.
-  const bool chosen = hintSet(SDL_HINT_RENDER_DRIVER);
-  _renderer = SDL_CreateRenderer(_window, -1, accelerated);
-  if (_renderer && !chosen && glRasterisesInSoftware(_renderer)) {
-    // GL on the CPU spends several cores on every frame; SDL's own software renderer
-    // draws the same picture on one, faster.
-    trace("Window, GL draws in software: using the software renderer");
-    SDL_DestroyRenderer(_renderer);
-    _renderer = nullptr;
-  }
-  if (_renderer) return;
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool chosen = named && *named;
   // The software renderer's picture goes to the window as it is (shared memory on X11),
   // not through a GL texture, unless SDL_FRAMEBUFFER_ACCELERATION says otherwise.
   const bool framebufferChosen = hintSet(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-  if (!framebufferChosen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  auto plainFramebuffer = [framebufferChosen] {
+    if (!framebufferChosen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  };
+  if (chosen && SDL_strcasecmp(named, "software") == 0) plainFramebuffer();
+  if (chosen || mayHaveGpu()) {
+    _renderer = SDL_CreateRenderer(_window, -1, accelerated);
+    if (_renderer && !chosen && glRasterisesInSoftware(_renderer)) {
+      // GL on the CPU spends several cores on every frame; SDL's own software renderer
+      // draws the same picture on one, faster.
+      trace("Window, GL draws in software: using the software renderer");
+      SDL_DestroyRenderer(_renderer);
+      _renderer = nullptr;
+    }
+    if (_renderer) return;
+  } else {
+    trace("Window, no GPU device: using the software renderer");
+  }
+  plainFramebuffer();
   _renderer = SDL_CreateRenderer(_window, -1, software);
   if (!_renderer && !framebufferChosen) {
     // A video driver without a plain framebuffer (Wayland) needs the texture path.
@@ -229,7 +274,7 @@ void WindowBackend::presented(bool backToBack) {
   _lastPresentMs = nowMs();
   if (!_shownOnce) {
     _shownOnce = true;
-    trace("Window, first frame shown");
+    trace("Window, first frame shown ", std::lround(processAgeMs()), " ms after the program started");
   }
   // A driver may take vsync and not wait (virtual displays): pictures presented one
   // right after the other then come faster than the display refreshes. Frames are
