@@ -179,6 +179,8 @@ void BM_PageFrame(benchmark::State& state) {
     state.SkipWithError(("the page did not open: " + label(p)).c_str());
     return;
   }
+  // The page stands in for the screens above the book menu, which would hide it.
+  if (Main::homeContainer->bookContainer) Main::homeContainer->bookContainer->setVisible(false);
   book.backend->advance(1000);
   if (const char* dir = std::getenv("PAGE_BENCH_SHOTS"))
     book.backend->screenshot(std::string(dir) + "/page-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(2)) + ".png");
@@ -203,7 +205,7 @@ void BM_GameFrame(benchmark::State& state) {
   home->objNo = row.objNo;
   home->objsNo = static_cast<int>(GameObjectTable::rows().size());
   home->state = Constants::OBJECT;
-  // The book menu's buttons go, as a page's opening hides them.
+  // The page stands in for the screens above the book menu, which would hide it.
   if (home->bookContainer) home->bookContainer->setVisible(false);
   std::shared_ptr<ExerciseBase> game;
   const char* kind = "";
