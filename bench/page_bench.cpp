@@ -277,7 +277,15 @@ void BM_PageOpen(benchmark::State& state) {
       return;
     }
     book.runtime().setWorkBudget(loop == Loop::PacedBudget ? kPeriodMs * 0.75 : 0);
-    for (const auto& p : reachable()) {
+    const std::vector<Position> pages = reachable();
+    // A first pass warms the caches a program has after its first pages (fonts, files).
+    for (std::size_t i = 0; i < pages.size() && i < 40; ++i) {
+      const Position& p = pages[i];
+      auto page = book.open(p.type, p.unit, p.part, p.obj, p.objs);
+      book.until([&] { return Book::built(page); }, 10000);
+      book.close(page);
+    }
+    for (const auto& p : pages) {
       auto start = Clock::now();
       auto page = book.open(p.type, p.unit, p.part, p.obj, p.objs);
       bool done = false;

@@ -56,6 +56,7 @@ bool glRasterisesInSoftware(SDL_Renderer* renderer) {
     if (gl.find(soft) != std::string::npos) return true;
   return false;
 }
+
 // Without a GPU device node GL can only be Mesa's CPU rasteriser, and starting it costs
 // a good part of a second: the software renderer is taken without asking GL.
 // LIBGL_ALWAYS_SOFTWARE asks Mesa for the CPU rasteriser outright.
@@ -70,6 +71,7 @@ bool mayHaveGpu() {
   // The proprietary NVIDIA driver brings its own GL without DRI nodes.
   return std::filesystem::exists("/dev/nvidia0", ec);
 }
+
 // Milliseconds since the process started (10 ms steps), for the start-up trace.
 double processAgeMs() {
   std::ifstream stat("/proc/self/stat");
@@ -110,10 +112,10 @@ WindowBackend::WindowBackend(const WindowOptions& o) {
     trace("Window, no renderer: ", SDL_GetError());
     return;
   }
-  readRefreshRate();
   // Keep the display awake while the book is open.
   SDL_DisableScreenSaver();
   _runtime = std::make_unique<Runtime>(_renderer, o.stageWidth, o.stageHeight);
+  readRefreshRate();
   int ow, oh;
   outputSize(ow, oh);
   _runtime->setViewport(Rect(0, 0, ow, oh));

@@ -41,6 +41,9 @@ TEST(WindowLoop, AStillWindowWaitsForEachFrameAndPresentsOnlyItsFirstPicture) {
   ASSERT_TRUE(window.ok());
   EXPECT_EQ(window.rendererName(), "software");
   EXPECT_NEAR(window.framePeriodMs(), 1000.0 / 60, 1e-6);  // the dummy display tells no rate
+  // Loading may fill most of each frame, not count files.
+  EXPECT_GT(window.runtime().workBudget(), 0);
+  EXPECT_LT(window.runtime().workBudget(), window.framePeriodMs());
   window.runtime().stage().addChild(Quad::create(100, 100, 0xFF0000));
 
   double elapsed = runFor(window, 300);
