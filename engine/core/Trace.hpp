@@ -18,6 +18,16 @@ void setTraceSink(TraceSink sink);
 // so that tests see every line.
 void traceLine(const std::string& line);
 
+// While one is alive, trace lines are dropped: for work done only to ask objects what
+// they need (the demo book's declarations), whose traces say nothing about the run.
+class TraceMute {
+ public:
+  TraceMute();
+  ~TraceMute();
+  TraceMute(const TraceMute&) = delete;
+  TraceMute& operator=(const TraceMute&) = delete;
+};
+
 template <class... Args>
 void trace(const Args&... args) {
   std::ostringstream out;

@@ -36,7 +36,9 @@ bool sameSpec(const PlaceholderSpec& a, const PlaceholderSpec& b) {
          a.frameText == b.frameText;
 }
 
-std::string sizeText(const PlaceholderSpec& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+std::string sizeText(const PlaceholderSpec& s) {
+  return std::to_string(s.width) + "x" + std::to_string(s.height) + " \"" + s.label + "\" (" + s.look + ")";
+}
 
 std::string frameName(const DeclaredFrames& f, int i) {
   std::string number = std::to_string(f.first + i);

@@ -68,26 +68,91 @@ void forEachObjectFolder(const std::function<void(const std::string&, int, int, 
   }
 }
 
+namespace {
+// The panels and the video a few objects also get, so those buttons can be tried.
+void declareExtras(AssetDeclarations& out, const std::string& type, int unit, int part, int obj, const std::string& folder,
+                   demo::ObjectExtras& extras) {
+  for (const Extra& e : kExtras) {
+    if (type != e.type || unit != e.unit || part != e.part || obj != e.obj) continue;
+    extras.showText = e.showText;
+    extras.grammar = e.grammar;
+    if (e.video) {
+      std::string stem = type + std::to_string(unit) + "_part" + std::to_string(part) + "_obj" + std::to_string(obj);
+      DeclaredVideo v;
+      v.folder = "assets/videos";
+      v.fileName = stem + ".mp4";
+      v.seconds = 4;
+      v.captions = true;
+      v.label = type + " " + std::to_string(unit) + " / part " + std::to_string(part) + " / object " + std::to_string(obj);
+      v.captionLines = {"Look at the picture.", "What can you see?", "Say it with me!"};
+      out.video(v);
+      out.file({folder, "video.xml", VideoDescriptionXml::toXml({VideoDescriptionXml::page("../assets/videos/" + v.fileName, true)})});
+    }
+  }
+}
+
+demo::ObjectExtras pageSoundOf(int part, int obj) {
+  // Every object has its page sound; an exercise that needs a longer one declares it
+  // again with its own length (the longest wins).
+  demo::ObjectExtras extras;
+  extras.pageSound = true;
+  extras.pageSoundWords = "Part " + std::to_string(part) + ". Number " + std::to_string(obj) + ". Listen and point.";
+  extras.pageSoundMs = 4000;
+  return extras;
+}
+}  // namespace
+
+std::vector<TableCase> tableCases() {
+  std::vector<TableCase> out;
+  for (const PageTable* table : PageTables::all()) {
+    const bool fixed = kFixedTypes.count(table->unitType) > 0;
+    const int unit = fixed ? 1 : table->number;
+    if (table->anyObject) {
+      // One case for every object the part screen offers.
+      int objs = PartContainerParams::getParameters(table->unitType, unit, 1).objsNo();
+      for (int o = 1; o <= objs; ++o) out.push_back({table, &*table->anyObject, table->unitType, unit, 1, o});
+    }
+    for (const auto& record : table->objects)
+      out.push_back({table, &record, table->unitType, unit, table->switchOnPart ? record.part : 1, record.obj});
+  }
+  return out;
+}
+
 void declarePageAssets(AssetDeclarations& out) {
   using L = PlaceholderPage::Layout;
   const std::string prefix = DisplayExercise::FILES_PREFIX;
+  std::set<std::string> declared;
+
+  // Every case of every table, whether a menu leads there or not: its items name what
+  // they need.
+  for (const TableCase& c : tableCases()) {
+    ExercisePosition position;
+    position.bookNo = 1;
+    position.unitType = c.unitType;
+    position.unitNo = c.unitNo;
+    position.partNo = c.partNo;
+    position.objNo = c.objNo;
+    std::string folder = ExerciseBase::objectFolder(position);
+    ItemBuilders::declareObject(*c.table, *c.record, position, out);
+    demo::ObjectExtras extras = pageSoundOf(c.partNo, c.objNo);
+    // An exercise that says what its page sound speaks (and how long it lasts) wins.
+    const std::string pageSound = "obj" + std::to_string(c.objNo);
+    for (const auto& sound : out.sounds)
+      if (sound.folder == folder && sound.name == pageSound) extras.pageSound = false;
+    declareExtras(out, c.unitType, c.unitNo, c.partNo, c.objNo, folder, extras);
+    demo::declareObjectExtras(out, folder, c.objNo, extras);
+    declared.insert(folder);
+  }
+
+  // The part screens' objects of pages not built from a table show a placeholder.
   forEachObjectFolder([&](const std::string& type, int unit, int part, int obj) {
     std::string folder = folderOf(type, unit, part, obj);
-    // Every object has its page sound; a builder that needs a longer one declares it
-    // again with its own length (the longest wins).
-    demo::ObjectExtras extras;
-    extras.pageSound = true;
-    extras.pageSoundWords = "Part " + std::to_string(part) + ". Number " + std::to_string(obj) + ". Listen and point.";
-    extras.pageSoundMs = 4000;
-
-    // A page built from its table: its items name what they need.
-    if (const PageTable* table = tableFor(type, unit)) {
-      if (const ObjectRecord* record = table->find(part, obj)) {
-        for (const auto& item : record->items)
-          if (const ItemBuilder* b = ItemBuilders::find(item.kind)) b->declare(item, folder, out);
-        demo::declareObjectExtras(out, folder, obj, extras);
-        return;
-      }
+    if (declared.count(folder)) return;
+    demo::ObjectExtras extras = pageSoundOf(part, obj);
+    if (tableFor(type, unit)) {
+      // A row the table has no case for builds nothing: its page sound is all.
+      demo::declareObjectExtras(out, folder, obj, extras);
+      return;
     }
     std::string where = type + " " + std::to_string(unit) + " / part " + std::to_string(part) + " / object " + std::to_string(obj);
 
@@ -109,23 +174,7 @@ void declarePageAssets(AssetDeclarations& out) {
     bg.look = "photo";
     out.picture(bg);
 
-    for (const Extra& e : kExtras) {
-      if (type != e.type || unit != e.unit || part != e.part || obj != e.obj) continue;
-      extras.showText = e.showText;
-      extras.grammar = e.grammar;
-      if (e.video) {
-        std::string stem = type + std::to_string(unit) + "_part" + std::to_string(part) + "_obj" + std::to_string(obj);
-        DeclaredVideo v;
-        v.folder = "assets/videos";
-        v.fileName = stem + ".mp4";
-        v.seconds = 4;
-        v.captions = true;
-        v.label = where;
-        v.captionLines = {"Look at the picture.", "What can you see?", "Say it with me!"};
-        out.video(v);
-        out.file({folder, "video.xml", VideoDescriptionXml::toXml({VideoDescriptionXml::page("../assets/videos/" + v.fileName, true)})});
-      }
-    }
+    declareExtras(out, type, unit, part, obj, folder, extras);
     demo::declareObjectExtras(out, folder, obj, extras);
   });
 }

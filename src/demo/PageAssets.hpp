@@ -1,10 +1,24 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "demo/AssetDeclarations.hpp"
 
 namespace ebook {
+
+struct PageTable;
+struct ObjectRecord;
+
+// One case of a page table at its place in the book.
+struct TableCase {
+  const PageTable* table;
+  const ObjectRecord* record;
+  std::string unitType;
+  int unitNo, partNo, objNo;
+};
+// Every case of every table, in table order.
+std::vector<TableCase> tableCases();
 
 // Every object folder the part table leads to, in book 1: (unit type, unit, part, objects).
 void forEachObjectFolder(const std::function<void(const std::string& unitType, int unitNo, int partNo, int objNo)>& fn);

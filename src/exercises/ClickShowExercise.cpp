@@ -26,6 +26,7 @@ engine::ImagePtr ClickShowExercise::placePicture(const std::string& suffix, cons
   auto image = engine::Image::create(assets->getTexture(pictureName));
   image->setName(pictureName);
   image->setPosition(p.x, p.y);
+  image->setTouchable(false);
   image->setWidth(image->width() * p.scale);
   image->setHeight(image->height() * p.scale);
   image->setSmoothing(true);

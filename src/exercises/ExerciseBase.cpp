@@ -127,6 +127,8 @@ engine::ImagePtr ExerciseBase::addPicture(const std::string& suffix, const std::
   }
   auto image = engine::Image::create(assets->getTexture(pictureName));
   image->setName(pictureName);
+  // Decoration: taps go through it to the items and pieces beneath.
+  image->setTouchable(false);
   addChild(image);
   if (x) image->setX(*x);
   if (y) image->setY(*y);
@@ -192,6 +194,7 @@ void ExerciseBase::initCustomTxts() {
     customTextImage = engine::Image::create(customTextBitmapData->texture());
     customTextImage->setSmoothing(true);
     customTextImage->setName("customTexts");
+    customTextImage->setTouchable(false);
     customTextImage->setPosition(bounds.x, bounds.y);
     addChild(customTextImage);
   }

@@ -95,6 +95,9 @@ class ExerciseBase : public engine::Sprite, public Unloadable {
   bool isBuilt() const { return _built; }
   // The files the exercise's configuration needs.
   virtual void declareAssets(AssetDeclarations& out) const;
+  // Set only while declaring: what the demo book's placeholder files of a kind that
+  // reads its folder should say ({"words": [...]}); empty otherwise.
+  nlohmann::json demoContent;
 
   // "assets/books/book1/unit/1/part1/obj1" for a position.
   static std::string objectFolder(const ExercisePosition& position);

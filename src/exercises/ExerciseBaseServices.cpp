@@ -209,4 +209,12 @@ void ExerciseBaseServices::install(ExerciseShell* shell, ExerciseNaviBar* naviBa
   gSounds = sounds;
 }
 
+void ExerciseBaseServices::installed(ExerciseShell*& shell, ExerciseNaviBar*& naviBar, ExerciseAudioPlayer*& audio,
+                                     ExerciseSounds*& sounds) {
+  shell = gShell;
+  naviBar = gNaviBar;
+  audio = gAudio;
+  sounds = gSounds;
+}
+
 }  // namespace ebook

@@ -118,6 +118,9 @@ class ExerciseBaseServices {
 
   // Installs replacements (none restores the program's own); tests use Scoped.
   static void install(ExerciseShell* shell, ExerciseNaviBar* naviBar, ExerciseAudioPlayer* audio, ExerciseSounds* sounds);
+  // What is installed now (none where the program's own serve).
+  static void installed(ExerciseShell*& shell, ExerciseNaviBar*& naviBar, ExerciseAudioPlayer*& audio,
+                        ExerciseSounds*& sounds);
 
   class Scoped {
    public:

@@ -49,6 +49,7 @@ engine::ImagePtr FlashcardsExercise::placePicture(const std::string& suffix, con
   auto image = engine::Image::create(assets->getTexture(pictureName));
   image->setName(pictureName);
   image->setPosition(std::trunc(x.value_or(0)), std::trunc(y.value_or(0)));
+  image->setTouchable(false);
   double p = percent.value_or(1);
   if (p != 1) {
     image->setWidth(std::trunc(image->width() * p));
@@ -149,13 +150,20 @@ void FlashcardsExercise::unload() {
 
 void FlashcardsExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  for (const auto& card : _flashcards) {
+  // The demo book's cards say the words the page gives them ({"words": [...]}), in
+  // card order; else their number.
+  std::vector<std::string> words;
+  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
+  for (std::size_t i = 0; i < _flashcards.size(); ++i) {
+    const auto& card = _flashcards[i];
+    const std::string word = i < words.size() ? words[i] : "card " + card->image();
     DeclaredPicture p;
     p.folder = Flashcard::PICTURE_FOLDER;
     p.name = card->image();
-    p.width = 400;
-    p.height = 300;
-    p.label = "card " + card->image();
+    // The size the flash-card window's pictures have: the two share the folder.
+    p.width = 440;
+    p.height = 330;
+    p.label = word;
     p.look = "photo";
     out.picture(p);
     for (const auto& s : card->sounds()) {
@@ -163,7 +171,7 @@ void FlashcardsExercise::declareAssets(AssetDeclarations& out) const {
       d.folder = objectFolder();
       d.name = s;
       d.minMs = 800;
-      d.words = "Card " + card->image() + ".";
+      d.words = word + ".";
       out.sound(d);
     }
   }

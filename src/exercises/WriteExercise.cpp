@@ -29,6 +29,7 @@ engine::ImagePtr WriteExercise::placePicture(const std::string& suffix, const st
   auto image = engine::Image::create(assets->getTexture(pictureName));
   image->setName(pictureName);
   image->setPosition(record->x, record->y);
+  image->setTouchable(false);
   image->setWidth(image->width() * record->scale);
   image->setHeight(image->height() * record->scale);
   addChild(image);

@@ -117,10 +117,14 @@ void PartContainer::buttonTouched(const std::string& name) {
   } catch (const std::exception&) {
     return;
   }
+  openObject(k, static_cast<int>(_exButtons.size()));
+}
+
+void PartContainer::openObject(int objNo, int objsNo) {
   auto* home = ScreenContext::home();
-  if (!home) return;
-  home->objNo = k;
-  home->objsNo = static_cast<int>(_exButtons.size());
+  if (!home || _unloaded) return;
+  home->objNo = objNo;
+  home->objsNo = objsNo;
   engine::trace("Loading, Book : ", home->bookNo, ", Section : ", home->sectionNo, ", Unit Type_No : ", home->unitType,
                 "_", home->unitNo, ", Part : ", home->partNo, ", obj : ", home->objNo);
   try {

@@ -37,6 +37,9 @@ class PartContainer : public MenuScreen {
 
   // Replaces the open page by a new page for the home container's position.
   void loadExercise();
+  // What a tap on an object's button does: the position takes the object and the
+  // count, and its page opens.
+  void openObject(int objNo, int objsNo);
   void unload() override;
   void getPartParameters(const std::string& unitType, int unitNo);
 

@@ -165,8 +165,10 @@ TEST(ScriptedRun, SongsBackHomeAUnitPageWithItsSoundAndTheExitScreen) {
 
   // The exit screen silences it; "no" closes the screen and the player stays stopped.
   w.tapObject(*Main::topBar->exitButton);
-  ASSERT_EQ(Main::onTopSprite->numChildren(), 1);
-  auto exit = std::dynamic_pointer_cast<ExitScreen>(Main::onTopSprite->getChildAt(0));
+  // The exit screen opens on top of the overlay layer (over the page's hint banner).
+  const int layers = Main::onTopSprite->numChildren();
+  ASSERT_GE(layers, 1);
+  auto exit = std::dynamic_pointer_cast<ExitScreen>(Main::onTopSprite->getChildAt(layers - 1));
   ASSERT_TRUE(exit);
   ASSERT_TRUE(w.waitFor([&] { return exit->isLoaded(); }));
   EXPECT_EQ(w.player().state(), "isStopped");
@@ -175,7 +177,7 @@ TEST(ScriptedRun, SongsBackHomeAUnitPageWithItsSoundAndTheExitScreen) {
   w.app.advance(300);
   w.app.screenshot("scripted-3-exit-screen.png");
   w.tapObject(*exit->animation()->clip(ExitAnimation::NO_BTN));
-  EXPECT_EQ(Main::onTopSprite->numChildren(), 0);
+  EXPECT_EQ(Main::onTopSprite->numChildren(), layers - 1);
   EXPECT_FALSE(engine::Host::instance().exitRequested());
   EXPECT_EQ(w.player().state(), "isStopped");
   EXPECT_TRUE(w.player().playButton()->touchable());

@@ -21,8 +21,9 @@ PageTable sampleTable() {
   t.stem = "Unit";
   t.number = 42;
   t.unitType = "unit";
-  t.loadErrorTrace = "Unit 42 Exercise Load Error !!!";
-  t.loadingTracePrefix = "Unit ";
+  t.objectDefaultTrace = "Unit {unit} Exercise Load Error !!!";
+  t.partDefaultTrace = "Unit {unit} Exercise Load Error !!!";
+  t.loadingTrace = "Unit {unit}, loading exercise : {obj}/{objs}";
   ObjectRecord display;
   display.part = 2;
   display.obj = 1;
@@ -98,11 +99,20 @@ TEST_F(RecordPages, BuildersDeclareWhatTheRecordAsksOfTheFolder) {
   AssetDeclarations d;
   const ObjectRecord* r = table.find(2, 1);
   ASSERT_TRUE(r);
-  for (auto& item : r->items) ItemBuilders::find(item.kind)->declare(item, "assets/books/book1/unit/42/part2/obj1", d);
+  ExercisePosition at;
+  at.unitNo = 42;
+  at.partNo = 2;
+  at.objNo = 1;
+  std::vector<std::string> errors;
+  ItemBuilders::declareObject(table, *r, at, d, &errors);
+  EXPECT_TRUE(errors.empty());
   std::vector<std::string> names;
-  for (auto& p : d.pictures) names.push_back(p.name);
+  for (auto& p : d.pictures) {
+    names.push_back(p.name);
+    EXPECT_EQ(p.folder, "assets/books/book1/unit/42/part2/obj1");
+  }
   EXPECT_EQ(names, (std::vector<std::string>{"display_rubrik", "display_BG"}));
   AssetDeclarations none;
-  for (auto& item : table.find(2, 2)->items) ItemBuilders::find(item.kind)->declare(item, "x", none);
+  ItemBuilders::declareObject(table, *table.find(2, 2), at, none, &errors);
   EXPECT_TRUE(none.pictures.empty());
 }

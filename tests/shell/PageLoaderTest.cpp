@@ -19,6 +19,7 @@
 #include "screens/UnitContainer.hpp"
 #include "support/HeadlessApp.hpp"
 #include "unitTypes/PageRegistry.hpp"
+#include "unitTypes/records/PageTables.hpp"
 
 using namespace ebook;
 
@@ -88,9 +89,15 @@ TEST(PageRegistry, EveryNameBuildsAPageOnItsWhiteCover) {
     EXPECT_DOUBLE_EQ(cover->quadHeight(), 582);
     EXPECT_TRUE(page->onTopSprite);
     EXPECT_TRUE(page->bravo);
-    // Until its real class lands, each page shows one display exercise on its folder.
-    EXPECT_EQ(page->childrenEx, 1);
-    EXPECT_TRUE(std::dynamic_pointer_cast<DisplayExercise>(page->exercise));
+    // A page not yet built from a table shows one display exercise on its folder; the
+    // pages of the tables are held to their cases in tests/pages.
+    const std::string stem = n.substr(n.rfind('.') + 1);
+    bool tabled = false;
+    for (const auto* t : PageTables::all()) tabled = tabled || t->stem + std::to_string(t->number) == stem;
+    if (!tabled) {
+      EXPECT_EQ(page->childrenEx, 1);
+      EXPECT_TRUE(std::dynamic_pointer_cast<DisplayExercise>(page->exercise));
+    }
     page->unload();
   }
 }

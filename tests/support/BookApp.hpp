@@ -25,7 +25,7 @@ class BookApp {
   ebook::Application& application() { return *_application; }
   ebook::Main& root() { return *_application->root(); }
 
-  void advance(double ms) { _app->advance(ms); }
+  void advance(double ms, double frameMs = 1000.0 / 60) { _app->advance(ms, frameMs); }
   // Taps a point of the 1024 by 768 layout (mapped onto a large stage when there is one).
   void tapLayout(double x, double y);
   std::string screenshot(const std::string& name) { return _app->screenshot(name); }

@@ -1,5 +1,7 @@
 #include "exercises/point/PointExercise.hpp"
 
+#include "demo/PointExerciseAssets.hpp"
+
 #include <algorithm>
 #include <exception>
 
@@ -175,6 +177,13 @@ void PointExercise::unload() {
     engine::trace(name(), ", unload error.");
   }
   ExerciseBase::unload();
+}
+
+void PointExercise::declareAssets(AssetDeclarations& out) const {
+  ExerciseBase::declareAssets(out);
+  std::vector<std::string> words{"one", "two", "three"};
+  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
+  demo::declarePointObject(out, objectFolder(), position().objNo, words);
 }
 
 }  // namespace ebook

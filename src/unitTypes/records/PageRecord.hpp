@@ -5,20 +5,30 @@
 // class needs, and declares the files the record asks of the object folder.
 //
 // How a record is written:
-//  - `kind` is the class name ("KaraokeExercise").
+//  - `kind` is the class name ("KaraokeExercise"), or one of the page's own pieces:
+//    "MyScrollPane" (a pane whose `content` items go into it, unregistered), "Quad" (a
+//    plain quad, the height of a pane's content), "ScoreBox" (over exercises of the same
+//    object).
+//  - `id` names the item for a later one of the same object: the scrolling karaoke's
+//    "pane" argument, the score box's "exercises" argument.
 //  - `args` holds the constructor's arguments by name: "notification" (the hint list,
-//    e.g. [["audioPlayer"]]), "text" (its text), and the kind's own ("font", "words",
-//    "pane", ...).
+//    e.g. [["audioPlayer"]]), "text" (its text), and the kind's own ("font", "pane",
+//    "words", ...).
 //  - `settings` holds one entry per setter, adder or property, keyed by its name as the
 //    class has it ("setKaraokeTimes", "addFlashcard", "helpOn", "firstClicked"):
 //      a setter of one argument takes the value; a setter of several takes an array of
 //      them in order ("setAfterFormat": [font, size, colour, bold, italic, hAlign, vAlign]);
 //      an adder takes an array with one entry per call (each entry its argument, or an
 //      array of arguments); a property takes its value.
-//    The placement of every exercise is "x", "y", "rubrik": {"exists", "x", "y",
-//    "percent"} and "background": {"exists", "x", "y", "percent"}.
+//    Shared by every exercise: "x", "y", "rubrik": {"exists", "x", "y", "percent"},
+//    "background": {...}, "forceBravo", and "customTexts" (static texts drawn under the
+//    items: one {text, x, y, width, height, font, size, color, bold, hAlign, vAlign}
+//    each, defaults as the shell's custom text).
 //    A builder applies the entries in the order its class needs, whatever their order
-//    in the record.
+//    in the record; an unknown key is an error the validator reports.
+//  - `demo` is for the demo book only: {"video": [caption lines]} gives the folder a
+//    captioned video lesson and its description; {"words": [...]} names what the
+//    placeholder files of a kind that reads its folder show.
 //  - Positions are [x, y] pairs, sizes [width, height], answers 1-based item numbers.
 #include <optional>
 #include <string>
@@ -34,9 +44,14 @@ struct ItemRecord {
   std::string kind;               // the class name: "DisplayExercise", "KaraokeExercise", "MyScrollPane"...
   nlohmann::json args = nullptr;  // constructor arguments, by name ("notification", "text", "font", ...)
   nlohmann::json settings = nlohmann::json::object();  // what the setters and adders get, by name
+  std::string id{};               // for a later item's reference; empty: none
+  std::vector<ItemRecord> content{};  // what a container item holds (a scroll pane's content)
+  // What the demo book writes for the files a real object folder would hold (words of
+  // a parameter file, a video lesson); never read when the page is built.
+  nlohmann::json demo = nullptr;
 };
 
-// One case of a page's switch.
+// One case of a page's switch. A case with texts and no items is a texts-only case.
 struct ObjectRecord {
   int part = 1;
   int obj = 1;
@@ -49,22 +64,45 @@ struct ObjectRecord {
 
 // The cases of one page class.
 struct PageTable {
-  std::string stem;   // "Unit"
-  int number = 0;     // 1 for Unit1
+  std::string stem;      // "Unit"
+  int number = 0;        // 1 for Unit1
   std::string unitType;  // "unit": the folder the objects live in
   bool switchOnPart = true;  // part then object; false: object alone (part 1)
   std::vector<ObjectRecord> objects;
-  // Object numbers past a part's buttons that build nothing and trace nothing.
+  // Cases that build nothing and trace nothing.
   std::vector<std::pair<int, int>> spareCases;
-  // Written for a part or object without a case.
-  std::string loadErrorTrace;
-  // The line traced first: "Unit 1, loading exercise : 2/3" is made from it and the position.
-  std::string loadingTracePrefix;
+  // Parts whose switch holds no case and no default branch: any object there is silent.
+  std::vector<int> silentParts;
+  // Built for every object number (a page without a switch); its part and obj are not read.
+  std::optional<ObjectRecord> anyObject;
+
+  // Trace lines; "{unit}", "{part}", "{obj}" and "{objs}" stand for the position's
+  // numbers. First: traced on entry ("Unit {unit}, loading exercise : {obj}/{objs}").
+  std::string loadingTrace;
+  // An object without a case in a part that has cases (or in a page switching on the
+  // object alone).
+  std::string objectDefaultTrace;
+  // A part without any case; empty: the page has no outer default branch.
+  std::string partDefaultTrace;
+  // The video hook also traces "EventListener" on every frame it waits.
+  bool videoHookTracesFrames = true;
+
+  // Set by the constructor before the switch.
+  bool disableShowAll = false;
   bool withWordlist = false;
   bool withBravo = true;
 
   const ObjectRecord* find(int part, int obj) const;
   bool isSpare(int part, int obj) const;
+  bool partHasCases(int part) const;
+  // The trace a position without a case writes ("" for a silent one).
+  std::string defaultTraceFor(int unit, int part, int obj) const;
+  // "Unit {unit}..." with the numbers filled in.
+  static std::string fill(const std::string& pattern, int unit, int part, int obj, int objs);
+  // Every part number with a case, spare case or silent part, ascending.
+  std::vector<int> parts() const;
+  // The largest object number with a case or spare case in the part (0: none).
+  int objectCount(int part) const;
 };
 
 }  // namespace ebook

@@ -2,12 +2,14 @@
 
 namespace ebook {
 
-// Each family's tables, from its own folder. (None yet: their pages are placeholders.)
-using TableList = const std::vector<PageTable>& (*)();
+using TableList = const std::vector<const PageTable*>& (*)();
 
 namespace {
 const std::vector<TableList>& providers() {
-  static const std::vector<TableList> list{};
+  static const std::vector<TableList> list{&unitTables,      &helloTables,   &posterTables,       &writingTables,
+                                           &songTables,      &gameTables,    &grammarVideoTables, &celebrationTables,
+                                           &revisionTables,  &starterTables, &workTables,         &revisionWorkTables,
+                                           &dictionaryTables};
   return list;
 }
 }  // namespace
@@ -16,7 +18,7 @@ const std::vector<const PageTable*>& PageTables::all() {
   static const std::vector<const PageTable*> tables = [] {
     std::vector<const PageTable*> out;
     for (TableList provider : providers())
-      for (const PageTable& t : provider()) out.push_back(&t);
+      for (const PageTable* t : provider()) out.push_back(t);
     return out;
   }();
   return tables;

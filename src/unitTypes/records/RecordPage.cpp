@@ -2,6 +2,7 @@
 
 #include "Main.hpp"
 #include "controls/naviBar/NaviBar.hpp"
+#include "controls/naviBar/NaviBarButton.hpp"
 #include "engine/core/Trace.hpp"
 #include "screens/HomeContainer.hpp"
 #include "unitTypes/records/ItemBuilder.hpp"
@@ -10,27 +11,27 @@ namespace ebook {
 
 RecordPage::RecordPage(const std::string& fullName, const PageTable& table) : UnitTypeBase(fullName), _table(table) {
   HomeContainer* home = Main::homeContainer.get();
-  const int part = home ? home->partNo : 0, obj = home ? home->objNo : 0;
-  engine::trace(table.loadingTracePrefix, home ? home->unitNo : 0, ", loading exercise : ", obj, "/", home ? home->objsNo : 0);
+  const int unit = home ? home->unitNo : 0, obj = home ? home->objNo : 0, objs = home ? home->objsNo : 0;
+  // Families of one part read no part number: whatever part was open before, the
+  // objects are those of part 1.
+  const int part = table.switchOnPart ? (home ? home->partNo : 0) : 1;
+  if (!table.loadingTrace.empty()) engine::trace(PageTable::fill(table.loadingTrace, unit, part, obj, objs));
+  if (table.disableShowAll && home && home->naviBar && home->naviBar->naviBar_showAll)
+    home->naviBar->naviBar_showAll->setState(NaviBarButton::DISABLED);
+
   if (const ObjectRecord* record = table.find(part, obj)) {
-    PageBuildContext context{*this, table, *record, {}};
     if (record->videoHook) {
       // The video exercise hands the object's video description to the bar once its
-      // folder has loaded; the page opens the player on the frame after.
+      // folder has loaded; the poll opens the player on the frame after. A description
+      // left from an earlier page must not open it.
       if (home && home->naviBar) home->naviBar->videoXML = nullptr;
       addEventListener(engine::Event::ENTER_FRAME, "addVideoPlayer", [this](engine::Event&) { addVideoPlayer(); });
     }
-    for (const auto& item : record->items) {
-      const ItemBuilder* builder = ItemBuilders::find(item.kind);
-      if (!builder) {
-        engine::trace(fullName, ", no builder for ", item.kind, " error.");
-        continue;
-      }
-      builder->build(context, item);
-    }
+    ItemBuilders::buildObject(*this, table, *record);
     if (record->texts) setNavibarObjectInfoTexts(record->texts->first, record->texts->second);
-  } else if (!table.isSpare(part, obj)) {
-    engine::trace(table.loadErrorTrace);
+  } else {
+    std::string error = table.defaultTraceFor(unit, part, obj);
+    if (!error.empty()) engine::trace(error);
   }
   initUnitTypeBase(table.withWordlist, table.withBravo);
 }
@@ -40,7 +41,7 @@ UnitTypeBasePtr RecordPage::create(const std::string& fullName, const PageTable&
 }
 
 void RecordPage::addVideoPlayer() {
-  engine::trace("EventListener");
+  if (_table.videoHookTracesFrames) engine::trace("EventListener");
   HomeContainer* home = Main::homeContainer.get();
   if (!home || !home->naviBar || !home->naviBar->videoXML) return;
   engine::trace("VideoXML Loaded");

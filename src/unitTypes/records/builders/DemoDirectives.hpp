@@ -1,0 +1,17 @@
+#pragma once
+// The demo book's part of an item record (`demo`) that no exercise reads: a video
+// lesson in the object folder.
+#include <string>
+
+#include "demo/AssetDeclarations.hpp"
+#include "unitTypes/records/PageRecord.hpp"
+
+namespace ebook {
+
+// {"video": [caption lines]}: a short captioned clip and the folder's "video.xml".
+// {"picture": {"width", "height", "label"}}: the size and words of the exercise's page
+// picture (its prefix followed by "BG"), for a page laid out over a picture of its own.
+void declareDemo(const ItemRecord& item, const std::string& objectFolder, const std::string& prefix,
+                 AssetDeclarations& out);
+
+}  // namespace ebook

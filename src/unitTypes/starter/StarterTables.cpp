@@ -1,0 +1,11 @@
+// The Starter pages that are built from tables: one line per page class.
+#include "unitTypes/records/PageTables.hpp"
+
+namespace ebook {
+
+const std::vector<const PageTable*>& starterTables() {
+  static const std::vector<const PageTable*> list{};
+  return list;
+}
+
+}  // namespace ebook

@@ -1,0 +1,109 @@
+// Every page table of the book against the rules all tables keep: every item of a kind
+// with a builder and only the keys that kind knows; every value taken by its setter;
+// every case once; spare cases and silent parts apart from the built ones; and every
+// object a part screen offers answered by a case.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "demo/AssetDeclarations.hpp"
+#include "demo/PageAssets.hpp"
+#include "exercises/ExerciseBaseServices.hpp"
+#include "screens/parameters/PartContainerParams.hpp"
+#include "unitTypes/PageRegistry.hpp"
+#include "unitTypes/records/ItemBuilder.hpp"
+#include "unitTypes/records/PageTables.hpp"
+
+using namespace ebook;
+
+namespace {
+std::string nameOf(const PageTable& t) { return t.stem + std::to_string(t.number); }
+}  // namespace
+
+TEST(PageTables, EveryItemIsOfAKnownKindWithKnownKeys) {
+  ASSERT_FALSE(PageTables::all().empty());
+  for (const PageTable* t : PageTables::all()) {
+    auto check = [&](const ObjectRecord& r) {
+      for (const auto& problem : ItemBuilders::unknownKeys(r))
+        ADD_FAILURE() << nameOf(*t) << " part " << r.part << " object " << r.obj << ": " << problem;
+    };
+    for (const auto& r : t->objects) check(r);
+    if (t->anyObject) check(*t->anyObject);
+  }
+}
+
+TEST(PageTables, EveryValueIsTakenByItsSetter) {
+  for (const TableCase& c : tableCases()) {
+    ExercisePosition at;
+    at.unitType = c.unitType;
+    at.unitNo = c.unitNo;
+    at.partNo = c.partNo;
+    at.objNo = c.objNo;
+    AssetDeclarations out;
+    std::vector<std::string> errors;
+    ItemBuilders::declareObject(*c.table, *c.record, at, out, &errors);
+    for (const auto& e : errors) ADD_FAILURE() << nameOf(*c.table) << " part " << c.partNo << " object " << c.objNo << ": " << e;
+  }
+}
+
+TEST(PageTables, EachCaseOnceAndSpareCasesApart) {
+  for (const PageTable* t : PageTables::all()) {
+    SCOPED_TRACE(nameOf(*t));
+    EXPECT_FALSE(PageRegistry::find(PageRegistry::fullName(t->stem, t->number)) == nullptr) << "no such page class";
+    std::set<std::pair<int, int>> seen;
+    for (const auto& r : t->objects) {
+      EXPECT_TRUE(seen.insert({r.part, r.obj}).second) << "part " << r.part << " object " << r.obj << " twice";
+      EXPECT_GE(r.obj, 1);
+      if (!t->switchOnPart) EXPECT_EQ(r.part, 1) << "a page without a part switch writes its cases under part 1";
+      for (int p : t->silentParts) EXPECT_NE(r.part, p) << "a silent part with a case";
+    }
+    for (const auto& s : t->spareCases)
+      EXPECT_FALSE(seen.count(s)) << "spare case part " << s.first << " object " << s.second << " also built";
+    EXPECT_FALSE(t->loadingTrace.empty());
+    EXPECT_FALSE(t->objectDefaultTrace.empty());
+    if (t->anyObject) EXPECT_TRUE(t->objects.empty()) << "a page without a switch has no cases";
+  }
+}
+
+TEST(PageTables, EveryObjectAPartScreenOffersHasACase) {
+  // Cases whose kinds have not landed yet.
+  const std::set<std::tuple<std::string, int, int>> pending{{"Unit1", 3, 2}, {"Unit1", 7, 1}};
+  for (const PageTable* t : PageTables::all()) {
+    if (t->anyObject) continue;
+    const bool fixed = t->unitType == "song" || t->unitType == "game" || t->unitType == "poster" || t->unitType == "grammarVideo";
+    const int unit = fixed ? 1 : t->number;
+    for (int part = 1; part <= 8; ++part) {
+      int objs = PartContainerParams::getParameters(t->unitType, unit, part).objsNo();
+      for (int o = 1; o <= objs; ++o)
+        if (!pending.count({nameOf(*t), part, o}))
+        EXPECT_TRUE(t->find(t->switchOnPart ? part : 1, o) || t->isSpare(t->switchOnPart ? part : 1, o))
+            << nameOf(*t) << ": the part screen offers part " << part << " object " << o << " and the page has no case";
+      if (!t->switchOnPart) break;
+    }
+  }
+}
+
+TEST(PageTables, DefaultBranchesTraceAsTheFormSays) {
+  PageTable t;
+  t.stem = "Work";
+  t.number = 3;
+  t.objectDefaultTrace = "Starter {unit} Exercise Load Error !!!";
+  t.partDefaultTrace = "Work {unit} Exercise Load Error !!!";
+  ObjectRecord r;
+  r.part = 2;
+  r.obj = 1;
+  t.objects.push_back(r);
+  t.spareCases.push_back({2, 4});
+  t.silentParts.push_back(5);
+  EXPECT_EQ(t.defaultTraceFor(3, 2, 1), "");
+  EXPECT_EQ(t.defaultTraceFor(3, 2, 2), "Starter 3 Exercise Load Error !!!");
+  EXPECT_EQ(t.defaultTraceFor(3, 2, 4), "");
+  EXPECT_EQ(t.defaultTraceFor(3, 5, 1), "");
+  EXPECT_EQ(t.defaultTraceFor(3, 7, 1), "Work 3 Exercise Load Error !!!");
+  EXPECT_EQ(PageTable::fill("Unit {unit}, loading exercise : {obj}/{objs} {x}", 4, 1, 2, 3),
+            "Unit 4, loading exercise : 2/3 {x}");
+  t.switchOnPart = false;
+  EXPECT_EQ(t.defaultTraceFor(3, 7, 2), "Starter 3 Exercise Load Error !!!") << "the object alone decides";
+}

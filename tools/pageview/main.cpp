@@ -1,0 +1,214 @@
+// ebook-page: opens one page of the book headless and says what it registered.
+//
+//   ebook-page [--app-dir DIR] --page NAME [--part P] --object O [--size WxH]
+//              [--after MS] [--screenshot FILE] [--trace]
+//
+// NAME is a page class of the registry ("UnitTypes.Unit.Unit1"). The book starts
+// offline on the demo book (or DIR), walks to the book menu and opens the position as
+// its part screen would; after MS of the program's time (3000 by default) it prints the
+// registered exercises, the unregistered exercises and panes, the score boxes, the top
+// bar's object lines and the registry's count.
+//
+// Exit status: 0 for a built, spare, texts-only or silent case; 1 when the page wrote
+// its load-error line (echoed to standard error); 2 for bad arguments or an unknown
+// NAME; 3 when any other error line was written (the shell's notes on positions its
+// menu tables do not list, such as a unit without a unit row, do not count).
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Application.hpp"
+#include "Main.hpp"
+#include "demo/DemoBook.hpp"
+#include "engine/backend/HeadlessBackend.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/host/Host.hpp"
+#include "screens/BookContainer.hpp"
+#include "screens/HomeContainer.hpp"
+#include "screens/PageOpener.hpp"
+#include "screens/PageReport.hpp"
+#include "unitTypes/PageRegistry.hpp"
+#include "unitTypes/records/PageTables.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+  std::string appDir;
+  std::string page;
+  int part = 1;
+  int object = 0;
+  int width = 1024, height = 768;
+  double afterMs = 3000;
+  std::string screenshot;
+  bool trace = false;
+};
+
+void usage() {
+  std::fprintf(stderr,
+               "usage: ebook-page [--app-dir DIR] --page NAME [--part P] --object O [--size WxH]\n"
+               "                  [--after MS] [--screenshot FILE] [--trace]\n"
+               "  NAME is a page class such as UnitTypes.Unit.Unit1\n");
+}
+
+bool number(const char* text, int& out, int low, int high) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (!end || *end || v < low || v > high) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&]() -> const char* {
+      if (i + 1 >= argc) {
+        std::fprintf(stderr, "ebook-page: %s needs a value\n", a.c_str());
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    const char* v = nullptr;
+    if (a == "--trace") {
+      o.trace = true;
+      continue;
+    }
+    if (a == "--help" || a == "-h") {
+      usage();
+      std::exit(0);
+    }
+    if (!(v = value())) return false;
+    if (a == "--app-dir") {
+      o.appDir = v;
+    } else if (a == "--page") {
+      o.page = v;
+    } else if (a == "--part") {
+      if (!number(v, o.part, 0, 99)) return std::fprintf(stderr, "ebook-page: --part takes a number from 0 to 99\n"), false;
+    } else if (a == "--object") {
+      if (!number(v, o.object, 0, 99)) return std::fprintf(stderr, "ebook-page: --object takes a number from 0 to 99\n"), false;
+    } else if (a == "--size") {
+      std::string s = v;
+      auto x = s.find('x');
+      if (x == std::string::npos || !number(s.substr(0, x).c_str(), o.width, 1, 16384) ||
+          !number(s.substr(x + 1).c_str(), o.height, 1, 16384))
+        return std::fprintf(stderr, "ebook-page: --size takes WIDTHxHEIGHT, for instance 1024x768\n"), false;
+    } else if (a == "--after") {
+      char* end = nullptr;
+      o.afterMs = std::strtod(v, &end);
+      if (!end || *end || o.afterMs < 0 || o.afterMs > 3600000)
+        return std::fprintf(stderr, "ebook-page: --after takes milliseconds from 0 to 3600000\n"), false;
+    } else if (a == "--screenshot") {
+      o.screenshot = v;
+    } else {
+      std::fprintf(stderr, "ebook-page: unknown option %s\n", a.c_str());
+      return false;
+    }
+  }
+  if (o.page.empty()) return std::fprintf(stderr, "ebook-page: --page NAME is needed\n"), false;
+  if (o.object == 0) return std::fprintf(stderr, "ebook-page: --object O is needed\n"), false;
+  return true;
+}
+
+// The demo book the book itself uses (build/app/demo-book) when the viewer runs from
+// the build folder; otherwise one beside the viewer.
+std::string demoFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    fs::path build = exe.parent_path().parent_path().parent_path();
+    if (fs::is_directory(build / "app", ec)) return (build / "app" / "demo-book").string();
+  }
+  return ebook::DemoBook::defaultFolder();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!parse(argc, argv, o)) {
+    usage();
+    return 2;
+  }
+  auto position = ebook::PageOpener::positionOf(o.page, o.part, o.object);
+  if (!position) {
+    std::fprintf(stderr, "ebook-page: no page class %s (names look like UnitTypes.Unit.Unit1)\n", o.page.c_str());
+    return 2;
+  }
+  if (o.appDir.empty()) {
+    o.appDir = demoFolder();
+    ebook::DemoAssetResult r = ebook::DemoBook::ensure(o.appDir, false, true);
+    if (!r.ok) {
+      for (const auto& e : r.errors) std::fprintf(stderr, "ebook-page: %s\n", e.c_str());
+      return 2;
+    }
+  }
+  std::error_code ec;
+  if (!fs::is_directory(o.appDir, ec)) {
+    std::fprintf(stderr, "ebook-page: the application folder %s does not exist\n", o.appDir.c_str());
+    return 2;
+  }
+
+  std::vector<std::string> lines;
+  engine::setTraceSink([&](const std::string& line) {
+    lines.push_back(line);
+    if (o.trace) std::fprintf(stderr, "%s\n", line.c_str());
+  });
+  engine::Host& host = engine::Host::instance();
+  host.headless = true;
+  host.configure(o.appDir, "", {"offline"});
+
+  int rc = 0;
+  {
+    engine::HeadlessBackend backend(o.width, o.height);
+    ebook::Application app(backend.runtime(), o.width, o.height);
+    auto advance = [&](double ms) {
+      for (double left = ms; left > 1e-9;) {
+        double step = std::min(left, 1000.0 / 60);
+        backend.frame(step);
+        left -= step;
+      }
+    };
+    // The intro plays, then the book menu opens.
+    for (int i = 0; i < 600 && !(ebook::Main::homeContainer && ebook::Main::homeContainer->bookContainer &&
+                                 ebook::Main::homeContainer->bookContainer->isActive());
+         ++i)
+      advance(50);
+    std::string error;
+    const std::size_t before = lines.size();
+    ebook::UnitTypeBasePtr page = ebook::PageOpener::open(*position, advance, &error);
+    if (!page) {
+      std::fprintf(stderr, "ebook-page: %s\n", error.c_str());
+      rc = 3;
+    } else {
+      advance(o.afterMs);
+      std::fputs(ebook::PageReport::of(*page).text().c_str(), stdout);
+      if (!o.screenshot.empty() && !backend.screenshot(o.screenshot)) {
+        std::fprintf(stderr, "ebook-page: cannot write the screenshot %s\n", o.screenshot.c_str());
+        rc = 3;
+      }
+    }
+    // What the page's own switch says for a position without a case.
+    std::string loadError;
+    for (const auto& family : ebook::PageRegistry::families())
+      if (position->unitType == family.key)
+        if (const ebook::PageTable* t = ebook::PageTables::find(family.stem, position->unitNo))
+          loadError = t->defaultTraceFor(position->unitNo, position->partNo, position->objNo);
+    for (std::size_t i = before; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      if (!loadError.empty() && line == loadError) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        if (rc == 0) rc = 1;
+      } else if (ebook::isErrorTrace(line) && !ebook::isTableGapTrace(line)) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        rc = 3;
+      }
+    }
+  }
+  engine::setTraceSink(nullptr);
+  return rc;
+}
