@@ -70,8 +70,12 @@ std::string PageReport::text() const {
   return out;
 }
 
-bool isByDesignTrace(const std::string& line) {
-  return line == "Parts Unit No Parameters Error !!!" || line == "Video Number error!" || line == "Review Number error!";
+bool isTableGapTrace(const std::string& line) {
+  for (const char* note : {"Parts Unit No Parameters Error !!!", "Parts Unit Type Parameters Error !!!",
+                           "Video Number error!", "Review Number error!", "ReviewWork Number error!",
+                           "Picture Dictionary Number error!"})
+    if (line == note) return true;
+  return false;
 }
 
 bool isErrorTrace(const std::string& line) {

@@ -69,11 +69,7 @@ TEST(PageTables, EachCaseOnceAndSpareCasesApart) {
 
 TEST(PageTables, EveryObjectAPartScreenOffersHasACase) {
   // Cases whose kinds have not landed yet.
-  const std::set<std::tuple<std::string, int, int>> pending{
-      {"Unit1", 3, 2}, {"Unit1", 7, 1},
-      {"Unit7", 4, 3}, {"Unit7", 7, 1}, {"Unit8", 3, 2}, {"Unit8", 4, 3}, {"Unit8", 7, 1},
-      {"Unit9", 3, 1}, {"Unit9", 4, 1}, {"Unit9", 4, 2}, {"Unit9", 7, 1}, {"Unit10", 3, 2}, {"Unit10", 7, 1},
-  };
+  const std::set<std::tuple<std::string, int, int>> pending{};
   for (const PageTable* t : PageTables::all()) {
     if (t->anyObject) continue;
     const bool fixed = t->unitType == "song" || t->unitType == "game" || t->unitType == "poster" || t->unitType == "grammarVideo";
