@@ -18,6 +18,7 @@
 #include "engine/events/Event.hpp"
 #include "engine/text/TextField.hpp"
 #include "engine_text/TextPixels.hpp"
+#include "exercises/AudioTextBalloonExercise.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "exercises/ExerciseCheckButton.hpp"
 #include "exercises/ScoreBox.hpp"
@@ -180,6 +181,50 @@ void expectGrammarPage(const ItemRecord& r, std::size_t pieces, int keys, const 
   EXPECT_TRUE(r.demo.contains("video"));
 }
 
+// Object 1: five word buttons over the picture, each word written under its button.
+void expectWordButtons(const ItemRecord& r) {
+  EXPECT_EQ(r.kind, "AudioButtonExercise");
+  EXPECT_TRUE(r.args.is_null());
+  EXPECT_TRUE(setting(r, "rubrik")["exists"].get<bool>());
+  EXPECT_TRUE(setting(r, "background")["exists"].get<bool>());
+  EXPECT_EQ(setting(r, "setAudioButtonsXY").size(), 5u);
+  EXPECT_EQ(statics(r).size(), 5u);
+  EXPECT_EQ(countTexts(r, "KG Second Chances Solid", 28, 0x004D56, false), 5);
+  for (const auto& tx : statics(r)) EXPECT_EQ(tx["hAlign"], "center");
+}
+
+// Object 2: the pane, then the scrolling karaoke over a background alone, one window a
+// line, three stops, the rest position 0 holding the closing window too.
+void expectStory(const ObjectRecord& o, const std::string& font, double size, std::size_t lines,
+                 const std::string& align) {
+  ASSERT_EQ(o.items.size(), 2u);
+  EXPECT_EQ(o.items[0].args, json({{"x", 0}, {"y", 0}, {"width", 1024}, {"height", 582}}));
+  const ItemRecord& r = o.items[1];
+  EXPECT_EQ(r.args["font"], font);
+  EXPECT_EQ(r.args["pane"], o.items[0].id);
+  EXPECT_EQ(r.args["notification"], json::parse(R"([["audioPlayer"]])"));
+  EXPECT_FALSE(setting(r, "rubrik")["exists"].get<bool>());
+  EXPECT_TRUE(setting(r, "background")["exists"].get<bool>());
+  EXPECT_EQ(setting(r, "setAfterFormat")[2], 0x0000FF);
+  const json texts = setting(r, "setKaraokeTexts"), times = setting(r, "setKaraokeTimes");
+  ASSERT_EQ(texts.size(), lines);
+  for (const auto& t : texts) {
+    EXPECT_EQ(t[5], font);
+    EXPECT_EQ(t[6], size);
+    EXPECT_EQ(t[7], 0x000000);
+    EXPECT_EQ(t[8], false);
+    EXPECT_EQ(t[9], align);
+  }
+  for (const auto& w : times) EXPECT_EQ(w.size(), 1u);
+  const json stops = setting(r, "setScrollTimes"), ys = setting(r, "setScrollYs");
+  ASSERT_EQ(stops.size(), 3u);
+  EXPECT_EQ(ys[0], 0);
+  const json closing = times[lines - 1][0];
+  bool atRest = false;
+  for (const auto& w : stops[0]) atRest = atRest || (w[0] <= closing[0] && closing[1] <= w[1]);
+  EXPECT_TRUE(atRest) << "the closing window rests at the top";
+}
+
 int scoreBoxTotal(testing_support::BookPages& book) {
   auto r = book.report();
   return r.scoreBoxes.size() == 1 ? r.scoreBoxes[0].second : -1;
@@ -197,7 +242,8 @@ TEST(Unit11Table, TheObjectsAloneDecideAndNoneNamesItself) {
   const PageTable& t = unit(11);
   EXPECT_FALSE(t.switchOnPart);
   expectCases(t, {
-                     // Objects 1 and 2, the audio buttons and the story, come with their kinds.
+                     {1, 1, {"AudioButtonExercise"}, kNoTexts},
+                     {1, 2, {"MyScrollPane", "KaraokeScrollExercise"}, kNoTexts},
                      {1, 3, {"MultipleChoiceExercise", "ScoreBox"}, kNoTexts},
                      {1, 4, {"DragAndDropExercise", "WriteExercise", "ScoreBox"}, kNoTexts},
                      {1, 5, {"DisplayExercise"}, kNoTexts},
@@ -213,13 +259,14 @@ TEST(Unit12Table, TheObjectsAloneDecideAndNoneNamesItself) {
   const PageTable& t = unit(12);
   EXPECT_FALSE(t.switchOnPart);
   expectCases(t, {
-                     // Objects 1, 2 and 8, the audio buttons, the karaoke text and the
-                     // balloon, come with their kinds.
+                     {1, 1, {"AudioButtonExercise"}, kNoTexts},
+                     {1, 2, {"MyScrollPane", "KaraokeScrollExercise"}, kNoTexts},
                      {1, 3, {"MultipleChoiceExercise", "ScoreBox"}, kNoTexts},
                      {1, 4, {"DragAndDropExercise", "WriteExercise", "ScoreBox"}, kNoTexts},
                      {1, 5, {"DisplayExercise"}, kNoTexts},
                      {1, 6, {"MultipleChoiceExercise", "ScoreBox"}, kNoTexts},
                      {1, 7, {"MultipleChoiceExercise", "ScoreBox"}, kNoTexts},
+                     {1, 8, {"AudioTextBalloonExercise"}, kNoTexts},
                      {1, 9, {"CryptexGame"}, kNoTexts},
                  });
   for (const auto& o : t.objects) EXPECT_FALSE(o.videoHook) << "the page has no video hook";
@@ -227,6 +274,8 @@ TEST(Unit12Table, TheObjectsAloneDecideAndNoneNamesItself) {
 
 TEST(Unit11Table, ChoicesLettersGrammarRepliesSpeechAndPicturesAsGiven) {
   const PageTable& t = unit(11);
+  expectWordButtons(itemAt(t, 1, 1, 0));
+  expectStory(*t.find(1, 2), "KG Fall For You", 27, 11, "center");
   expectMultipleChoice(itemAt(t, 1, 3, 0), 5, 2, {1, 2, 1, 1, 2}, json::parse(R"([["showText"]])"));
   expectLettersPage(t, {5, 4, 1, 2}, {3, 1, 2, 3});
   expectGrammarPage(itemAt(t, 1, 5, 0), 22, 8, "center");
@@ -296,11 +345,30 @@ TEST(Unit11Table, ChoicesLettersGrammarRepliesSpeechAndPicturesAsGiven) {
 
 TEST(Unit12Table, ChoicesLettersGrammarAndTheWordGridAsGiven) {
   const PageTable& t = unit(12);
+  expectWordButtons(itemAt(t, 1, 1, 0));
+  expectStory(*t.find(1, 2), "VAG Rounded Std Light", 20, 20, "left");
   expectMultipleChoice(itemAt(t, 1, 3, 0), 4, 2, {2, 1, 1, 2}, json::parse(R"([["showText"]])"));
   expectMultipleChoice(itemAt(t, 1, 6, 0), 5, 3, {1, 1, 1, 3, 1}, nullptr);
   expectMultipleChoice(itemAt(t, 1, 7, 0), 5, 2, {1, 1, 1, 2, 2}, json::parse(R"([["audioPlayer"]])"));
   expectLettersPage(t, {1, 2, 5, 4}, {1, 2, 2, 1});
   expectGrammarPage(itemAt(t, 1, 5, 0), 13, 6, "left");
+
+  // The balloon: one button, one sentence, one balloon that glides to where it stands.
+  const ItemRecord& balloon = itemAt(t, 1, 8, 0);
+  EXPECT_EQ(balloon.args["font"], "KG Fall For You");
+  EXPECT_FALSE(setting(balloon, "rubrik")["exists"].get<bool>());
+  EXPECT_TRUE(setting(balloon, "background")["exists"].get<bool>());
+  EXPECT_EQ(setting(balloon, "setAudioButtonsXY").size(), 1u);
+  EXPECT_EQ(setting(balloon, "setTextsFormat"), json({"KG Fall For You", 27, 0x000000, false, "center"}));
+  EXPECT_EQ(setting(balloon, "setTexts").size(), 1u);
+  EXPECT_EQ(setting(balloon, "setBalloonsXY").size(), 1u);
+  EXPECT_EQ(setting(balloon, "setTextsTurn"), json::parse("[[1]]"));
+  EXPECT_EQ(setting(balloon, "uniqueBalloon"), false);
+  const json movement = setting(balloon, "setBalloonsMovement");
+  ASSERT_EQ(movement.size(), 1u);
+  EXPECT_EQ(movement[0][0], 1);
+  EXPECT_EQ(movement[0][1], setting(balloon, "setBalloonsXY")[0]) << "to the balloon's own place";
+  EXPECT_EQ(setting(balloon, "helpOn")[0], false);
 
   const ItemRecord& grid = itemAt(t, 1, 9, 0);
   EXPECT_TRUE(setting(grid, "rubrik")["exists"].get<bool>());
@@ -627,4 +695,35 @@ TEST(Units11And12Pages, AVideoPageLeftBeforeItsVideoArrivesStopsPolling) {
   EXPECT_EQ(book.traces().count("EventListener"), 0u);
   EXPECT_FALSE(book.traces().contains("VideoXML Loaded"));
   EXPECT_FALSE(book.bar().videoPlayer) << "no video opens over the screen left";
+}
+
+TEST(Units11And12Pages, TheBalloonSpeaksASecondAfterItsButtonAndKeepsItsText) {
+  testing_support::BookPages book;
+  auto page = book.open("UnitTypes.Unit.Unit12", 1, 8);
+  ASSERT_TRUE(page);
+  auto balloon = std::dynamic_pointer_cast<AudioTextBalloonExercise>(page->exercise);
+  ASSERT_TRUE(balloon);
+  ASSERT_EQ(balloon->buttonCount(), 1u);
+  ASSERT_EQ(balloon->textCount(), 1u);
+  EXPECT_FALSE(balloon->text(0)->visible()) << "hidden when the page opens";
+  const auto before = balloon->balloon(0)->getBounds(nullptr);
+  book.tap(*balloon->button(0));
+  book.advance(500);
+  EXPECT_TRUE(balloon->gliding()) << "the balloon glides first";
+  EXPECT_FALSE(balloon->text(0)->visible());
+  EXPECT_EQ(balloon->playingText(), -1);
+  book.advance(700);
+  EXPECT_FALSE(balloon->gliding());
+  EXPECT_EQ(balloon->playingText(), 0) << "the sound starts a second after the touch";
+  EXPECT_TRUE(balloon->text(0)->visible());
+  const auto after = balloon->balloon(0)->getBounds(nullptr);
+  EXPECT_EQ(after.x, before.x) << "it glides to where it stood";
+  EXPECT_EQ(after.y, before.y);
+  book.advance(6000);
+  EXPECT_EQ(balloon->playingText(), -1);
+  EXPECT_TRUE(balloon->text(0)->visible()) << "and stays shown after the sound";
+  book.tap(*balloon->button(0));
+  book.advance(100);
+  EXPECT_FALSE(balloon->text(0)->visible()) << "hidden again at the next touch";
+  book.close();
 }

@@ -9,7 +9,11 @@
 
 #include "components/BravoBase.hpp"
 #include "controls/naviBar/NaviBar.hpp"
+#include "controls/naviBar/AudioPlayer.hpp"
+#include "exercises/AudioButtonExercise.hpp"
 #include "exercises/FollowExercise.hpp"
+#include "exercises/KaraokeExercise.hpp"
+#include "exercises/KaraokeTextList.hpp"
 #include "exercises/colour/ColorClickExercise.hpp"
 #include "exercises/colour/ColorObject.hpp"
 #include "exercises/colour/ColorPalette.hpp"
@@ -30,7 +34,9 @@ namespace {
 const PageTable& unit(int n) { return *PageTables::find("Unit", n); }
 
 const std::string kPoint = "PointExercise", kKaraoke = "KaraokeImageExercise", kKaraoke2 = "KaraokeImageExercise2",
-                  kCards = "FlashcardsExercise", kDisplay = "DisplayExercise", kDnd = "DragAndDropPicturesExercise";
+                  kCards = "FlashcardsExercise", kDisplay = "DisplayExercise", kDnd = "DragAndDropPicturesExercise",
+                  kText = "KaraokeExercise", kButtons = "AudioButtonExercise";
+const std::vector<std::string> kStory{"MyScrollPane", "KaraokeScrollExercise"};
 
 std::vector<int> cardIds(const ItemRecord& r) {
   std::vector<int> out;
@@ -118,6 +124,85 @@ void expectFollowFromStart(const ItemRecord& r, int areas) {
   EXPECT_EQ(setting(r, "setCorrectOrder"), json(range(1, areas)));
 }
 
+const std::string kPrecursive = "CCW Precursive 4";
+
+// A karaoke text: its font and highlight, its lines black and not bold, and how many
+// windows each line has.
+void expectKaraokeText(const ItemRecord& r, const std::vector<int>& windowsPerLine, const std::string& align,
+                       const std::string& font = kPrecursive) {
+  EXPECT_EQ(r.kind, "KaraokeExercise");
+  EXPECT_EQ(r.args["font"], font);
+  EXPECT_EQ(r.args["notification"], json::parse(R"([["audioPlayer"]])"));
+  EXPECT_TRUE(setting(r, "rubrik")["exists"].get<bool>());
+  EXPECT_TRUE(setting(r, "background")["exists"].get<bool>());
+  EXPECT_EQ(setting(r, "setAfterFormat"), json({font, 23, 0x0000FF, false, false, align, "center"}));
+  const json lines = setting(r, "setKaraokeTexts"), times = setting(r, "setKaraokeTimes");
+  ASSERT_EQ(lines.size(), windowsPerLine.size());
+  ASSERT_EQ(times.size(), windowsPerLine.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (font == kPrecursive) {
+      EXPECT_EQ(lines[i][5], font);
+      EXPECT_EQ(lines[i][6], 23);
+      EXPECT_EQ(lines[i][7], 0x000000);
+      EXPECT_EQ(lines[i][8], false);
+    }
+    EXPECT_EQ(times[i].size(), static_cast<std::size_t>(windowsPerLine[i])) << "line " << i + 1;
+    for (const auto& w : times[i]) EXPECT_LT(w[0].get<double>(), w[1].get<double>());
+  }
+}
+
+// A story: the pane over the content area first, then its scrolling karaoke, one window
+// a line; the pane rests at 0 for the opening window (and the closing one when it
+// comes back), and every line's window lies in one stop.
+void expectStory(const ObjectRecord& o, std::size_t lineCount, std::size_t stops, bool backAtTheEnd,
+                 const std::string& align) {
+  ASSERT_EQ(o.items.size(), 2u);
+  const ItemRecord& pane = o.items[0];
+  EXPECT_EQ(pane.args, json({{"x", 0}, {"y", 0}, {"width", 1024}, {"height", 582}}));
+  const ItemRecord& r = o.items[1];
+  EXPECT_EQ(r.args["pane"], pane.id);
+  EXPECT_EQ(r.args["font"], kPrecursive);
+  EXPECT_EQ(r.args["notification"], json::parse(R"([["audioPlayer"]])"));
+  EXPECT_TRUE(setting(r, "rubrik")["exists"].get<bool>());
+  EXPECT_TRUE(setting(r, "background")["exists"].get<bool>());
+  EXPECT_EQ(setting(r, "setAfterFormat"), json({kPrecursive, 23, 0x0000FF, false, false, align, "center"}));
+  const json times = setting(r, "setKaraokeTimes"), stopTimes = setting(r, "setScrollTimes"), ys = setting(r, "setScrollYs");
+  ASSERT_EQ(times.size(), lineCount);
+  ASSERT_EQ(stopTimes.size(), stops);
+  ASSERT_EQ(ys.size(), stops);
+  EXPECT_EQ(ys[0], 0) << "the rest position";
+  auto stopOf = [&](const json& window) {
+    int found = -1;
+    for (std::size_t k = 0; k < stopTimes.size(); ++k)
+      for (const auto& w : stopTimes[k])
+        if (w[0] <= window[0] && window[1] <= w[1]) found = static_cast<int>(k);
+    return found;
+  };
+  int previous = 0;
+  for (std::size_t i = 0; i < lineCount; ++i) {
+    ASSERT_EQ(times[i].size(), 1u) << "line " << i + 1;
+    const int stop = stopOf(times[i][0]);
+    ASSERT_GE(stop, 0) << "line " << i + 1 << " lies in no stop";
+    if (i == 0) EXPECT_EQ(stop, 0) << "the opening window rests at the top";
+    if (i + 1 == lineCount) {
+      EXPECT_EQ(stop == 0, backAtTheEnd) << "the closing window";
+    } else if (i > 0) {
+      EXPECT_GE(stop, previous) << "the pane goes down the story";
+    }
+    previous = stop;
+  }
+  for (std::size_t k = 1; k < stops; ++k) EXPECT_GT(ys[k].get<double>(), ys[k - 1].get<double>());
+}
+
+void expectAudioButtons(const ItemRecord& r, std::size_t n) {
+  EXPECT_EQ(r.kind, "AudioButtonExercise");
+  EXPECT_TRUE(r.args.is_null());
+  EXPECT_FALSE(setting(r, "rubrik")["exists"].get<bool>());
+  EXPECT_FALSE(setting(r, "background")["exists"].get<bool>());
+  EXPECT_EQ(setting(r, "setAudioButtonsXY").size(), n);
+  EXPECT_EQ(setting(r, "setAudioButtonsPercent").size(), n);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------- Unit 7
@@ -138,13 +223,14 @@ TEST(Unit7Table, TheCasesAndSpareCasesTheUnitLists) {
                   {3, 4, {kCards}, clothes("Flashcards")},
                   {4, 1, {kDisplay}, clothes("Lesson 4")},
                   {4, 2, {kDnd}, clothes("Lesson 4")},
-                  // 4/3, the karaoke text, and 7/1, the story, come with the karaoke kinds.
+                  {4, 3, {kText}, clothes("Lesson 4")},
                   {5, 1, {kDisplay}, clothes("Lesson 5")},
                   {5, 2, {kKaraoke}, clothes("Lesson 5")},
                   {6, 1, {kDisplay}, clothes("Lesson 6")},
                   {6, 2, {kKaraoke}, clothes("Lesson 6")},
                   {6, 3, {kDisplay}, clothes("Lesson 6")},
                   {6, 4, {kKaraoke}, clothes("Lesson 6")},
+                  {7, 1, kStory, clothes("Lesson 7")},
                   {8, 1, {"ColorClickExercise"}, clothes("Revision")},
                   {8, 2, {kCards}, clothes("Flashcards")},
                   {8, 3, {"MemoryCards"}, clothes("Game")},
@@ -167,6 +253,8 @@ TEST(Unit7Table, CardsDragAndDropColouringAndGameAsGiven) {
   expectPointNoun(t, 3, 1, "item");
   expectVideoLessons(t, {{5, 1}, {6, 1}, {6, 3}});
   expectPictureDragAndDrop(itemAt(t, 4, 2, 0), {1, 1, 1, 1}, {1, 2, 3, 4}, false);
+  expectKaraokeText(itemAt(t, 4, 3, 0), {2, 1, 2, 1, 1, 2, 2, 1, 1}, "left");
+  expectStory(*t.find(7, 1), 8, 2, true, "center");
 
   // Free colouring: eight regions that each list every swatch, the orange palette.
   const ItemRecord& colour = itemAt(t, 8, 1, 0);
@@ -197,12 +285,12 @@ TEST(Unit8Table, TheCasesAndSpareCasesTheUnitLists) {
                   {2, 2, {kDisplay}, face("Lesson 2")},
                   {2, 3, {kCards}, face("Flashcards")},
                   {3, 1, {kKaraoke}, face("Lesson 3")},
-                  // 3/2, the drag-and-drop with audio buttons, 4/3, the karaoke text, and
-                  // 7/1, the story, come with the karaoke and audio-button kinds.
+                  {3, 2, {kDnd, kButtons}, face("Lesson 3")},
                   {3, 3, {kDisplay}, face("Lesson 3")},
                   {3, 4, {kCards}, face("Flashcards")},
                   {4, 1, {kDisplay}, face("Lesson 4")},
                   {4, 2, {kKaraoke2}, face("Lesson 4")},
+                  {4, 3, {kText}, face("Lesson 4")},
                   {4, 4, {kCards}, face("Flashcards")},
                   {5, 1, {kDisplay}, face("Lesson 5")},
                   {5, 2, {kKaraoke}, face("Lesson 5")},
@@ -210,6 +298,7 @@ TEST(Unit8Table, TheCasesAndSpareCasesTheUnitLists) {
                   {6, 2, {kKaraoke}, face("Lesson 6")},
                   {6, 3, {kDisplay}, face("Lesson 6")},
                   {6, 4, {kKaraoke}, face("Lesson 6")},
+                  {7, 1, kStory, face("Lesson 7")},
                   {8, 1, {"ShowAnswerPicturesExercise"}, face("Revision")},
                   {8, 2, {kCards}, face("Flashcards")},
                   {8, 3, {"SnakesAndLadders"}, face("Game")},
@@ -228,6 +317,10 @@ TEST(Unit8Table, CardsAnswerPicturesAndBoardRaceAsGiven) {
   expectPointNoun(t, 1, 1, "parts");
   expectPointNoun(t, 2, 1, "parts");
   expectVideoLessons(t, {{5, 1}, {6, 1}, {6, 3}});
+  expectPictureDragAndDrop(itemAt(t, 3, 2, 0), {1, 1, 1, 1}, {1, 2, 3, 4}, false);
+  expectAudioButtons(itemAt(t, 3, 2, 1), 4);
+  expectKaraokeText(itemAt(t, 4, 3, 0), std::vector<int>(8, 2), "left");
+  expectStory(*t.find(7, 1), 11, 3, true, "center");
 
   // Three pictures, each with "Suggested answers" right of the visible content area.
   const ItemRecord& answers = itemAt(t, 8, 1, 0);
@@ -255,11 +348,12 @@ TEST(Unit9Table, TheCasesSpareCasesAndTheTextsOnlyCase) {
                   {2, 2, {kDisplay}, food("Lesson 2")},
                   {2, 3, {kDisplay}, food("Lesson 2")},
                   {2, 4, {kCards}, food("Flashcards")},
-                  // 3/1, the drag-and-drop with audio buttons, and 4/1, 4/2 and 7/1, the
-                  // karaoke texts and the story, come with their kinds.
+                  {3, 1, {kDnd, kButtons}, food("Lesson 3")},
                   {3, 2, {kKaraoke2}, food("Lesson 3")},
                   {3, 3, {kDisplay}, food("Lesson 3")},
                   {3, 4, {kCards}, food("Flashcards")},
+                  {4, 1, {kText}, food("Lesson 4")},
+                  {4, 2, {kText}, food("Lesson 4")},
                   {4, 3, {}, food("Lesson 4")},
                   {5, 1, {kDisplay}, food("Lesson 5")},
                   {5, 2, {kKaraoke}, food("Lesson 5")},
@@ -267,6 +361,7 @@ TEST(Unit9Table, TheCasesSpareCasesAndTheTextsOnlyCase) {
                   {6, 2, {kKaraoke}, food("Lesson 6")},
                   {6, 3, {kDisplay}, food("Lesson 6")},
                   {6, 4, {kKaraoke}, food("Lesson 6")},
+                  {7, 1, kStory, food("Lesson 7")},
                   {8, 1, {"ColorClickExercise"}, food("Revision")},
                   {8, 2, {kCards}, food("Flashcards")},
                   {8, 3, {"ChoosingGame"}, food("Game")},
@@ -286,6 +381,31 @@ TEST(Unit9Table, CardsAndTheColouringAsGiven) {
   expectPointNoun(t, 1, 1, "item");
   expectPointNoun(t, 2, 1, "face");
   expectVideoLessons(t, {{5, 1}, {6, 1}, {6, 3}});
+  expectPictureDragAndDrop(itemAt(t, 3, 1, 0), {5, 5}, {1, 2, 1, 1, 2}, false);
+  expectAudioButtons(itemAt(t, 3, 1, 1), 5);
+  std::vector<int> twiceThenOnce(12, 2);
+  twiceThenOnce.push_back(1);
+  expectKaraokeText(itemAt(t, 4, 2, 0), twiceThenOnce, "left");
+  expectStory(*t.find(7, 1), 11, 2, true, "center");
+
+  // The numbers 0 to 10 twice: Myriad Pro, the two end numbers bold and red; the first
+  // row lit counting up, later the second counting down.
+  const ItemRecord& numbers = itemAt(t, 4, 1, 0);
+  expectKaraokeText(numbers, std::vector<int>(22, 1), "center", "Myriad Pro");
+  const json lines = setting(numbers, "setKaraokeTexts"), times = setting(numbers, "setKaraokeTimes");
+  for (std::size_t i = 0; i < 22; ++i) {
+    EXPECT_EQ(lines[i][0], std::to_string(i % 11)) << "line " << i + 1;
+    const bool end = i == 0 || i == 21;
+    EXPECT_EQ(lines[i][5], end ? "MyriadProBold" : "Myriad Pro") << "line " << i + 1;
+    EXPECT_EQ(lines[i][6], 23);
+    EXPECT_EQ(lines[i][7], end ? 0xDB0600 : 0x000000) << "line " << i + 1;
+    EXPECT_EQ(lines[i][8], end) << "line " << i + 1;
+  }
+  for (std::size_t n = 1; n <= 10; ++n) {
+    EXPECT_GT(times[n][0][0].get<double>(), times[n - 1][0][0].get<double>()) << "the first row counts up";
+    EXPECT_LT(times[11 + n][0][0].get<double>(), times[11 + n - 1][0][0].get<double>()) << "the second counts down";
+  }
+  EXPECT_GT(times[21][0][0].get<double>(), times[10][0][1].get<double>()) << "the second row after the first";
 
   // Fifteen regions, each with the one swatch its part of the picture takes.
   const ItemRecord& colour = itemAt(t, 8, 1, 0);
@@ -315,7 +435,7 @@ TEST(Unit10Table, TheCasesAndSpareCasesTheUnitLists) {
                   {2, 3, {kDisplay}, park("Lesson 2")},
                   {2, 4, {kCards}, park("Flashcards")},
                   {3, 1, {kDnd}, park("Lesson 3")},
-                  // 3/2, the karaoke text, and 7/1, the story, come with the karaoke kinds.
+                  {3, 2, {kText}, park("Lesson 3")},
                   {3, 3, {kDisplay}, park("Lesson 3")},
                   {3, 4, {kCards}, park("Lesson 3")},
                   {4, 1, {kDisplay}, park("Lesson 4")},
@@ -328,6 +448,7 @@ TEST(Unit10Table, TheCasesAndSpareCasesTheUnitLists) {
                   {6, 2, {kKaraoke}, park("Lesson 6")},
                   {6, 3, {kDisplay}, park("Lesson 6")},
                   {6, 4, {kKaraoke}, park("Lesson 6")},
+                  {7, 1, kStory, park("Lesson 7")},
                   {8, 1, {"FollowExercise"}, park("Revision")},
                   {8, 2, {kCards}, park("Flashcards")},
                   {8, 3, {"Puzzle"}, park("Game")},
@@ -344,6 +465,8 @@ TEST(Unit10Table, CardsFollowPicturesAndDragAndDropsAsGiven) {
   expectPointNoun(t, 1, 1, "item");
   expectVideoLessons(t, {{5, 1}, {6, 1}, {6, 3}});
 
+  expectKaraokeText(itemAt(t, 3, 2, 0), std::vector<int>(24, 1), "left");
+  expectStory(*t.find(7, 1), 11, 3, false, "left");
   expectFollowFromStart(itemAt(t, 2, 1, 0), 7);
   expectFollowFromStart(itemAt(t, 8, 1, 0), 5);
 
@@ -524,5 +647,71 @@ TEST(LaterUnitPages, TheParkPathStartsTakenAndIsFollowedToItsEnd) {
   }
   EXPECT_TRUE(follow->isSolved);
   EXPECT_EQ(page->bravo->phase(), BravoBase::Phase::Waiting);
+  book.close();
+}
+
+TEST(LaterUnitPages, TheEndNumbersTakeTheirOwnBoldRedAgainAfterTheirWindows) {
+  testing_support::BookPages book;
+  auto page = book.open("UnitTypes.Unit.Unit9", 4, 1);
+  ASSERT_TRUE(page);
+  auto karaoke = std::dynamic_pointer_cast<KaraokeExercise>(page->exercise);
+  ASSERT_TRUE(karaoke);
+  const KaraokeTextList& lines = karaoke->txtKaraokeArray();
+  ASSERT_EQ(lines.size(), 22u);
+  book.advance(5000);  // the hint goes
+  auto colour = [&](std::size_t i) { return lines.field(i)->format().color; };
+  auto bold = [&](std::size_t i) { return lines.field(i)->format().bold; };
+  // Plays the page audio up to a position, in small steps.
+  auto playTo = [&](double ms) {
+    while (book.bar().audioPlayer->audioPosition() < ms) book.advance(50);
+  };
+  book.bar().audioPlayer->playTouched();
+  const auto& times = lines.times();
+  playTo(times[0][0][0] + 100);
+  EXPECT_EQ(colour(0), 0x0000FFu) << "lit";
+  EXPECT_TRUE(bold(0)) << "a highlight changes only the colour";
+  playTo(times[1][0][0] + 100);
+  EXPECT_EQ(colour(0), 0xDB0600u) << "the first row's 0 after its window";
+  EXPECT_TRUE(bold(0));
+  EXPECT_EQ(colour(1), 0x0000FFu);
+  playTo(times[2][0][0] + 100);
+  EXPECT_EQ(colour(1), 0x000000u) << "the others black again";
+  EXPECT_FALSE(bold(1));
+  // The second row counts down from its 10.
+  playTo(times[21][0][0] + 100);
+  EXPECT_EQ(colour(21), 0x0000FFu);
+  playTo(times[20][0][0] + 100);
+  EXPECT_EQ(colour(21), 0xDB0600u) << "the second row's 10 after its window";
+  EXPECT_TRUE(bold(21));
+  EXPECT_EQ(colour(20), 0x0000FFu);
+  playTo(times[19][0][0] + 100);
+  EXPECT_EQ(colour(20), 0x000000u);
+  book.close();
+}
+
+TEST(LaterUnitPages, AudioButtonsAfterADragAndDropLeaveTheCheckToIt) {
+  testing_support::BookPages book;
+  auto page = book.open("UnitTypes.Unit.Unit9", 3, 1);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->childrenEx, 2);
+  EXPECT_TRUE(std::dynamic_pointer_cast<AudioButtonExercise>(page->exercise)) << "the last exercise registered";
+  auto dnd = std::dynamic_pointer_cast<DragAndDropPicturesExercise>(page->exercisesArray[0]);
+  ASSERT_TRUE(dnd);
+  ASSERT_EQ(dnd->copies().size(), 2u);
+  ASSERT_EQ(dnd->targets().size(), 5u);
+  // Targets 1, 3 and 4 take source 1, targets 2 and 5 source 2.
+  const std::vector<std::size_t> sources{0, 1, 0, 0, 1};
+  for (std::size_t t = 0; t < 5; ++t) {
+    const auto& copies = dnd->copies()[sources[t]];
+    auto top = std::find_if(copies.rbegin(), copies.rend(), [](const auto& c) { return !c->placed; });
+    ASSERT_NE(top, copies.rend());
+    book.tap(**top);
+    book.advance(100);
+    book.tap(*dnd->targets()[t]);
+    book.advance(300);
+  }
+  tapCheck(book);
+  EXPECT_EQ(dnd->correctNum(), 5);
+  EXPECT_EQ(page->bravo->phase(), BravoBase::Phase::Waiting) << "the one checkable exercise decides";
   book.close();
 }

@@ -81,6 +81,67 @@ ItemRecord followFromStart(int areas) {
   return item("FollowExercise", hinted(audioPlayerHint()), s);
 }
 
+json heardInOrder(int lines, const std::vector<int>& order, double start, double length, double gap) {
+  json out = json::array();
+  for (int i = 0; i < lines; ++i) out.push_back(json::array());
+  double t = start;
+  for (int line : order) {
+    if (line >= 0) out.at(static_cast<std::size_t>(line)).push_back({t, t + length});
+    t += length + gap;
+  }
+  return out;
+}
+
+std::vector<int> inTurn(int n) {
+  std::vector<int> out;
+  for (int i = 0; i < n; ++i) out.push_back(i);
+  return out;
+}
+
+std::vector<ItemRecord> storyInTurn(const std::string& font, double size, const std::vector<std::string>& texts,
+                                    const std::vector<std::vector<std::pair<int, int>>>& stops, const std::string& align,
+                                    bool rubrik, double step) {
+  constexpr double kTop = 110, kLineH = 44;
+  const int n = static_cast<int>(texts.size());
+  auto lines = karaokeColumn(texts, 150, kTop, 724, kLineH, step, align);
+  const json windows = karaokeWindows(n, 1, 600, 2200, 400);
+  // The pane scrolls as far as the last line's foot; a stop brings its first line near
+  // the top.
+  const double bottom = kTop + step * (n - 1) + kLineH + 40;
+  const double furthest = std::max(0.0, bottom - layout::kHeight);
+  json times = json::array();
+  std::vector<double> ys;
+  for (std::size_t k = 0; k < stops.size(); ++k) {
+    json held = json::array();
+    for (auto [first, last] : stops[k])
+      held.push_back({windows.at(static_cast<std::size_t>(first))[0][0], windows.at(static_cast<std::size_t>(last))[0][1]});
+    times.push_back(held);
+    const int first = stops[k].front().first;
+    ys.push_back(k == 0 ? 0.0 : std::min(furthest, std::max(0.0, lines[static_cast<std::size_t>(first)].y - kTop)));
+  }
+  return story(font, size, lines, windows, times, ys, bottom, align, rubrik);
+}
+
+ItemRecord numbersKaraoke() {
+  const std::string font = "Myriad Pro";
+  std::vector<KaraokeLine> lines;
+  for (int row = 0; row < 2; ++row)
+    for (int n = 0; n <= 10; ++n) lines.push_back({std::to_string(n), 150 + 68.0 * n, row == 0 ? 200.0 : 340.0, 60, 44, "center"});
+  // Counting up along the first row; a breath; counting down along the second.
+  std::vector<int> order = inTurn(11);
+  order.push_back(-1);
+  order.push_back(-1);
+  for (int n = 10; n >= 0; --n) order.push_back(11 + n);
+  ItemRecord r = karaokeText(font, 23, lines, heardInOrder(22, order, 600, 900, 200), "center");
+  for (std::size_t end : {std::size_t{0}, std::size_t{21}}) {
+    json& entry = r.settings["setKaraokeTexts"][end];
+    entry[5] = "MyriadProBold";
+    entry[7] = 0xDB0600;
+    entry[8] = true;
+  }
+  return r;
+}
+
 ItemRecord karaokeImage2() { return item("KaraokeImageExercise2", hinted(audioPlayerHint())); }
 ItemRecord puzzle() { return item("Puzzle"); }
 ItemRecord choosingGame() { return item("ChoosingGame"); }

@@ -35,6 +35,23 @@ ItemRecord colouring(const std::vector<std::vector<int>>& answers, bool free, co
 // picture, arrow k pointing into area k + 1; the order 1 to n.
 ItemRecord followFromStart(int areas);
 
+// Windows of karaoke lines heard in the given order: line numbers from 0, one window each
+// time a line is heard, -1 a pause as long as a line; per line its list of [from, to].
+json heardInOrder(int lines, const std::vector<int>& order, double start = 600, double length = 1800, double gap = 300);
+// 0, 1, ..., n - 1.
+std::vector<int> inTurn(int n);
+
+// A story of `texts` told in turn, one window each, in a column that runs down the pane;
+// per scroll stop the ranges of lines [first, last] whose windows it holds, stop 0 the
+// rest position at the top.
+std::vector<ItemRecord> storyInTurn(const std::string& font, double size, const std::vector<std::string>& texts,
+                                    const std::vector<std::vector<std::pair<int, int>>>& stops,
+                                    const std::string& align, bool rubrik = true, double step = 70);
+
+// The numbers 0 to 10 in two rows: the first row heard counting up, later the second
+// counting down; the first row's 0 and the second row's 10 in bold red.
+ItemRecord numbersKaraoke();
+
 ItemRecord karaokeImage2();
 ItemRecord puzzle();
 ItemRecord choosingGame();

@@ -1,6 +1,7 @@
 // Unit 11: pets. The page switches on the object alone and names nothing in the top
 // bar; no menu leads here.
 #include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/unit/LaterUnitKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 #include "unitTypes/unit/WorksheetKinds.hpp"
 
@@ -26,7 +27,23 @@ const PageTable& unit11Table() {
                                                    .words = {{"rabbit", 3}, {"dog", 1}, {"fish", 2}, {"bird", 3}}});
     letters.push_back(scoreBox());
 
+    // Rex is lost: the search goes down the pane, and the end is back at the top.
+    const std::vector<std::string> story{"Rex is Tom's little dog.",
+                                         "One day, Rex is not in the garden.",
+                                         "Where is Rex?",
+                                         "Is he under the tree? No!",
+                                         "Is he in the kitchen? No!",
+                                         "Is he with the cat? No!",
+                                         "Is he near the pond? No!",
+                                         "Tom is sad.",
+                                         "Then Tom hears a sound. Woof!",
+                                         "Rex is in Tom's bed!",
+                                         "Silly Rex! I love you!"};
     t.objects = {
+        untitled(1, 1, {wordButtons({"cat", "dog", "rabbit", "fish", "bird"})}),
+        untitled(1, 2,
+                 later::storyInTurn("KG Fall For You", 27, story, {{{0, 1}, {10, 10}}, {{2, 5}}, {{6, 9}}}, "center",
+                                    false)),
         untitled(1, 3,
                  {multipleChoice(showTextHint(),
                                  {{"The cat", {"is", "are"}, "black."},

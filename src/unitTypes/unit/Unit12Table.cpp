@@ -1,6 +1,7 @@
 // Unit 12: a picnic. The page switches on the object alone and names nothing in the top
 // bar; no menu leads here.
 #include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/unit/LaterUnitKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 #include "unitTypes/unit/WorksheetKinds.hpp"
 
@@ -22,7 +23,32 @@ const PageTable& unit12Table() {
     // The picnic basket's words hidden in the grid, across and down.
     const std::vector<std::string> grid{"WATERMELON", "KSLPEARHRY", "HBDFOCUXAZ", "QATUNAJVNI", "BNKSLRWOGU",
                                         "RAYMHOFTEC", "ENGXDNQKPW", "AALZPIESOV", "DUHKMBYTEA"};
+    // Getting ready for the picnic, packing the basket, and lunch in the park.
+    const std::vector<std::string> text{"It's a sunny day.",
+                                        "Mum says, \"Let's have a picnic!\"",
+                                        "We get the big basket.",
+                                        "Is there any bread? Yes, there is.",
+                                        "Is there any cheese? Yes, there is.",
+                                        "Are there any apples? Yes, there are.",
+                                        "Are there any bananas? No, there aren't.",
+                                        "There are some oranges.",
+                                        "There is some juice for me.",
+                                        "There is some tea for Dad.",
+                                        "There is a big cake, too!",
+                                        "We walk to the park.",
+                                        "We sit under a tall tree.",
+                                        "Dad eats a cheese sandwich.",
+                                        "I eat an orange and a pear.",
+                                        "My sister drinks her juice.",
+                                        "The dog wants the cake!",
+                                        "No, dog! The cake is for us!",
+                                        "We all eat some cake.",
+                                        "What a great picnic!"};
     t.objects = {
+        untitled(1, 1, {wordButtons({"apple", "cake", "juice", "bread", "cheese"})}),
+        untitled(1, 2,
+                 later::storyInTurn("VAG Rounded Std Light", 20, text, {{{0, 2}, {19, 19}}, {{3, 10}}, {{11, 18}}}, "left",
+                                    false, 40)),
         untitled(1, 3,
                  {multipleChoice(showTextHint(),
                                  {{"There", {"is", "are"}, "two apples."},
@@ -60,6 +86,7 @@ const PageTable& unit12Table() {
                                   {"The dog eats", {"the cheese", "the bread"}}},
                                  {1, 1, 1, 2, 2}, "Listen and choose."),
                   scoreBox()}),
+        untitled(1, 8, {balloon("Let's have a picnic!")}),
         untitled(1, 9,
                  {wordGrid(grid,
                            {{6, 76, "macaroni"},

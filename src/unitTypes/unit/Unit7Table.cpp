@@ -14,6 +14,18 @@ const PageTable& unit7Table() {
                                  {78, "socks"},  {79, "jacket"},  {80, "dress"},  {81, "jumper"}, {82, "coat"}};
     const std::vector<int> firstCards = later::countUp(49, 53);
     const std::vector<int> allCards{50, 49, 51, 52, 53, 81, 82, 79, 78, 80};
+    const std::string font = "CCW Precursive 4";
+    // The dressing song: the lines that name two things are sung twice in a row.
+    const std::vector<std::string> song{"Put on your hat, put on your hat,", "Your hat for the sunny day.",
+                                        "Put on your coat, put on your coat,", "Your coat for the cold, cold day.",
+                                        "Your boots for the rainy day.", "Socks and shoes, socks and shoes,",
+                                        "A skirt, a dress, a T-shirt too,", "Now we're dressed,", "Let's go out to play!"};
+    const json songTimes = later::heardInOrder(9, {0, 0, 1, 2, 2, 3, 4, 5, 5, 6, 6, 7, 8});
+    // Lily looks for her red hat: the search in the middle, the hat found at the top.
+    const std::vector<std::string> story{"Where is my red hat?",        "Lily looks under her bed.",
+                                         "Here are her blue socks.",    "Here is her green jumper.",
+                                         "Here are her brown shoes.",   "But where is her red hat?",
+                                         "Look, Lily! It's on Max's head!", "Thank you, Max!"};
     t.objects = {
         object(1, 1, {point("clothes", {"hat", "T-shirt", "skirt", "shoes"})}, title, lesson(1)),
         object(1, 2, {karaokeImage()}, title, lesson(1)),
@@ -31,6 +43,8 @@ const PageTable& unit7Table() {
         object(4, 1, {display()}, title, lesson(4)),
         // Four clothes onto the washing line, each to its own peg.
         object(4, 2, {pictureDragAndDrop({1, 1, 1, 1}, {1, 2, 3, 4})}, title, lesson(4)),
+        object(4, 3, {karaokeText(font, 23, karaokeColumn(song, 150, 100, 724, 40, 46), songTimes, "left")}, title,
+               lesson(4)),
 
         object(5, 1, {videoLesson({"What are you wearing?", "I'm wearing a red T-shirt.", "I'm wearing blue shoes."})},
                title, lesson(5)),
@@ -42,6 +56,8 @@ const PageTable& unit7Table() {
         object(6, 3, {videoLesson({"Put on your coat.", "Take off your jumper.", "It's cold today!"})}, title,
                lesson(6)),
         object(6, 4, {karaokeImage()}, title, lesson(6)),
+
+        object(7, 1, later::storyInTurn(font, 23, story, {{{0, 0}, {7, 7}}, {{1, 6}}}, "center"), title, lesson(7)),
 
         // Eight clothes on the line, coloured as the child likes.
         object(8, 1, {later::colouring(std::vector<std::vector<int>>(8, anyColour()), true, later::orangeColours())},

@@ -14,6 +14,19 @@ const PageTable& unit8Table() {
                                  {68, "arms"}, {69, "hands"}, {70, "legs"}, {71, "feet"},  {72, "hair"}};
     const std::vector<int> faceCards = later::countUp(63, 66);
     const std::vector<int> allCards{66, 65, 63, 64, 67, 68, 69, 70, 71, 72};
+    const std::string font = "CCW Precursive 4";
+    // The action rhyme, said twice through.
+    const std::vector<std::string> rhyme{"Touch your head, touch your nose,", "Touch your knees, touch your toes.",
+                                         "Clap your hands, one, two, three,",  "Stamp your feet and look at me!",
+                                         "Open your eyes, open your mouth,",   "Wave your arms up and down.",
+                                         "Shake your legs and turn around,",   "Now sit down on the ground."};
+    // The friendly monster, part by part: three stops down the pane, back up for the end.
+    const std::vector<std::string> story{"The big green monster",      "Here is a big green monster.",
+                                         "It has got three eyes.",     "It has got two big ears.",
+                                         "It has got a long nose.",    "It has got a big mouth.",
+                                         "It has got four long arms.", "It has got six hands!",
+                                         "It has got two short legs.", "And it has got big feet.",
+                                         "Hello, monster! Let's be friends!"};
     t.objects = {
         object(1, 1, {point("parts", {"eyes", "ears", "nose", "mouth"})}, title, lesson(1)),
         object(1, 2, {karaokeImage()}, title, lesson(1)),
@@ -24,11 +37,15 @@ const PageTable& unit8Table() {
         object(2, 3, {later::cards(faceCards, words)}, title, "Flashcards"),
 
         object(3, 1, {karaokeImage()}, title, lesson(3)),
+        // Four parts of the body to their places on the picture, and the words to hear.
+        object(3, 2, {pictureDragAndDrop({1, 1, 1, 1}, {1, 2, 3, 4}), audioButtons(4)}, title, lesson(3)),
         object(3, 3, {display()}, title, lesson(3)),
         object(3, 4, {later::cards(allCards, words)}, title, "Flashcards"),
 
         object(4, 1, {display()}, title, lesson(4)),
         object(4, 2, {later::karaokeImage2()}, title, lesson(4)),
+        object(4, 3, {karaokeText(font, 23, karaokeColumn(rhyme, 150, 110, 724, 40, 52), karaokeWindows(8, 2), "left")},
+               title, lesson(4)),
         object(4, 4, {later::cards(allCards, words)}, title, "Flashcards"),
 
         object(5, 1, {videoLesson({"Touch your nose.", "Touch your ears.", "Clap your hands!"})}, title, lesson(5)),
@@ -40,6 +57,9 @@ const PageTable& unit8Table() {
         object(6, 3, {videoLesson({"Has the monster got big feet?", "Yes, it has!", "It's got long arms, too."})},
                title, lesson(6)),
         object(6, 4, {karaokeImage()}, title, lesson(6)),
+
+        object(7, 1, later::storyInTurn(font, 23, story, {{{0, 0}, {10, 10}}, {{1, 5}}, {{6, 9}}}, "center"), title,
+               lesson(7)),
 
         // Three drawings of a monster to check against the suggested answers.
         object(8, 1, {showAnswerPictures({"Suggested answers", "Suggested answers", "Suggested answers"})}, title,

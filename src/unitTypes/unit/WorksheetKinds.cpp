@@ -132,6 +132,45 @@ ItemRecord multipleChoice(const json& hint, const std::vector<Choices>& sentence
   return r;
 }
 
+ItemRecord wordButtons(const std::vector<std::string>& words) {
+  const int n = static_cast<int>(words.size());
+  auto centres = layout::row(n, 260, 200, 824);
+  json buttons = json::array(), labels = json::array();
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const auto& c = centres[i];
+    buttons.push_back({c.x - 30, c.y - 30});
+    labels.push_back(text(words[i], c.x - 70, c.y + 50, 140, 44, "KG Second Chances Solid", 28, 0x004D56, false, "center"));
+  }
+  json s = layout::placement();
+  s["setAudioButtonsXY"] = buttons;
+  s["setAudioButtonsPercent"] = layout::repeat(n, 1);
+  s["customTexts"] = labels;
+  ItemRecord r = item("AudioButtonExercise", nullptr, s);
+  r.demo = {{"rubric", "Listen and say."}};
+  return r;
+}
+
+ItemRecord balloon(const std::string& sentence) {
+  const std::string font = "KG Fall For You";
+  // The balloon stands over the picture's upper half; its button below at the left.
+  constexpr double kBalloonX = 330, kBalloonY = 120;
+  json s = placement(false, true);
+  s["setAudioButtonsXY"] = json::array({{220, 420}});
+  s["setAudioButtonsPercent"] = json::array({1});
+  s["setTextsFormat"] = {font, 27, 0x000000, false, "center"};
+  s["setTexts"] = json::array({sentence});
+  s["setTextsXY"] = json::array({{kBalloonX + 30, kBalloonY + 40}});
+  s["setTextsDimensions"] = json::array({{340, 90}});
+  s["setBalloonsXY"] = json::array({{kBalloonX, kBalloonY}});
+  s["setBalloonsPercent"] = json::array({1});
+  s["setTextsTurn"] = json::array({json::array({1})});
+  s["uniqueBalloon"] = false;
+  // The button's balloon glides to where it already stands.
+  s["setBalloonsMovement"] = json::array({json::array({1, {kBalloonX, kBalloonY}})});
+  s["helpOn"] = {false, json::array({1})};
+  return item("AudioTextBalloonExercise", {{"font", font}}, s);
+}
+
 ItemRecord scoreBox() { return item("ScoreBox"); }
 
 std::vector<ItemRecord> lettersPage(const LettersPage& page) {

@@ -27,6 +27,12 @@ struct Choices {
 ItemRecord multipleChoice(const json& hint, const std::vector<Choices>& sentences, const std::vector<int>& correct,
                           const std::string& instruction);
 
+// A row of word buttons over the page picture, each word written under its button.
+ItemRecord wordButtons(const std::vector<std::string>& words);
+
+// A speech balloon that a button fills with one sentence and its sound.
+ItemRecord balloon(const std::string& sentence);
+
 // The score over the exercises the object made before it.
 ItemRecord scoreBox();
 
