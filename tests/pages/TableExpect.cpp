@@ -61,4 +61,22 @@ nlohmann::json setting(const ebook::ItemRecord& item, const std::string& key) {
   return item.settings[key];
 }
 
+void expectStoryLinesInView(const ebook::ItemRecord& r) {
+  const nlohmann::json lines = setting(r, "setKaraokeTexts"), times = setting(r, "setKaraokeTimes"),
+                       stops = setting(r, "setScrollTimes"), ys = setting(r, "setScrollYs");
+  ASSERT_EQ(lines.size(), times.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (const auto& w : times[i]) {
+      int stop = -1;
+      for (std::size_t k = 0; k < stops.size(); ++k)
+        for (const auto& held : stops[k])
+          if (held[0] <= w[0] && w[1] <= held[1]) stop = static_cast<int>(k);
+      ASSERT_GE(stop, 0) << "line " << i + 1 << " has a window no stop holds";
+      const double top = lines[i][2].get<double>() - ys[static_cast<std::size_t>(stop)].get<double>();
+      EXPECT_GE(top, 0) << "line " << i + 1 << " above the view at its stop";
+      EXPECT_LE(top + lines[i][4].get<double>(), 582) << "line " << i + 1 << " below the view at its stop";
+    }
+  }
+}
+
 }  // namespace page_testing

@@ -31,6 +31,9 @@ std::vector<std::string> kindsOf(const ebook::ObjectRecord& record);
 const ebook::ItemRecord& itemAt(const ebook::PageTable& table, int part, int obj, std::size_t index);
 // A setting of an item, null when it has none.
 nlohmann::json setting(const ebook::ItemRecord& item, const std::string& key);
+// Every line of a scrolling karaoke lies in the view of the pane at the stop whose
+// windows hold its own window.
+void expectStoryLinesInView(const ebook::ItemRecord& scrollKaraoke);
 // The case's texts pair, for messages.
 std::string describe(const ebook::ObjectRecord& record);
 

@@ -223,6 +223,7 @@ void expectStory(const ObjectRecord& o, const std::string& font, double size, st
   bool atRest = false;
   for (const auto& w : stops[0]) atRest = atRest || (w[0] <= closing[0] && closing[1] <= w[1]);
   EXPECT_TRUE(atRest) << "the closing window rests at the top";
+  expectStoryLinesInView(r);
 }
 
 int scoreBoxTotal(testing_support::BookPages& book) {

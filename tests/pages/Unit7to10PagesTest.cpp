@@ -13,6 +13,7 @@
 #include "exercises/AudioButtonExercise.hpp"
 #include "exercises/FollowExercise.hpp"
 #include "exercises/KaraokeExercise.hpp"
+#include "exercises/KaraokeScrollExercise.hpp"
 #include "exercises/KaraokeTextList.hpp"
 #include "exercises/colour/ColorClickExercise.hpp"
 #include "exercises/colour/ColorObject.hpp"
@@ -192,6 +193,7 @@ void expectStory(const ObjectRecord& o, std::size_t lineCount, std::size_t stops
     previous = stop;
   }
   for (std::size_t k = 1; k < stops; ++k) EXPECT_GT(ys[k].get<double>(), ys[k - 1].get<double>());
+  expectStoryLinesInView(r);
 }
 
 void expectAudioButtons(const ItemRecord& r, std::size_t n) {
@@ -713,5 +715,29 @@ TEST(LaterUnitPages, AudioButtonsAfterADragAndDropLeaveTheCheckToIt) {
   tapCheck(book);
   EXPECT_EQ(dnd->correctNum(), 5);
   EXPECT_EQ(page->bravo->phase(), BravoBase::Phase::Waiting) << "the one checkable exercise decides";
+  book.close();
+}
+
+TEST(LaterUnitPages, TheStoryPaneFollowsTheRecordingDownAndBackToTheTop) {
+  testing_support::BookPages book;
+  auto page = book.open("UnitTypes.Unit.Unit8", 7, 1);
+  ASSERT_TRUE(page);
+  auto story = std::dynamic_pointer_cast<KaraokeScrollExercise>(page->exercise);
+  ASSERT_TRUE(story && story->scrollPane());
+  ASSERT_EQ(story->scrollYs().size(), 3u);
+  book.advance(5000);  // the hint goes
+  const auto& times = story->txtKaraokeArray().times();
+  ASSERT_EQ(times.size(), 11u);
+  auto playTo = [&](double ms) {
+    while (book.bar().audioPlayer->audioPosition() < ms) book.advance(50);
+    book.advance(1200);  // the pane's glide
+  };
+  book.bar().audioPlayer->playTouched();
+  playTo(times[2][0][0]);
+  EXPECT_EQ(story->lastScrollTarget(), story->scrollYs()[1]) << "the monster's face";
+  playTo(times[7][0][0]);
+  EXPECT_EQ(story->lastScrollTarget(), story->scrollYs()[2]) << "its arms and legs";
+  playTo(times[10][0][0]);
+  EXPECT_EQ(story->lastScrollTarget(), 0) << "back at the top for the end";
   book.close();
 }

@@ -101,25 +101,58 @@ std::vector<int> inTurn(int n) {
 std::vector<ItemRecord> storyInTurn(const std::string& font, double size, const std::vector<std::string>& texts,
                                     const std::vector<std::vector<std::pair<int, int>>>& stops, const std::string& align,
                                     bool rubrik, double step) {
-  constexpr double kTop = 110, kLineH = 44;
+  constexpr double kTop = 110, kLineH = 44, kLineX = 150, kLineW = 724;
+  // The lines each stop shows, one screen of the pane each: the rest position's opening
+  // lines at the top and its closing lines at the foot of that first screen; the other
+  // stops' lines below it, each stop's from the top of the screen the pane scrolls to.
   const int n = static_cast<int>(texts.size());
-  auto lines = karaokeColumn(texts, 150, kTop, 724, kLineH, step, align);
-  const json windows = karaokeWindows(n, 1, 600, 2200, 400);
-  // The pane scrolls as far as the last line's foot; a stop brings its first line near
-  // the top.
-  const double bottom = kTop + step * (n - 1) + kLineH + 40;
-  const double furthest = std::max(0.0, bottom - layout::kHeight);
-  json times = json::array();
-  std::vector<double> ys;
-  for (std::size_t k = 0; k < stops.size(); ++k) {
-    json held = json::array();
+  const int firstMoving = stops.size() > 1 ? stops[1].front().first : n;
+  std::vector<double> ys(static_cast<std::size_t>(n), 0);
+  double y = kTop;
+  std::vector<int> closing;
+  for (auto [first, last] : stops.at(0))
+    for (int i = first; i <= last; ++i) {
+      if (i < firstMoving) {
+        ys[static_cast<std::size_t>(i)] = y;
+        y += step;
+      } else {
+        closing.push_back(i);
+      }
+    }
+  for (std::size_t c = 0; c < closing.size(); ++c)
+    ys[static_cast<std::size_t>(closing[c])] = 470 - step * static_cast<double>(closing.size() - 1 - c);
+  std::vector<double> stopYs{0};
+  double region = layout::kHeight + 18;
+  for (std::size_t k = 1; k < stops.size(); ++k) {
+    stopYs.push_back(region - kTop);
+    double at = region;
     for (auto [first, last] : stops[k])
+      for (int i = first; i <= last; ++i) {
+        ys[static_cast<std::size_t>(i)] = at;
+        at += step;
+      }
+    region = at + step;
+  }
+  double bottom = 0;
+  std::vector<KaraokeLine> lines;
+  for (int i = 0; i < n; ++i) {
+    lines.push_back({texts[static_cast<std::size_t>(i)], kLineX, ys[static_cast<std::size_t>(i)], kLineW, kLineH, align});
+    bottom = std::max(bottom, ys[static_cast<std::size_t>(i)] + kLineH);
+  }
+  bottom += 40;
+  // The pane scrolls no further than the last line's foot.
+  const double furthest = std::max(0.0, bottom - layout::kHeight);
+  for (double& stop : stopYs) stop = std::min(stop, furthest);
+
+  const json windows = karaokeWindows(n, 1, 600, 2200, 400);
+  json times = json::array();
+  for (const auto& stop : stops) {
+    json held = json::array();
+    for (auto [first, last] : stop)
       held.push_back({windows.at(static_cast<std::size_t>(first))[0][0], windows.at(static_cast<std::size_t>(last))[0][1]});
     times.push_back(held);
-    const int first = stops[k].front().first;
-    ys.push_back(k == 0 ? 0.0 : std::min(furthest, std::max(0.0, lines[static_cast<std::size_t>(first)].y - kTop)));
   }
-  return story(font, size, lines, windows, times, ys, bottom, align, rubrik);
+  return story(font, size, lines, windows, times, stopYs, bottom - layout::kPictureY, align, rubrik);
 }
 
 ItemRecord numbersKaraoke() {

@@ -26,8 +26,8 @@ const PageTable& unit10Table() {
         "Quack, quack, quack, and off they've gone.", "Sit down on the bench with me,", "Have a drink and look and see.",
         "Trees and flowers, birds and bees,", "Swings and slides and kites and trees.", "The sun goes down, it's time to go,",
         "Goodbye, park, we love you so.",  "We'll come back another day,",    "To the park to run and play!"};
-    auto lines = karaokeColumn(std::vector<std::string>(song.begin(), song.begin() + 12), 130, 96, 375, 30, 35);
-    auto right = karaokeColumn(std::vector<std::string>(song.begin() + 12, song.end()), 520, 96, 375, 30, 35);
+    auto lines = karaokeColumn(std::vector<std::string>(song.begin(), song.begin() + 12), 130, 88, 375, 30, 31);
+    auto right = karaokeColumn(std::vector<std::string>(song.begin() + 12, song.end()), 520, 88, 375, 30, 31);
     lines.insert(lines.end(), right.begin(), right.end());
     // Sam's kite: the pane goes down with the kite and stays down to the end.
     const std::vector<std::string> story{"Sam's kite",

@@ -43,7 +43,7 @@ const PageTable& unit7Table() {
         object(4, 1, {display()}, title, lesson(4)),
         // Four clothes onto the washing line, each to its own peg.
         object(4, 2, {pictureDragAndDrop({1, 1, 1, 1}, {1, 2, 3, 4})}, title, lesson(4)),
-        object(4, 3, {karaokeText(font, 23, karaokeColumn(song, 150, 100, 724, 40, 46), songTimes, "left")}, title,
+        object(4, 3, {karaokeText(font, 23, karaokeColumn(song, 150, 92, 724, 36, 42), songTimes, "left")}, title,
                lesson(4)),
 
         object(5, 1, {videoLesson({"What are you wearing?", "I'm wearing a red T-shirt.", "I'm wearing blue shoes."})},

@@ -44,7 +44,7 @@ const PageTable& unit8Table() {
 
         object(4, 1, {display()}, title, lesson(4)),
         object(4, 2, {later::karaokeImage2()}, title, lesson(4)),
-        object(4, 3, {karaokeText(font, 23, karaokeColumn(rhyme, 150, 110, 724, 40, 52), karaokeWindows(8, 2), "left")},
+        object(4, 3, {karaokeText(font, 23, karaokeColumn(rhyme, 150, 100, 724, 40, 46), karaokeWindows(8, 2), "left")},
                title, lesson(4)),
         object(4, 4, {later::cards(allCards, words)}, title, "Flashcards"),
 

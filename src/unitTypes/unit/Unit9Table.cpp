@@ -60,7 +60,7 @@ const PageTable& unit9Table() {
 
         object(4, 1, {later::numbersKaraoke()}, title, lesson(4)),
         object(4, 2,
-               {karaokeText(font, 23, karaokeColumn(chant, 150, 96, 724, 30, 33), later::heardInOrder(13, chantOrder),
+               {karaokeText(font, 23, karaokeColumn(chant, 150, 88, 724, 28, 28), later::heardInOrder(13, chantOrder),
                             "left")},
                title, lesson(4)),
         // No button leads here, but the object names its lesson all the same.
@@ -75,7 +75,8 @@ const PageTable& unit9Table() {
                lesson(6)),
         object(6, 4, {karaokeImage()}, title, lesson(6)),
 
-        object(7, 1, later::storyInTurn(font, 23, story, {{{0, 0}, {10, 10}}, {{1, 9}}}, "center"), title, lesson(7)),
+        object(7, 1, later::storyInTurn(font, 23, story, {{{0, 0}, {10, 10}}, {{1, 9}}}, "center", true, 50), title,
+               lesson(7)),
 
         object(8, 1, {later::colouring(regions, true, later::orangeColours())}, title, "Revision"),
         object(8, 2, {later::cards(allCards, words)}, title, "Flashcards"),
