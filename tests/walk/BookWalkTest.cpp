@@ -35,6 +35,7 @@
 #include "screens/SectionContainer.hpp"
 #include "screens/UnitContainer.hpp"
 #include "support/BookApp.hpp"
+#include "WalkChecks.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
 
 using namespace ebook;
@@ -42,33 +43,7 @@ using testing_support::findByName;
 
 namespace {
 
-const std::string& demoFolder() {
-  static const std::string folder = [] {
-    const std::string dir = testing_support::HeadlessApp::outputDir() + "/walk-book";
-    const std::string lockPath = dir + ".lock";
-    int fd = ::open(lockPath.c_str(), O_CREAT | O_RDWR, 0644);
-    if (fd >= 0) ::flock(fd, LOCK_EX);
-    DemoAssetOptions options;
-    options.outDir = dir;
-    options.quiet = true;
-    auto result = DemoAssetGenerator::run(collectDemoDeclarations(), options);
-    if (fd >= 0) {
-      ::flock(fd, LOCK_UN);
-      ::close(fd);
-    }
-    EXPECT_TRUE(result.ok) << result.summary();
-    return dir;
-  }();
-  return folder;
-}
-
-long peakMemoryKb() {
-  std::ifstream f("/proc/self/status");
-  std::string line;
-  while (std::getline(f, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-  return 0;
-}
+const std::string& demoFolder() { return walk_checks::walkBook(); }
 
 struct Alive {
   std::size_t textures, listeners, timers, tweens, managers, objects, sounds;
@@ -87,6 +62,7 @@ class Walker {
   int pages = 0;
   std::vector<double> pageOpenMs;
   std::set<std::string> pagesSeen;
+  walk_checks::MediaPlayed media;
   int steps = 0;
 
   HomeContainer& home() { return *Main::homeContainer; }
@@ -170,8 +146,10 @@ class Walker {
     if (!settle() || home().state != Constants::OBJECT) return false;
     pageOpenMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     ++pages;
-    pagesSeen.insert(page()->name() + "#" + home().unitType + std::to_string(home().unitNo) + "/" +
-                     std::to_string(home().partNo) + "/" + std::to_string(home().objNo));
+    const std::string where = page()->name() + "#" + home().unitType + std::to_string(home().unitNo) + "/" +
+                              std::to_string(home().partNo) + "/" + std::to_string(home().objNo);
+    // Each page's sound and video once, to their end.
+    if (pagesSeen.insert(where).second) walk_checks::playPageMedia(app, media, where);
     return true;
   }
 
@@ -329,6 +307,7 @@ TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   if (testing::Test::HasFatalFailure()) return;
   w.app.advance(500);
   const Alive before = w.alive();
+  std::vector<std::string> bad = walk_checks::badFileTraces(w.app.traces().lines());
   w.app.traces().clear();
 
   for (auto& name : bookButtons) {
@@ -339,19 +318,11 @@ TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   if (testing::Test::HasFatalFailure()) return;
   w.app.advance(2000);
 
-  // Nothing missing, nothing failed on the way. The one error line the book writes by
-  // design: the top bar has "Unit n" titles for ten grammar videos, and the section
-  // holds twelve.
-  std::vector<std::string> bad;
-  for (const auto& line : w.app.traces().lines()) {
-    if (line == "Video Number error!") continue;
-    std::string l = line;
-    std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (l.find("missing") != std::string::npos || l.find("not found") != std::string::npos ||
-        l.find("error") != std::string::npos || l.find("cannot") != std::string::npos)
-      bad.push_back(line);
-  }
+  // Nothing missing, damaged or failed on the way, in any layer.
+  for (const auto& line : walk_checks::badFileTraces(w.app.traces().lines())) bad.push_back(line);
   EXPECT_TRUE(bad.empty()) << bad.size() << " bad trace lines, first: " << (bad.empty() ? "" : bad.front());
+  EXPECT_TRUE(w.media.failures.empty()) << w.media.failures.size() << " pages, first: "
+                                        << (w.media.failures.empty() ? "" : w.media.failures.front());
 
   const Alive after = w.alive();
   const std::string both = "\nbefore: " + before.describe() + "\nafter:  " + after.describe();
@@ -365,7 +336,11 @@ TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   std::vector<double> t = w.pageOpenMs;
   std::sort(t.begin(), t.end());
   double median = t.empty() ? 0 : t[t.size() / 2], worst = t.empty() ? 0 : t.back();
-  std::printf("[walk] screens %d, pages opened %d (%zu distinct), page open median %.2f ms, worst %.2f ms, peak memory %.1f MB\n",
-              w.screens, w.pages, w.pagesSeen.size(), median, worst, peakMemoryKb() / 1024.0);
+  const double peak = walk_checks::peakMemoryMb();
+  std::printf("[walk] screens %d, pages opened %d (%zu distinct), sounds played %d, videos played %d, page open median %.2f ms, "
+              "worst %.2f ms, peak memory %.1f MB (budget %.0f MB%s)\n",
+              w.screens, w.pages, w.pagesSeen.size(), w.media.sounds, w.media.videos, median, worst, peak,
+              walk_checks::kMemoryBudgetMb, walk_checks::memoryBudgetApplies() ? "" : ", not held in this build");
+  if (walk_checks::memoryBudgetApplies()) EXPECT_LE(peak, walk_checks::kMemoryBudgetMb);
   if (!std::getenv("WALK_ONLY")) EXPECT_EQ(w.pagesSeen.size(), reachableObjects());
 }
