@@ -47,12 +47,15 @@ void AssetProblemScreen::show(const std::string& file) {
   if (current()) return;
   auto screen = std::make_shared<AssetProblemScreen>(shown(file));
   screen->build();
-  // Over everything the book shows, on the root where there is one.
-  engine::DisplayObjectContainer* parent = Main::mainContainer ? Main::mainContainer->parent() : nullptr;
-  if (!parent)
-    if (engine::Runtime* rt = engine::Runtime::current()) parent = &rt->stage();
-  if (!parent) return;
-  parent->addChild(screen);
+  // Over everything the book shows, the layer of native videos (the intro) included,
+  // laid out like the root.
+  engine::Runtime* rt = engine::Runtime::current();
+  if (!rt) return;
+  if (engine::DisplayObject* root = Main::mainContainer ? Main::mainContainer->parent() : nullptr) {
+    screen->setScale(root->scaleX());
+    screen->setPosition(root->x(), root->y());
+  }
+  rt->stage().addChild(screen);
   gShown = screen;
 }
 
