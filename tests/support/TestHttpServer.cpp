@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 
 namespace testing_support {
@@ -61,9 +62,10 @@ void TestHttpServer::stop() {
   _thread.join();
 }
 
-void TestHttpServer::route(const std::string& path, int status, const std::string& body, const std::string& contentType) {
+void TestHttpServer::route(const std::string& path, int status, const std::string& body, const std::string& contentType,
+                           int delayMs) {
   std::lock_guard<std::mutex> lock(_mutex);
-  _routes[path] = Route{status, body, contentType};
+  _routes[path] = Route{status, body, contentType, delayMs};
 }
 
 std::vector<std::string> TestHttpServer::requestedPaths() const {
@@ -128,6 +130,7 @@ void TestHttpServer::answer(int fd) {
   }
   // Sent outside the lock: a slow reader must not hold up the test's own queries.
   if (routed) {
+    if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
     sendAll(fd, response(answer.status, answer.status < 400 ? "OK" : "Error", answer.body,
                          "Content-Type: " + answer.contentType + "\r\n"));
     ::shutdown(fd, SHUT_WR);
