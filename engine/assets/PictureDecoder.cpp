@@ -3,6 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/dict.h>
+#include <libavutil/frame.h>
+#include <libavutil/log.h>
+}
+
 #include <algorithm>
 #include <climits>
 #include <cstdio>
@@ -31,7 +38,10 @@ bool startsWith(ByteView b, std::initializer_list<std::uint8_t> magic) {
 }
 
 void rgbaCost(PictureHeader& h) {
-  if (h.width > 0 && h.height > 0) h.decodeBytes = h.width * h.height * 4;
+  if (h.width <= 0 || h.height <= 0) return;
+  // Sides beyond this are refused anyway; the product must not overflow.
+  constexpr std::int64_t kHuge = std::int64_t{1} << 30;
+  h.decodeBytes = h.width > kHuge || h.height > kHuge ? INT64_MAX : h.width * h.height * 4;
 }
 
 PictureHeader png(ByteView b) {
@@ -59,8 +69,14 @@ PictureHeader gif(ByteView b) {
     std::uint8_t kind = b[at];
     if (kind == 0x2C) {
       if (at + 10 > b.size()) break;
-      w = std::max<std::int64_t>(w, le16(b, at + 5));
-      ht = std::max<std::int64_t>(ht, le16(b, at + 7));
+      std::int64_t iw = le16(b, at + 5), ih = le16(b, at + 7);
+      // An image of no size, or picture data of a code size the format does not have,
+      // is damaged (and the decoder does not survive some of them).
+      std::size_t data = at + 10;
+      if (b[at + 9] & 0x80) data += 3u * (2u << (b[at + 9] & 7));
+      if (iw == 0 || ih == 0 || data >= b.size() || b[data] < 2 || b[data] > 8) break;
+      w = std::max(w, iw);
+      ht = std::max(ht, ih);
       image = true;
     } else if (kind == 0x21) {
       at += 2;
@@ -166,12 +182,53 @@ std::string megabytes(std::int64_t bytes) {
   return b;
 }
 
+// GIF pictures go to FFmpeg's decoder: the picture library's own crashes on some
+// damaged picture data. The first image, on the picture's screen, in RGBA.
+SDL_Surface* decodeGif(ByteView b, const PictureLimits& limits, std::string& error) {
+  av_log_set_level(AV_LOG_QUIET);
+  const AVCodec* codec = avcodec_find_decoder(AV_CODEC_ID_GIF);
+  AVCodecContext* ctx = codec ? avcodec_alloc_context3(codec) : nullptr;
+  AVPacket* pkt = av_packet_alloc();
+  AVFrame* frame = av_frame_alloc();
+  SDL_Surface* out = nullptr;
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "max_pixels", std::to_string(limits.maxBytes / 4).c_str(), 0);
+  if (!ctx || !pkt || !frame || avcodec_open2(ctx, codec, &options) < 0 || av_new_packet(pkt, static_cast<int>(b.size())) < 0) {
+    error = "no GIF decoder";
+  } else {
+    std::copy(b.begin(), b.end(), pkt->data);
+    int r = avcodec_send_packet(ctx, pkt);
+    if (r >= 0) r = avcodec_receive_frame(ctx, frame);
+    if (r == AVERROR(EAGAIN)) {
+      avcodec_send_packet(ctx, nullptr);
+      r = avcodec_receive_frame(ctx, frame);
+    }
+    if (r < 0 || frame->width <= 0 || frame->height <= 0 || frame->format != AV_PIX_FMT_RGB32) {
+      error = "damaged GIF picture data";
+    } else {
+      out = SDL_CreateRGBSurfaceWithFormat(0, frame->width, frame->height, 32, SDL_PIXELFORMAT_RGBA32);
+      // FFmpeg's RGB32 is 0xAARRGGBB in the machine's own order, as SDL's ARGB8888.
+      if (out && SDL_ConvertPixels(frame->width, frame->height, SDL_PIXELFORMAT_ARGB8888, frame->data[0], frame->linesize[0],
+                                   SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) != 0) {
+        SDL_FreeSurface(out);
+        out = nullptr;
+      }
+      if (!out) error = SDL_GetError();
+    }
+  }
+  av_dict_free(&options);
+  av_frame_free(&frame);
+  av_packet_free(&pkt);
+  avcodec_free_context(&ctx);
+  return out;
+}
+
 SDL_Surface* decodeAs(PictureFormat format, SDL_RWops* rw) {
   switch (format) {
     case PictureFormat::Png: return IMG_LoadPNG_RW(rw);
     case PictureFormat::Jpeg: return IMG_LoadJPG_RW(rw);
     case PictureFormat::Bmp: return IMG_LoadBMP_RW(rw);
-    case PictureFormat::Gif: return IMG_LoadGIF_RW(rw);
+    case PictureFormat::Gif:
     case PictureFormat::Unknown: break;
   }
   return nullptr;
@@ -229,11 +286,17 @@ SDL_Surface* PictureDecoder::decode(ByteView bytes, const std::string& what, con
     trace("Picture, refused ", what, ": ", why);
     return nullptr;
   }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* s = rw ? decodeAs(h.format, rw) : nullptr;
-  if (rw) SDL_RWclose(rw);
+  SDL_Surface* s = nullptr;
+  std::string error;
+  if (h.format == PictureFormat::Gif) {
+    s = decodeGif(bytes, limits, error);
+  } else if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
+    s = decodeAs(h.format, rw);
+    SDL_RWclose(rw);
+    if (!s) error = IMG_GetError();
+  }
   if (!s) {
-    trace("Picture, cannot decode ", what, ": ", IMG_GetError());
+    trace("Picture, cannot decode ", what, ": ", error);
     return nullptr;
   }
   if (s->w > limits.maxSide || s->h > limits.maxSide ||

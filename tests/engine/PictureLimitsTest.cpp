@@ -262,3 +262,20 @@ TEST(AtlasRegions, TheManagerBlamesTheAtlasFileForBadRegionsOrAMissingPicture) {
   EXPECT_EQ(assets->problemFile("d_atlas"), (dir / "d_atlas.xml").string());  // does not parse
   EXPECT_EQ(assets->problemFile("good"), "");
 }
+
+TEST(PictureLimits, GifPicturesDecodeAndDamagedOnesNeverCrash) {
+  HeadlessApp app;
+  const std::string dir = HeadlessApp::fixturesDir() + "/pictures/";
+  auto tiny = Texture::fromFile(dir + "tiny.gif", true);
+  ASSERT_TRUE(tiny);
+  EXPECT_EQ(tiny->width(), 8);
+  EXPECT_EQ(tiny->height(), 6);
+  ASSERT_TRUE(tiny->pixels());
+  EXPECT_EQ(tiny->pixels()->alphaAt(0, 0), 255);
+  // Picture data that crashed the picture library's own GIF decoder.
+  for (const char* name : {"damaged-1.gif", "damaged-2.gif"}) {
+    testing_support::TraceCapture traces;
+    auto t = Texture::fromFile(dir + name);
+    if (!t) EXPECT_EQ(traces.matching(dir + name).size(), 1u) << name;
+  }
+}
