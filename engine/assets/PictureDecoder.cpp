@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -44,6 +45,22 @@ void rgbaCost(PictureHeader& h) {
   h.decodeBytes = h.width > kHuge || h.height > kHuge ? INT64_MAX : h.width * h.height * 4;
 }
 
+// Every chunk whole and with its check sum, up to the end chunk: the PNG decoder loops
+// for ever on some damaged ones.
+std::string pngDamage(ByteView b) {
+  std::size_t at = 8;
+  while (at + 12 <= b.size()) {
+    std::uint32_t length = be32(b, at);
+    std::string type(reinterpret_cast<const char*>(&b[at + 4]), 4);
+    if (length > b.size() - at - 12) return "the chunk \"" + type + "\" runs past the end of the file";
+    auto crc = static_cast<std::uint32_t>(crc32(0, &b[at + 4], static_cast<uInt>(length + 4)));
+    if (crc != be32(b, at + 8 + length)) return "the chunk \"" + type + "\" does not match its check sum";
+    if (type == "IEND") return {};
+    at += 12 + length;
+  }
+  return "the file ends before its end chunk";
+}
+
 PictureHeader png(ByteView b) {
   PictureHeader h;
   h.format = PictureFormat::Png;
@@ -53,6 +70,7 @@ PictureHeader png(ByteView b) {
     h.height = be32(b, 20);
   }
   rgbaCost(h);
+  h.damage = pngDamage(b);
   return h;
 }
 
@@ -268,6 +286,7 @@ PictureHeader PictureDecoder::readHeader(ByteView b) {
 std::string PictureDecoder::refusal(const PictureHeader& h, const PictureLimits& limits) {
   if (h.format == PictureFormat::Unknown) return "not a PNG, JPEG, BMP or GIF picture";
   if (h.width <= 0 || h.height <= 0) return std::string("damaged ") + formatName(h.format) + " header: no picture size";
+  if (!h.damage.empty()) return std::string("damaged ") + formatName(h.format) + ": " + h.damage;
   const std::string size = std::to_string(h.width) + "x" + std::to_string(h.height);
   if (h.width > limits.maxSide || h.height > limits.maxSide)
     return size + " is more than " + std::to_string(limits.maxSide) + " pixels on a side";

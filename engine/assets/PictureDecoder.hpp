@@ -25,6 +25,9 @@ struct PictureHeader {
   // What decoding holds at least: the RGBA picture, plus the whole-picture coefficient
   // buffers of a JPEG that arrives in several scans (progressive ones).
   std::int64_t decodeBytes = 0;
+  // What is wrong with the file's structure, when something is (a PNG chunk cut short
+  // or with a wrong check sum): the decoder is not asked.
+  std::string damage;
 };
 
 struct PictureLimits {

@@ -152,7 +152,7 @@ TEST(PictureLimits, DamagedAndDisguisedPicturesAreTracedNotDecoded) {
   // A picture format the book does not ship, behind a picture's name.
   const std::string other = (dir / "other.png").string();
   writeText(other, "P6\n2 2\n255\n\x10\x20\x30\x10\x20\x30\x10\x20\x30\x10\x20\x30");
-  // A real picture cut short.
+  // A real picture cut short: its chunks are checked before the decoder sees them.
   writePng(dir / "whole.png", 300, 300);
   std::ifstream in(dir / "whole.png", std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -169,7 +169,7 @@ TEST(PictureLimits, DamagedAndDisguisedPicturesAreTracedNotDecoded) {
   for (const auto& [file, expected] : std::vector<std::pair<std::string, std::string>>{
            {lying, "Picture, cannot decode " + lying},
            {other, "Picture, refused " + other + ": not a PNG, JPEG, BMP or GIF picture"},
-           {cut, "Picture, cannot decode " + cut},
+           {cut, "Picture, refused " + cut + ": damaged PNG: the chunk \"IDAT\" runs past the end of the file"},
            {gif, "Picture, refused " + gif + ": 100x30000 is more than 8192 pixels on a side"},
            {jpg, "Picture, cannot decode " + jpg},
            {bmp, "Picture, cannot decode " + bmp},
@@ -263,7 +263,7 @@ TEST(AtlasRegions, TheManagerBlamesTheAtlasFileForBadRegionsOrAMissingPicture) {
   EXPECT_EQ(assets->problemFile("good"), "");
 }
 
-TEST(PictureLimits, GifPicturesDecodeAndDamagedOnesNeverCrash) {
+TEST(PictureLimits, GifPicturesDecodeAndDamagedPicturesNeverCrashOrHang) {
   HeadlessApp app;
   const std::string dir = HeadlessApp::fixturesDir() + "/pictures/";
   auto tiny = Texture::fromFile(dir + "tiny.gif", true);
@@ -272,8 +272,9 @@ TEST(PictureLimits, GifPicturesDecodeAndDamagedOnesNeverCrash) {
   EXPECT_EQ(tiny->height(), 6);
   ASSERT_TRUE(tiny->pixels());
   EXPECT_EQ(tiny->pixels()->alphaAt(0, 0), 255);
-  // Picture data that crashed the picture library's own GIF decoder.
-  for (const char* name : {"damaged-1.gif", "damaged-2.gif"}) {
+  // Picture data that crashed the picture library's own GIF decoder, and a PNG chunk
+  // with a wrong check sum on which its PNG decoder never ends.
+  for (const char* name : {"damaged-1.gif", "damaged-2.gif", "damaged-loops.png"}) {
     testing_support::TraceCapture traces;
     auto t = Texture::fromFile(dir + name);
     if (!t) EXPECT_EQ(traces.matching(dir + name).size(), 1u) << name;
