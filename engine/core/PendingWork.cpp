@@ -1,20 +1,21 @@
 #include "engine/core/PendingWork.hpp"
 
-#include <algorithm>
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
-#include <thread>
+#include <mutex>
 
 namespace engine {
 namespace {
-std::atomic<int> gCounted{0};
+std::mutex gMutex;
+std::condition_variable gIdle;
+int gCount = 0;
 
 struct Source {
   std::function<bool()> busy;
   std::function<void(int)> pump;
 };
-// Sources are added and removed on the main thread only.
+// Sources are added, removed and polled on the main thread only.
 std::map<PendingWork::SourceId, Source>& sources() {
   static std::map<PendingWork::SourceId, Source> s;
   return s;
@@ -22,11 +23,26 @@ std::map<PendingWork::SourceId, Source>& sources() {
 PendingWork::SourceId gNext = 1;
 }  // namespace
 
-void PendingWork::begin() { ++gCounted; }
-void PendingWork::end() {
-  if (--gCounted < 0) gCounted = 0;
+void PendingWork::begin() {
+  std::lock_guard<std::mutex> lock(gMutex);
+  ++gCount;
 }
-int PendingWork::counted() { return gCounted.load(); }
+
+void PendingWork::end() {
+  std::lock_guard<std::mutex> lock(gMutex);
+  if (gCount > 0) --gCount;
+  if (gCount == 0) gIdle.notify_all();
+}
+
+int PendingWork::count() {
+  std::lock_guard<std::mutex> lock(gMutex);
+  return gCount;
+}
+
+bool PendingWork::waitIdle(double timeoutMs) {
+  std::unique_lock<std::mutex> lock(gMutex);
+  return gIdle.wait_for(lock, std::chrono::duration<double, std::milli>(timeoutMs), [] { return gCount == 0; });
+}
 
 PendingWork::SourceId PendingWork::addSource(std::function<bool()> busy, std::function<void(int)> pump) {
   SourceId id = gNext++;
@@ -37,7 +53,7 @@ PendingWork::SourceId PendingWork::addSource(std::function<bool()> busy, std::fu
 void PendingWork::removeSource(SourceId id) { sources().erase(id); }
 
 bool PendingWork::busy() {
-  if (gCounted.load() > 0) return true;
+  if (count() > 0) return true;
   for (auto& [id, s] : sources())
     if (s.busy && s.busy()) return true;
   return false;
@@ -50,7 +66,7 @@ void PendingWork::pump(int waitMs) {
       s.pump(waitMs);
       pumped = true;
     }
-  if (!pumped && waitMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(std::min(waitMs, 5)));
+  if (!pumped && waitMs > 0) waitIdle(waitMs);
 }
 
 }  // namespace engine

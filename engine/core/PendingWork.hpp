@@ -1,12 +1,14 @@
 #pragma once
-// Work that runs in real time beside the frame clock: network transfers, file work
-// handed to a worker. The headless backend asks whether any is under way and, when it
-// holds its virtual clock for it, moves it on without running a frame, so a headless
-// run sees each piece of work end at the same point of its own clock every time.
+// Real-time work running beside the frame clock: network transfers, and the jobs of a
+// worker thread (annotation set files). A headless clock asks busy() and, while it
+// holds for the work, moves it on with pump() without running a frame, so a run sees
+// each piece of work end at the same point of its own clock however fast the disk and
+// the network are.
 //
-// Two kinds: counted work (begin() when a job is handed over, end() once its result
-// waits to be delivered on the frame; any thread), and sources that are polled (busy()
-// says whether any of theirs is under way; pump() moves it on, waiting at most waitMs).
+// Two kinds: counted jobs (whoever hands a job off calls begin(), and end() once the
+// job has run and its result waits to be delivered on the next frame; any thread), and
+// sources that are polled (busy() says whether any of theirs is under way; pump() moves
+// it on, waiting at most waitMs; main thread).
 #include <functional>
 
 namespace engine {
@@ -15,17 +17,19 @@ class PendingWork {
  public:
   static void begin();
   static void end();
+  // Counted jobs not yet ended.
+  static int count();
+  // Blocks until no counted job is pending or the time is up; true when none is.
+  static bool waitIdle(double timeoutMs);
 
   using SourceId = int;
   static SourceId addSource(std::function<bool()> busy, std::function<void(int waitMs)> pump);
   static void removeSource(SourceId id);
 
-  // Whether any work is under way.
+  // Whether any work is under way, counted or polled.
   static bool busy();
-  // Moves polled work on; waits up to waitMs when there is nothing to do at once.
+  // Moves polled work on; waits up to waitMs for counted jobs when that is all there is.
   static void pump(int waitMs);
-  // Counted jobs not yet ended.
-  static int counted();
 };
 
 }  // namespace engine
