@@ -293,6 +293,7 @@ std::size_t reachableObjects() {
 
 TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   Walker w;
+  if (std::getenv("WALK_ECHO")) w.app.traces().echo = true;  // every trace line to standard error
   ASSERT_TRUE(w.waitFor([&] { return Main::homeContainer && w.book() && w.book()->isActive(); }, 15000));
   w.app.advance(500);
   w.countScreen();
