@@ -292,6 +292,8 @@ std::size_t reachableObjects() {
 }  // namespace
 
 TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
+  // Before the book starts: reading the declarations traces lines of its own.
+  const std::vector<std::string> missing = walk_checks::missingBookFiles(demoFolder());
   Walker w;
   if (std::getenv("WALK_ECHO")) w.app.traces().echo = true;  // every trace line to standard error
   ASSERT_TRUE(w.waitFor([&] { return Main::homeContainer && w.book() && w.book()->isActive(); }, 15000));
@@ -308,7 +310,8 @@ TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   if (testing::Test::HasFatalFailure()) return;
   w.app.advance(500);
   const Alive before = w.alive();
-  std::vector<std::string> bad = walk_checks::badFileTraces(w.app.traces().lines());
+  std::vector<std::string> bad = missing;
+  for (const auto& line : walk_checks::badFileTraces(w.app.traces().lines())) bad.push_back(line);
   w.app.traces().clear();
 
   for (auto& name : bookButtons) {

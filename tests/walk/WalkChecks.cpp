@@ -17,6 +17,7 @@
 #include "controls/naviBar/AudioPlayer.hpp"
 #include "controls/naviBar/NaviBar.hpp"
 #include "demo/DemoAssetGenerator.hpp"
+#include "demo/DemoAssetPlan.hpp"
 #include "demo/DemoDeclarers.hpp"
 #include "engine/audio/Sound.hpp"
 #include "engine/video/VideoPlayback.hpp"
@@ -86,6 +87,15 @@ std::vector<std::string> badFileTraces(const std::vector<std::string>& lines) {
       }
   }
   return bad;
+}
+
+std::vector<std::string> missingBookFiles(const std::string& folder) {
+  std::vector<std::string> missing;
+  const ebook::DemoAssetPlan plan = ebook::DemoAssetPlan::make(ebook::collectDemoDeclarations());
+  std::error_code ec;
+  for (const auto& file : plan.outputs)
+    if (!fs::exists(fs::path(folder) / file, ec)) missing.push_back("missing file " + file);
+  return missing;
 }
 
 double peakMemoryMb() {

@@ -25,6 +25,11 @@ std::string damagedCopy(const std::string& source, const std::string& name, cons
 // pictures, atlases, sounds, videos, captions, fonts, XML and JSON), or of an error.
 std::vector<std::string> badFileTraces(const std::vector<std::string>& lines);
 
+// The files the book's screens and pages declare (the ones the demo book is written
+// from) that the folder lacks: a missing file a page only looks for in its folder
+// leaves no trace. One "missing file PATH" line each.
+std::vector<std::string> missingBookFiles(const std::string& folder);
+
 // Peak resident memory of the process so far, in MB.
 double peakMemoryMb();
 // The budget a walk must stay under, and whether this build is held to it: only the
