@@ -175,6 +175,15 @@ ItemRecord numbersKaraoke() {
   return r;
 }
 
+ItemRecord buttonsUnderTargets(int targets) {
+  ItemRecord r = audioButtons(targets);
+  // The targets' centres, as the picture drag-and-drop lays them out.
+  json xy = json::array();
+  for (const auto& p : layout::row(targets, 220, 200, 824)) xy.push_back({p.x - 60, p.y + 66});
+  r.settings["setAudioButtonsXY"] = xy;
+  return r;
+}
+
 ItemRecord karaokeImage2() { return item("KaraokeImageExercise2", hinted(audioPlayerHint())); }
 ItemRecord puzzle() { return item("Puzzle"); }
 ItemRecord choosingGame() { return item("ChoosingGame"); }

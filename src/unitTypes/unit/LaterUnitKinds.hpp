@@ -52,6 +52,10 @@ std::vector<ItemRecord> storyInTurn(const std::string& font, double size, const 
 // counting down; the first row's 0 and the second row's 10 in bold red.
 ItemRecord numbersKaraoke();
 
+// Audio buttons after a picture drag-and-drop of as many targets: one under each
+// target, at its left (its check button stands at its right).
+ItemRecord buttonsUnderTargets(int targets);
+
 ItemRecord karaokeImage2();
 ItemRecord puzzle();
 ItemRecord choosingGame();

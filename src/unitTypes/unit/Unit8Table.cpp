@@ -38,7 +38,7 @@ const PageTable& unit8Table() {
 
         object(3, 1, {karaokeImage()}, title, lesson(3)),
         // Four parts of the body to their places on the picture, and the words to hear.
-        object(3, 2, {pictureDragAndDrop({1, 1, 1, 1}, {1, 2, 3, 4}), audioButtons(4)}, title, lesson(3)),
+        object(3, 2, {pictureDragAndDrop({1, 1, 1, 1}, {1, 2, 3, 4}), later::buttonsUnderTargets(4)}, title, lesson(3)),
         object(3, 3, {display()}, title, lesson(3)),
         object(3, 4, {later::cards(allCards, words)}, title, "Flashcards"),
 

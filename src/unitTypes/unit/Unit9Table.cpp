@@ -53,7 +53,7 @@ const PageTable& unit9Table() {
         object(2, 4, {later::cards(firstCards, words)}, title, "Flashcards"),
 
         // Two kinds of food for five places at the table, and the words to hear.
-        object(3, 1, {pictureDragAndDrop({5, 5}, {1, 2, 1, 1, 2}), audioButtons(5)}, title, lesson(3)),
+        object(3, 1, {pictureDragAndDrop({5, 5}, {1, 2, 1, 1, 2}), later::buttonsUnderTargets(5)}, title, lesson(3)),
         object(3, 2, {later::karaokeImage2()}, title, lesson(3)),
         object(3, 3, {display()}, title, lesson(3)),
         object(3, 4, {later::cards(allCards, words)}, title, "Flashcards"),
