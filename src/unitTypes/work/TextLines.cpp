@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 namespace ebook::tables::text {
 namespace {
@@ -128,6 +129,41 @@ Sheet::Sheet(Style style) : _style(std::move(style)) {}
 
 void Sheet::addText(const std::string& text, double x, double y, double w, const Role& role) {
   _texts.push_back(staticText(text, x, y, w + 4, _style.height, role));
+  _exampleTextLine.push_back(-1);
+}
+
+Sheet& Sheet::joinExamples(int line) {
+  std::vector<const Place*> places;
+  for (const auto& e : _examples)
+    if (e.line == line) places.push_back(&e);
+  if (places.size() < 2) return *this;
+  const bool bold = isBold(_style.example);
+  const double start = places.front()->x + 4;
+  std::string joined;
+  double end = start;
+  for (const Place* p : places) {
+    const double at = p->x + 4;
+    if (p != places.front()) {
+      int n = std::max(1, static_cast<int>(std::lround((at - end) / advance(0xA0, bold))));
+      joined += repeat(kNbsp, n);
+      end += n * advance(0xA0, bold);
+    }
+    joined += p->answers[0];
+    end += width(p->answers[0], bold);
+  }
+  json kept = json::array();
+  std::vector<int> keptLines;
+  for (std::size_t i = 0; i < _texts.size(); ++i)
+    if (_exampleTextLine[i] != line) {
+      kept.push_back(_texts[i]);
+      keptLines.push_back(_exampleTextLine[i]);
+    }
+  _texts = kept;
+  _exampleTextLine = keptLines;
+  Role r = _style.example;
+  r.hAlign = "left";
+  addText(joined, start, places.front()->y, end - start, r);
+  return *this;
 }
 
 void Sheet::print(const std::string& text, double x, double y, double w) {
@@ -157,8 +193,9 @@ void Sheet::flush(Run& run, double& x, double y) {
   run = {};
 }
 
-Sheet& Sheet::line(double x0, double y, const std::string& markup) {
-  const Mode mode = _style.mode;
+Sheet& Sheet::line(double x0, double y, const std::string& markup) { return line(x0, y, markup, _style.mode); }
+
+Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
   const bool bodyBold = isBold(_style.body);
   const double uw = underscoreWidth();
   double x = x0;
@@ -186,6 +223,17 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup) {
     p.item = item;
     p.lineX = x0;
     return p;
+  };
+
+  // Room for a sentence's check button before its first gap.
+  auto leaveRoom = [&]() {
+    if (_style.roomBefore <= 0 || _inSentence) return;
+    if (mode == Mode::Pieces) {
+      x += _style.roomBefore;
+    } else {
+      startJoined();
+      joined += repeat(kNbsp, static_cast<int>(std::ceil(_style.roomBefore / advance(0xA0, bodyBold))));
+    }
   };
 
   std::size_t i = 0;
@@ -257,9 +305,15 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup) {
           print("/", x, y, sw + 4);
           x += sw + _style.space;
         }
-        double w = width(words[k], bodyBold);
-        print(words[k], x, y, w + 4);
-        _choices.push_back(place(x, w, {words[k]}));
+        std::string word = words[k];
+        double w = width(word, bodyBold);
+        // "word@45": the word takes a place of that width, printed to fit.
+        if (auto at = word.rfind('@'); at != std::string::npos) {
+          w = std::stod(word.substr(at + 1));
+          word = word.substr(0, at);
+        }
+        print(word, x, y, w + 4);
+        _choices.push_back(place(x, w, {word}));
         x += w + _style.space;
       }
       continue;
@@ -279,6 +333,7 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup) {
         const double pair = 2 * uw, pitch = pair + advance(' ', bodyBold);
         std::string row;
         for (std::size_t k = 0; k < letters.size(); ++k) row += (k ? " " : "") + std::string("__");
+        if (!example) leaveRoom();
         double rowX = x;
         if (mode == Mode::Pieces) {
           addText(row, rowX, y, width(row, bodyBold), _style.line);
@@ -329,8 +384,77 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup) {
         }
         continue;
       }
+      // A word with letters given.
+      if (!inside.empty() && inside[0] == '?') {
+        inside = inside.substr(1);
+        const bool ex = !inside.empty() && inside[0] == '=';
+        if (ex) inside = inside.substr(1);
+        const auto bar = inside.find('|');
+        const auto pattern = lettersOf(inside.substr(0, bar));
+        const auto word = lettersOf(bar == std::string::npos ? inside : inside.substr(bar + 1));
+        if (!ex) leaveRoom();
+        const double rowX = x;
+        // The row of underscores: a pair under each missing letter, no-break spaces
+        // where a letter is given; each cell's left edge as measured.
+        std::string row;
+        std::vector<double> cellX;
+        for (std::size_t k = 0; k < pattern.size(); ++k) {
+          if (k) row += " ";
+          cellX.push_back(rowX + width(row, bodyBold));
+          row += pattern[k] == "?" ? std::string("__") : repeat(kNbsp, 5);
+        }
+        const double pair = 2 * uw;
+        addText(row, rowX, y, width(row, bodyBold), _style.line);
+        // Letters printed in their cells: the given ones in black, an example's missing
+        // ones in its colour.
+        auto spaced = [&](bool missing, bool bold) {
+          std::string out;
+          double end = rowX;
+          double first = -1;
+          for (std::size_t k = 0; k < pattern.size() && k < word.size(); ++k) {
+            if ((pattern[k] == "?") != missing) continue;
+            const double at = cellX[k] + pair / 2 - width(word[k], bold) / 2;
+            if (first < 0) {
+              first = at;
+              end = at;
+            } else {
+              int n = std::max(0, static_cast<int>(std::lround((at - end) / advance(0xA0, bold))));
+              out += repeat(kNbsp, n);
+              end += n * advance(0xA0, bold);
+            }
+            out += word[k];
+            end += width(word[k], bold);
+          }
+          return std::make_tuple(out, first, end);
+        };
+        if (auto [given, from, to] = spaced(false, bodyBold); !given.empty())
+          addText(given, from, y, to - from, _style.body);
+        if (ex) {
+          if (auto [shown, from, to] = spaced(true, isBold(_style.example)); !shown.empty()) {
+            addText(shown, from, y, to - from, _style.example);
+            _exampleTextLine.back() = _line;
+          }
+        }
+        for (std::size_t k = 0; k < pattern.size() && k < word.size(); ++k) {
+          if (pattern[k] != "?") continue;
+          Place p = place(cellX[k] + pair / 2 - 10.5, 21, {word[k]});
+          if (ex) {
+            _examples.push_back(p);
+          } else {
+            p.sentence = _sentence;
+            _gaps.push_back(p);
+          }
+        }
+        if (!ex) ++_sentence;
+        x += width(row, bodyBold) + _style.space;
+        continue;
+      }
       bool example = !inside.empty() && inside[0] == '=';
       if (example) inside = inside.substr(1);
+      const bool room = !inside.empty() && inside[0] == '^';
+      if (room) inside = inside.substr(1);
+      const bool bare = !inside.empty() && inside[0] == '!';
+      if (bare) inside = inside.substr(1);
       bool joinNext = !inside.empty() && inside.back() == '+';
       if (joinNext) inside.pop_back();
       int underscores = 0;
@@ -346,15 +470,24 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup) {
       }
       const std::string line = repeat("_", underscores);
       const double w = underscores * uw;
+      if (room && _style.roomBefore <= 0) {
+        if (mode == Mode::Pieces) {
+          x += 44;
+        } else {
+          startJoined();
+          joined += repeat(kNbsp, static_cast<int>(std::ceil(44 / advance(0xA0, bodyBold))));
+        }
+      }
+      if (!example) leaveRoom();
       double gx = x;
       if (mode == Mode::Pieces) {
-        addText(line, gx, y, w, _style.line);
+        if (!bare) addText(line, gx, y, w, _style.line);
         x += w + _style.space;
       } else {
         startJoined();
         gx = joinedAt();
-        if (mode == Mode::Padded) {
-          addText(line, gx, y, w, _style.line);
+        if (mode == Mode::Padded || bare) {
+          if (!bare) addText(line, gx, y, w, _style.line);
           joined += repeat(kNbsp, static_cast<int>(std::ceil(w / advance(0xA0, bodyBold))));
         } else {
           joined += line;
@@ -366,12 +499,19 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup) {
         double ew = width(answers[0], isBold(r));
         double ex = r.hAlign == "center" ? gx : gx + 4;
         addText(answers[0], ex, y, r.hAlign == "center" ? w - 4 : ew, r);
+        _exampleTextLine.back() = _line;
         _examples.push_back(p);
       } else {
         p.sentence = _sentence;
         _gaps.push_back(p);
         if (!joinNext) ++_sentence;
+        _inSentence = joinNext;
       }
+      continue;
+    }
+    if (c == '|' && mode == Mode::Pieces) {
+      flush(run, x, y);
+      ++i;
       continue;
     }
     // Words.

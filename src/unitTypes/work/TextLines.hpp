@@ -12,11 +12,18 @@
 //   [a|b|c]      a gap with several accepted answers (the first is the one shown)
 //   [answer~9]   a gap of 9 underscores whatever its answer
 //   [answer+]    a gap of the same sentence as the next gap
+//   [^answer]    a gap with room before it for its check button
+//   [!answer]    a gap without a line of underscores ([=!answer]: an example alone)
 //   [=answer]    the worked example: its line, and its answer printed over it
 //   [*word]      a row of letter boxes, one pair of underscores per letter (one sentence)
 //   [*=word]     the worked example of a letter row: its letters, spaced, over the row
 //   [*:word]     the same, one text per letter
+//   [?f??t|feet] a word with letters given: boxes for the ?s (one sentence) over pairs of
+//                underscores, the given letters printed in their places between them
+//   [?=m??|men]  the worked example of such a word: its missing letters printed too
 //   <is|are>     choice words printed on the page picture, each a place for a mark
+//                ("is@30": a place 30 points wide)
+//   |            ends a run of words: the words after it are a text of their own
 //   other text   words
 // Pieces are set one after another with a small space between them; a piece's words
 // keep their own spaces inside.
@@ -82,6 +89,7 @@ class Sheet {
     double space = 6;         // between pieces
     double numberWidth = 28;  // the box of an item number that stands on its own
     double minGap = 60;       // the narrowest gap
+    double roomBefore = 0;    // left free before each sentence's first gap (its check button)
     // Words printed on the page picture rather than queued as static texts (a picture
     // that carries the sentences): the words and choice words, and with printedNumbers
     // the item numbers too.
@@ -91,8 +99,9 @@ class Sheet {
 
   explicit Sheet(Style style);
 
-  // Lays one line of markup out from (x, y), its top.
+  // Lays one line of markup out from (x, y), its top (in the sheet's mode, or another).
   Sheet& line(double x, double y, const std::string& markup);
+  Sheet& line(double x, double y, const std::string& markup, Mode mode);
 
   const json& texts() const { return _texts; }
   // The answer gaps, letter boxes one by one, in reading order.
@@ -102,6 +111,8 @@ class Sheet {
   // Choice words, in reading order.
   const std::vector<Place>& choices() const { return _choices; }
   int sentences() const { return _sentence; }
+  // The worked examples of a line as one text: their answers apart as their gaps are.
+  Sheet& joinExamples(int line);
   // Where each line ended (its right edge), in line order.
   const std::vector<double>& lineEnds() const { return _lineEnds; }
   // The printed words, as a demo picture at (pictureX, pictureY) takes them.
@@ -117,11 +128,13 @@ class Sheet {
 
   Style _style;
   json _texts = json::array();
+  std::vector<int> _exampleTextLine;  // per text, the line of the example it prints (-1: none)
   json _printed = json::array();
   std::vector<Place> _gaps, _examples, _choices;
   std::vector<double> _lineEnds;
   int _line = 0;
   int _sentence = 0;
+  bool _inSentence = false;  // the last gap joined the next one
 };
 
 }  // namespace ebook::tables::text

@@ -136,6 +136,15 @@ ItemRecord colouring(const Place& p, const Colouring& c, const Demo& demo) {
     regions.push_back({{"id", i + 1}, {"x", at[k].x}, {"y", at[k].y}, {"scale", 1}, {"answer", c.answers[k]}});
     pictures["color_item_" + std::to_string(i)] = {{"width", sides[k]}, {"height", sides[k]}, {"label", std::to_string(i + 1)}};
   }
+  if (c.markRegions && c.shown) {
+    json texts = json::array();
+    for (int i = 0; i < n; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      texts.push_back({{"text", std::to_string(i + 1)}, {"x", std::round(at[k].x - p.bgX)}, {"y", std::round(at[k].y - p.bgY)},
+                       {"width", sides[k]}, {"height", sides[k]}});
+    }
+    pictures["color_BG"]["texts"] = texts;
+  }
   json s = placement(p, c.shown);
   if (c.free) s["free"] = true;
   if (c.forceBravo) s["forceBravo"] = true;

@@ -61,6 +61,9 @@ struct Colouring {
   std::vector<std::vector<int>> groups = {};
   nlohmann::json palette = nullptr;  // none: the standard one
   bool shown = true;          // false: a second exercise, no strip, no picture
+  // The demo picture prints each region's number where it lies (regions that only show
+  // once coloured).
+  bool markRegions = false;
 };
 ItemRecord colouring(const Place& p, const Colouring& c, const Demo& demo);
 
