@@ -10,8 +10,9 @@
 namespace ebook::tables::text {
 namespace {
 
-// Advance widths at size 20 of the characters " " to "~" in the stand-ins of the
-// rounded families (Quicksand Light and Bold).
+// Advance widths of the characters " " to "~" at size 20 in the stand-ins of the rounded
+// families (Quicksand Light and Bold), as the text renderer sets a run of them. A light
+// text set bold keeps the light advances and is drawn two pixels wider.
 constexpr std::array<double, 95> kLightAdvances{
     5.4,  3.2,  7.3,  12.8, 11.0, 15.3, 13.4, 3.7,  7.6,  7.6,  5.8,  11.1, 3.3,  7.8,  3.2,  10.1, 11.8, 6.5, 11.5,
     10.4, 10.1, 10.8, 10.7, 10.0, 11.1, 11.1, 3.2,  3.3,  10.4, 8.7,  10.6, 9.4,  19.5, 13.0, 13.0, 13.2, 14.4, 11.3,
@@ -78,7 +79,9 @@ std::vector<std::string> lettersOf(const std::string& word) {
   return out;
 }
 
-bool isBold(const Role& r) { return r.bold || r.font.find("Bold") != std::string::npos; }
+// Whether a role's text is set in the Bold face (a light text set bold keeps the light
+// advances).
+bool isBold(const Role& r) { return r.font.find("Bold") != std::string::npos; }
 
 }  // namespace
 
@@ -92,6 +95,13 @@ double width(const std::string& html, bool bold, double size) {
     if (c == '>') inTag = false;
   }
   return w * size / 20;
+}
+
+double width(const std::string& html, const Role& role, double size) {
+  const bool boldFace = role.font.find("Bold") != std::string::npos;
+  double w = width(html, boldFace, size);
+  if (!boldFace && role.bold && w > 0) w += 2;
+  return w;
 }
 
 std::string curly(const std::string& s) {
@@ -128,7 +138,9 @@ struct Sheet::Run {
 Sheet::Sheet(Style style) : _style(std::move(style)) {}
 
 void Sheet::addText(const std::string& text, double x, double y, double w, const Role& role) {
-  _texts.push_back(staticText(text, x, y, w + 4, _style.height, role));
+  // A text wider than its box loses its last words: some room to spare for kerning and
+  // the renderer's rounding.
+  _texts.push_back(staticText(text, x, y, w * 1.04 + 6, _style.height, role));
   _exampleTextLine.push_back(-1);
 }
 

@@ -45,6 +45,9 @@ inline const std::string kApostrophe = "\u2019";
 // The width in points of a text in the rounded faces (HTML tags take no room, a no-break
 // space is a space): the Bold face for a bold text or a bold family, else the Light one.
 double width(const std::string& html, bool bold, double size = 20);
+struct Role;
+// The width of a text as a role sets it.
+double width(const std::string& html, const Role& role, double size = 20);
 // Turns every straight apostrophe into the typographic one, as typed answers are stored.
 std::string curly(const std::string& s);
 // The text with its first letter in capitals.
