@@ -39,7 +39,7 @@ const PageTable& revisionWork2Table() {
           "He has got six (#2)[eyes~6]|and a big, red (#3)[nose~6].",
           "His (#4)[mouth~6] is very big.|He has got ten (#5)[teeth~6].",
           "Zog has got four (#6)[arms~6]|and four big (#7)[hands~6].",
-          "He has got two long (#8)[legs~6].|He can run and jump.",
+          "He has got two long (#8)[legs~6].|He can run.|He can jump.",
           "Zog likes apples.|He eats ten apples a day.|He is my friend!",
       };
       for (int i = 0; i < 6; ++i) s.line(60, 110 + 72 * i, lines[i]);
@@ -73,9 +73,9 @@ const PageTable& revisionWork2Table() {
       Sheet::Style st = earlyStyle();
       st.roomBefore = 42;
       Sheet s(st);
-      const char* lines[] = {"#1 It's [=an~4] apple and [=a~4] pear.", "#2 I can see [a~4] cat and [an~4] owl.",
-                             "#3 Look!|This is [an~4] egg.", "#4 [an~4] elephant and [a~4] dog.",
-                             "#5 I've got [a~4] pen and [an~4] umbrella."};
+      const char* lines[] = {"#1 It's [=an~6] apple and [=a~6] pear.", "#2 I can see [a~6] cat and [an~6] owl.",
+                             "#3 Look!|This is [an~6] egg.", "#4 [an~6] elephant and [a~6] dog.",
+                             "#5 I've got [a~6] pen and [an~6] umbrella."};
       for (int i = 0; i < 5; ++i) s.line(80, 190 + 76 * i, curly(lines[i]));
       const std::vector<std::string> words{"a", "an", "the"};
       const std::vector<int> answers{1, 2, 2, 2, 1, 1, 2};

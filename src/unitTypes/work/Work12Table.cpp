@@ -99,7 +99,6 @@ const PageTable& work12Table() {
     {
       Sheet::Style st = unitStyle();
       st.printed = st.printedNumbers = true;
-      st.space = 12;
       Sheet s(st);
       const std::string choice = "<some@45|an@27|any@38>";
       const std::string lines[] = {"#1 I want " + choice + " orange.", "#2 We need " + choice + " eggs.",

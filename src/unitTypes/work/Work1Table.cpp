@@ -27,7 +27,7 @@ const PageTable& work1Table() {
         lessonObject(5, 2, {colouring({414, 170, 84}, {.answers = {{4}, {3}, {5}}, .free = true},
                                       {"Colour.", "Red, green and brown"})}),
         lessonObject(6, 1, {display({409, 42, 136}, {"Look.", "Nice to meet you!"})}),
-        lessonObject(6, 2, {colouring({414, 206, 59}, {.answers = {any, any}, .free = true}, {"Colour.", "Two name tags"})}),
+        lessonObject(6, 2, {colouring({413, 206, 59}, {.answers = {any, any}, .free = true}, {"Colour.", "Two name tags"})}),
     };
     return t;
   }();
