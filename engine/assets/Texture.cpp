@@ -1,12 +1,12 @@
 #include "engine/assets/Texture.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
+#include "engine/assets/PictureDecoder.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/RenderContext.hpp"
 
@@ -108,6 +108,11 @@ std::shared_ptr<TextureRoot> TextureRoot::createStreaming(int width, int height)
   return r;
 }
 
+void TextureRoot::pixelsChanged() {
+  _dirty = true;
+  markDisplayChanged();
+}
+
 std::uint8_t* TextureRoot::streamingPixels(int& pitch) {
   if (!_streaming || !_surface) return nullptr;
   pitch = _surface->pitch;
@@ -123,6 +128,7 @@ TextureRoot::~TextureRoot() {
 std::size_t TextureRoot::liveCount() { return roots().size(); }
 
 void TextureRoot::releaseAllGpu() {
+  markDisplayChanged();
   for (TextureRoot* r : roots()) {
     if (r->_texture) {
       // Keep what a target showed so it survives a renderer change.
@@ -198,6 +204,7 @@ SDL_Texture* TextureRoot::sdlTexture() {
 }
 
 void TextureRoot::setPixels(const PixelData& pixels) {
+  markDisplayChanged();
   if (_streaming && _surface && pixels.width == _width && pixels.height == _height) {
     for (int y = 0; y < _height; ++y)
       std::memcpy(static_cast<std::uint8_t*>(_surface->pixels) + y * _surface->pitch,
@@ -220,6 +227,13 @@ void TextureRoot::setPixels(const PixelData& pixels) {
     SDL_DestroyTexture(_texture);
   }
   _texture = nullptr;
+}
+
+void TextureRoot::dropGpu() {
+  if (_texture && _textureRenderer == gRenderer) SDL_DestroyTexture(_texture);
+  _texture = nullptr;
+  _textureRenderer = nullptr;
+  if (_streaming) _dirty = true;
 }
 
 std::shared_ptr<PixelData> TextureRoot::readPixels() {
@@ -279,11 +293,8 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, bool keepPixels) {
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) {
-    trace("Texture, cannot decode ", path, ": ", IMG_GetError());
-    return nullptr;
-  }
+  SDL_Surface* s = PictureDecoder::decodeFile(path);
+  if (!s) return nullptr;
   auto root = TextureRoot::fromSurface(s);
   if (!root) return nullptr;
   auto t = fromRoot(root);

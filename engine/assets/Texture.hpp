@@ -46,7 +46,7 @@ class TextureRoot {
   // Streaming roots: the RGBA rows to write into (pitch bytes apart); call
   // pixelsChanged() when the picture is complete. None for other roots.
   std::uint8_t* streamingPixels(int& pitch);
-  void pixelsChanged() { _dirty = true; }
+  void pixelsChanged();
   ~TextureRoot();
   TextureRoot(const TextureRoot&) = delete;
   TextureRoot& operator=(const TextureRoot&) = delete;
@@ -60,6 +60,9 @@ class TextureRoot {
   void setPixels(const PixelData& pixels);
   // Reads the pixels back (for targets: from the GPU).
   std::shared_ptr<PixelData> readPixels();
+  // Forgets the GPU texture without reading it back (the device that held it was
+  // reset); a target is made anew, empty, on next use.
+  void dropGpu();
 
   static std::size_t liveCount();
   // Drops every GPU texture (the renderer is going away); pixels kept on the CPU side

@@ -21,7 +21,8 @@ struct Book : testing_support::BookWalk {
     tapObject(o);
     app.advance(20);
   }
-  bool openPage() { return openObject(1); }
+  // Unit 1, part 2, object 2: a page picture only, which lets every tap through.
+  bool openPage() { return openObject(2, 2); }
   // Two sentences, each with two choices; the first choice is right in both. The second
   // exercise lies 200 points lower.
   std::shared_ptr<MultipleChoiceExercise> addChoices(double top) {

@@ -54,6 +54,8 @@ class Toolbar : public engine::Sprite, public ToolKeys {
   void highlightAnnotationsExist(bool exist);
   // Draws the whole stage into one picture and sends it to the printer as one page.
   void printScreen();
+  // Prints once the zoom-out under way has ended, so the page never shows a zoomed stage.
+  void printWhenStill();
 
   // The touch settings of a tool on an overlay (canvas, gadget layer, its full-band
   // picture); a key without settings changes nothing.

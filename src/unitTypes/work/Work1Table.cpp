@@ -9,6 +9,7 @@ const PageTable& work1Table() {
   static const PageTable table = [] {
     PageTable t = workTable(1);
     const std::vector<int> any{1, 2, 3, 4, 5, 6, 7, 8};
+    const Place friends{405, 237, 69};
     t.objects = {
         // The four friends at the school gate, one colour for each part of them.
         lessonObject(1, 1, {colouring({414, 41, 130},
@@ -18,6 +19,16 @@ const PageTable& work1Table() {
                                               {269, 152}, {277, 159}, {287, 234}, {285, 300}, {278.5, 366},
                                               {455.5, 170.5}, {527.5, 213}, {735, 170}, {761, 223}}},
                                       {"Colour.", "Max, Lily, Sam and Zoe at school"})}),
+        // Who is it? The two girls are the ones to circle; a button beside each friend
+        // says the name.
+        lessonObject(2, 1, {circling(friends,
+                                     {.areas = 4,
+                                      .toFind = {3, 4},
+                                      .at = {{687, 83, 99, 207}, {478, 337, 151, 188}, {507, 74, 107, 224}, {683, 342, 101, 184}},
+                                      .forceBravo = true,
+                                      .labels = {{"Max", {508, 292}}, {"Sam", {678, 292}}, {"Lily", {508, 530}}, {"Zoe", {678, 530}}}},
+                                     {"Listen and circle.", "Four friends"}),
+                            audioButtons(friends, {{473, 284}, {640, 284}, {473, 521}, {640, 521}})}),
         lessonObject(2, 2, {showAnswers({415, 62, 153}, {.items = 1}, {"Draw and say.", "Draw your friend."})}),
         lessonObject(3, 1, {showAnswers({428, 342, 50}, {.items = 1}, {"Write.", "My name is ..."})}),
         lessonObject(4, 1, {display({409, 42, 210}, {"Look.", "Hello! Goodbye!"})}),

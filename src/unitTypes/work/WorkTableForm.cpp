@@ -304,4 +304,11 @@ ItemRecord pictureTiles(const Place& p, const PictureTiles& t, const Demo& demo)
   return withDemo(item("DragAndDropPicturesExercise", nullptr, s), pictures);
 }
 
+ItemRecord audioButtons(const Place& p, const Points& at) {
+  json s = placement(p, false);
+  s["setAudioButtonsXY"] = xys(at);
+  s["setAudioButtonsPercent"] = layout::repeat(static_cast<int>(at.size()), 1);
+  return item("AudioButtonExercise", nullptr, s);
+}
+
 }  // namespace ebook::tables::work

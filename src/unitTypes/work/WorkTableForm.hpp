@@ -112,4 +112,8 @@ struct PictureTiles {
 };
 ItemRecord pictureTiles(const Place& p, const PictureTiles& t, const Demo& demo);
 
+// Buttons that each play a sound of the folder, for a second exercise of an object
+// (neither strip nor picture).
+ItemRecord audioButtons(const Place& p, const Points& at);
+
 }  // namespace ebook::tables::work
