@@ -11,6 +11,9 @@
 #include "TextTableExpect.hpp"
 #include "components/BravoBase.hpp"
 #include "controls/naviBar/NaviBar.hpp"
+#include "exercises/AudioButtonExercise.hpp"
+#include "exercises/CircleExercise.hpp"
+#include "exercises/CircleObject.hpp"
 #include "exercises/ShowAnswerPicturesExercise.hpp"
 #include "exercises/WriteExercise.hpp"
 #include "exercises/colour/ColorClickExercise.hpp"
@@ -66,8 +69,7 @@ std::vector<std::vector<int>> each(std::initializer_list<int> colours) {
 }  // namespace
 
 TEST(WorkTables, EveryUnitHasTheCasesItsPageLists) {
-  // Unit 1, part 2, object 1 (circles and audio buttons) waits for the audio buttons.
-  expectCases(work(1), lessons({{1, 1, {kColour}}, {2, 2, {kShow}}, {3, 1, {kShow}}, {4, 1, {kDisplay}}, {4, 2, {kColour}},
+  expectCases(work(1), lessons({{1, 1, {kColour}}, {2, 1, {kCircle, "AudioButtonExercise"}}, {2, 2, {kShow}}, {3, 1, {kShow}}, {4, 1, {kDisplay}}, {4, 2, {kColour}},
                                 {5, 1, {kDisplay}}, {5, 2, {kColour}}, {6, 1, {kDisplay}}, {6, 2, {kColour}}}));
   expectCases(work(2), lessons({{1, 1, {kShow}}, {2, 1, {kMatch}}, {3, 1, {kMatch}}, {4, 1, {kDisplay}},
                                 {4, 2, {kTiles, kColour}}, {5, 1, {kDisplay}}, {5, 2, {kShow}}, {6, 1, {kDisplay}},
@@ -132,7 +134,7 @@ TEST(WorkTables, StripsAndPicturesStandWhereThePagesPutThem) {
     double rubrikX, bgX, bgY;
   };
   const Where where[] = {
-      {1, 1, 1, 414, 41, 130},   {1, 2, 2, 415, 62, 153},     {1, 3, 1, 428, 342, 50},    {1, 4, 1, 409, 42, 210},
+      {1, 1, 1, 414, 41, 130},   {1, 2, 1, 405, 237, 69},     {1, 2, 2, 415, 62, 153},     {1, 3, 1, 428, 342, 50},    {1, 4, 1, 409, 42, 210},
       {1, 4, 2, 414, 240, 54},   {1, 5, 1, 409, 42, 136},     {1, 5, 2, 414, 170, 84},    {1, 6, 1, 409, 42, 136},
       {1, 6, 2, 413, 206, 59},   {2, 1, 1, 421, 40, 36},      {2, 2, 1, 418, 46, 64},     {2, 3, 1, 418, 33, 31},
       {2, 4, 1, 421, 42, 130},   {2, 4, 2, 333, 230, 114},    {2, 5, 1, 421, 42, 130},    {2, 5, 2, 421, 140, 56},
@@ -297,7 +299,7 @@ TEST(WorkTables, CirclesShowAnswersMatchingAndTiles) {
     std::vector<int> toFind;
     bool forceBravo;
   };
-  for (const Circling& c : {Circling{2, 6, 2, 0, 4, {3, 4}, false}, {4, 4, 2, 0, 10, {9, 10}, false},
+  for (const Circling& c : {Circling{1, 2, 1, 0, 4, {3, 4}, true}, {2, 6, 2, 0, 4, {3, 4}, false}, {4, 4, 2, 0, 10, {9, 10}, false},
                             {4, 6, 2, 1, 4, {3, 4}, true}, {5, 1, 1, 1, 6, {4, 5, 6}, true}}) {
     const ItemRecord& r = itemAt(work(c.unit), c.part, c.obj, static_cast<std::size_t>(c.item));
     const json areas = setting(r, "addObject");
@@ -308,6 +310,26 @@ TEST(WorkTables, CirclesShowAnswersMatchingAndTiles) {
     EXPECT_EQ(find, c.toFind);
     EXPECT_EQ(!setting(r, "forceBravo").is_null(), c.forceBravo);
   }
+  // The four name labels and the four audio buttons beside the friends.
+  const ItemRecord& friends = itemAt(work(1), 2, 1, 0);
+  EXPECT_EQ(setting(friends, "addObject")[2], json({{"id", 3}, {"x", 507}, {"y", 74}, {"width", 107}, {"height", 224}, {"answer", true}}));
+  const json labels = setting(friends, "customTexts");
+  ASSERT_EQ(labels.size(), 4u);
+  const double corners[][2] = {{508, 292}, {678, 292}, {508, 530}, {678, 530}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(labels[i]["x"], corners[i][0]);
+    EXPECT_EQ(labels[i]["y"], corners[i][1]);
+    EXPECT_EQ(labels[i]["font"], "CCW Precursive 4");
+    EXPECT_EQ(labels[i]["size"], 23);
+    EXPECT_EQ(labels[i]["color"], 0);
+    EXPECT_EQ(labels[i]["bold"], false);
+    EXPECT_EQ(labels[i]["hAlign"], "center");
+    EXPECT_EQ(labels[i]["width"], 104);
+    EXPECT_EQ(labels[i]["height"], 39.6);
+  }
+  const ItemRecord& buttons = itemAt(work(1), 2, 1, 1);
+  EXPECT_EQ(setting(buttons, "setAudioButtonsXY"), json({{473, 284}, {640, 284}, {473, 521}, {640, 521}}));
+  EXPECT_EQ(setting(buttons, "setAudioButtonsPercent"), json({1, 1, 1, 1}));
   const json shelves = setting(itemAt(work(4), 4, 2, 0), "addObject");
   EXPECT_EQ(shelves[0], json({{"id", 1}, {"x", 519}, {"y", 146}, {"width", 42}, {"height", 52}, {"answer", false}}));
   EXPECT_EQ(shelves[9], json({{"id", 10}, {"x", 781}, {"y", 375}, {"width", 53}, {"height", 56}, {"answer", true}}));
@@ -765,6 +787,28 @@ TEST(WorkPages, AForcedColouringCelebratesBesideAShowAnswerAndTheOrangeSwatch) {
   ASSERT_EQ(palette->colors.size(), 8u);
   EXPECT_EQ(palette->colors[6]->code, 0xFF6600u);
   EXPECT_EQ(palette->colors[5]->code, 0xE88C96u);
+  book.close();
+}
+
+TEST(WorkPages, CirclingTheTwoGirlsCelebratesBesideTheAudioButtons) {
+  testing_support::BookPages book;
+  auto page = book.open("UnitTypes.Work.Work1", 2, 1);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->childrenEx, 2);
+  auto circle = std::dynamic_pointer_cast<CircleExercise>(page->exercisesArray[0]);
+  ASSERT_TRUE(circle && std::dynamic_pointer_cast<AudioButtonExercise>(page->exercisesArray[1]));
+  ASSERT_EQ(circle->objects().size(), 4u);
+  book.tapPage(730, 200);  // the boy, top right
+  book.advance(200);
+  EXPECT_FALSE(circle->objects()[0]->solved());
+  book.tapPage(560, 150);  // the girl, top left
+  book.advance(200);
+  EXPECT_TRUE(circle->objects()[2]->solved());
+  EXPECT_EQ(page->bravo->phase(), BravoBase::Phase::Hidden);
+  book.tapPage(733, 420);  // the girl, bottom right
+  book.advance(200);
+  EXPECT_TRUE(circle->objects()[3]->solved());
+  EXPECT_NE(page->bravo->phase(), BravoBase::Phase::Hidden) << "forced, though the page holds two exercises";
   book.close();
 }
 

@@ -70,7 +70,7 @@ std::vector<double> regionSides(const Points& at) {
     double nearest = 120;
     for (std::size_t j = 0; j < at.size(); ++j)
       if (j != i) nearest = std::min(nearest, std::hypot(at[i].x - at[j].x, at[i].y - at[j].y));
-    out.push_back(std::clamp(std::floor(nearest), 24.0, 120.0));
+    out.push_back(std::clamp(std::floor(nearest), 12.0, 120.0));
   }
   return out;
 }
