@@ -4,6 +4,7 @@
 // them played on the running book.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -620,6 +621,33 @@ TEST(WorkTables, NothingTouchableLiesUnderACheckButtonAndExamplesTakeNoAnswers) 
               EXPECT_FALSE(overlap(text, s)) << where << ": the example " << e["text"] << " lies over a " << s.what;
         }
     }
+  }
+}
+
+// The demo book's colouring regions are discs: each is touched at its middle, so no
+// later region may cover an earlier one's middle.
+TEST(WorkTables, EveryDemoRegionCanBeTouchedAtItsMiddle) {
+  for (const PageTable* t : PageTables::all()) {
+    if (t->stem != "Work" && t->stem != "RevisionWork") continue;
+    for (const auto& o : t->objects)
+      for (const auto& item : o.items) {
+        if (item.kind != kColour) continue;
+        struct Disc {
+          double x, y, r;
+        };
+        std::vector<Disc> discs;
+        int k = 0;
+        for (const auto& region : setting(item, "addColorItem")) {
+          const json size = item.demo["pictures"]["color_item_" + std::to_string(k++)];
+          const double side = size["width"];
+          EXPECT_EQ(size["height"], side);
+          discs.push_back({region["x"].get<double>() + side / 2, region["y"].get<double>() + side / 2, side / 2});
+        }
+        for (std::size_t i = 0; i < discs.size(); ++i)
+          for (std::size_t j = i + 1; j < discs.size(); ++j)
+            EXPECT_GE(std::hypot(discs[i].x - discs[j].x, discs[i].y - discs[j].y), discs[j].r)
+                << t->stem << t->number << " " << describe(o) << ": region " << j + 1 << " covers region " << i + 1;
+      }
   }
 }
 
