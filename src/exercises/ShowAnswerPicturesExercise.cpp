@@ -168,7 +168,7 @@ void ShowAnswerPicturesExercise::buttonTouched(std::size_t index, engine::Event&
   show(index, open);
   a.shown = open;
   isSolved = std::all_of(_answers.begin(), _answers.end(),
-                         [](const Answer& x) { return x.button && x.button->currentFrame() == SHOWN_FRAME; });
+                         [](const Answer& x) { return !x.button || x.button->currentFrame() == SHOWN_FRAME; });
 }
 
 void ShowAnswerPicturesExercise::showAll() {

@@ -856,6 +856,7 @@ TEST(WorkPages, AnAnswerLabelWithoutAButtonTakesNoPart) {
   int shown = 0;
   for (const auto& p : show->pictures()) shown += p.image && p.image->visible();
   EXPECT_EQ(shown, 4);
+  EXPECT_TRUE(show->isSolved) << "every answer a button opens is open";
   book.close();
 }
 
