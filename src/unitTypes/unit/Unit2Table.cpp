@@ -1,0 +1,52 @@
+// Unit 2, "In class": the teacher, the children and what they use at school.
+#include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/unit/FlashcardWords.hpp"
+#include "unitTypes/unit/UnitActivities.hpp"
+#include "unitTypes/unit/UnitTableForm.hpp"
+
+namespace ebook {
+
+const PageTable& unit2Table() {
+  using namespace tables;
+  static const PageTable table = [] {
+    const std::string title = "In class";
+    PageTable t = unitTable(2);
+    // Unit 1's four friends, the teacher and five things in a school bag.
+    const std::vector<int> people = idRange(1, 10);
+    const std::vector<int> schoolBag = idRange(6, 10);
+    const std::vector<int> classroom = joined({idRange(6, 10), idRange(39, 43)});
+    t.objects = {
+        object(1, 1, {point("character", {"teacher", "Max", "Lily", "Sam"})}, title, lesson(1)),
+        object(1, 2, {scene({"teacher", "boy", "girl"})}, title, lesson(1)),
+        object(1, 3, {cards(people)}, title, "Flashcards"),
+
+        object(2, 1, {point("object", {"pen", "pencil", "book", "bag"})}, title, lesson(2)),
+        object(2, 2, {scene({"pen", "pencil", "book"})}, title, lesson(2)),
+        object(2, 3, {display()}, title, lesson(2)),
+        object(2, 4, {cards(schoolBag)}, title, "Flashcards"),
+
+        object(3, 1, {point("item", {"rubber", "crayon", "desk", "chair"})}, title, lesson(3)),
+        object(3, 2, {display()}, title, lesson(3)),
+        object(3, 4, {cards(classroom)}, title, "Flashcards"),
+
+        object(4, 1, {display()}, title, lesson(4)),
+        // Three things to their places on the desk.
+        object(4, 2, {pictureDragAndDrop({1, 1, 1}, {1, 2, 3})}, title, lesson(4)),
+        object(4, 3, {display()}, title, lesson(4)),
+
+        object(5, 1, {videoLesson({"What's this?", "It's a pencil.", "Is it a pen? No, it isn't."})}, title, lesson(5)),
+        object(5, 2, {scene({"bag", "ruler", "book"})}, title, lesson(5)),
+        object(6, 1, {videoLesson({"Open your book.", "Close your bag.", "Sit down, please."})}, title, lesson(6)),
+        object(6, 2, {scene({"desk", "chair", "board"})}, title, lesson(6)),
+
+        // A classroom of eleven parts, any colour on any of them.
+        object(8, 1, {colouring(everySwatch(11))}, title, "Revision"),
+        object(8, 2, {cards(classroom)}, title, "Flashcards"),
+        object(8, 3, {puzzle({"board", "desk", "chair", "bag"})}, title, "Game"),
+    };
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace ebook

@@ -1,0 +1,91 @@
+#include "unitTypes/unit/UnitActivities.hpp"
+
+#include <cmath>
+
+#include "unitTypes/unit/FlashcardWords.hpp"
+
+namespace ebook::tables {
+
+namespace {
+ItemRecord withWords(ItemRecord r, const std::vector<std::string>& words) {
+  r.demo = {{"words", words}};
+  return r;
+}
+}  // namespace
+
+ItemRecord cards(const std::vector<int>& ids) {
+  ItemRecord r = flashcards(ids, flashcardWords(ids));
+  const int n = static_cast<int>(ids.size());
+  if (n <= 12) return r;
+  // Six to a row at 0.3 (132 by 99 points), rows 115 points apart from the top.
+  constexpr int kColumns = 6;
+  nlohmann::json& placed = r.settings["addFlashcard"];
+  for (int i = 0; i < n; ++i) {
+    const int row = i / kColumns, column = i % kColumns;
+    const int inRow = std::min(kColumns, n - row * kColumns);
+    auto xs = layout::row(inRow, 0, 512 - (inRow - 1) * 73.0, 512 + (inRow - 1) * 73.0);
+    placed[static_cast<std::size_t>(i)]["x"] = xs[static_cast<std::size_t>(column)].x;
+    placed[static_cast<std::size_t>(i)]["y"] = 140 + 115 * row;
+    placed[static_cast<std::size_t>(i)]["scale"] = 0.3;
+  }
+  return r;
+}
+
+ItemRecord scene(const std::vector<std::string>& words) { return withWords(karaokeImage(), words); }
+
+ItemRecord puzzle(const std::vector<std::string>& words) { return withWords(item("Puzzle"), words); }
+
+ItemRecord teamQuiz(const std::vector<std::string>& words) { return withWords(item("ChoosingGame"), words); }
+
+ItemRecord colouringOn(const std::vector<std::vector<int>>& answers, const std::vector<std::uint32_t>& colours,
+                       const json& hint) {
+  ItemRecord r = colouring(answers, false, hint);
+  r.settings["setColorPalette"] = paletteOf(colours);
+  return r;
+}
+
+std::vector<std::vector<int>> everySwatch(int regions) {
+  return std::vector<std::vector<int>>(static_cast<std::size_t>(regions), anyColour());
+}
+
+ItemRecord followDots(int areas, const json& hint) {
+  const int dots = areas - 1;
+  constexpr double kArea = 100;
+  // The dots' centres, in order.
+  std::vector<engine::Point> centres;
+  if (dots <= 6) {
+    centres = layout::row(dots, 300, 192, 832);
+  } else {
+    constexpr int kPerRow = 5;
+    for (int i = 0; i < dots; ++i) {
+      const int row = i / kPerRow, k = i % kPerRow;
+      const int column = row % 2 == 0 ? k : kPerRow - 1 - k;
+      centres.push_back({192 + 160.0 * column, 200 + 200.0 * row});
+    }
+  }
+  json xy = json::array(), sizes = json::array(), arrows = json::array();
+  const engine::Point& first = centres.front();
+  xy.push_back({first.x - 1, first.y - 1});
+  sizes.push_back({2, 2});
+  for (const auto& c : centres) {
+    xy.push_back({c.x - kArea / 2, c.y - kArea / 2});
+    sizes.push_back({kArea, kArea});
+  }
+  // Arrow pictures are 80 by 40: the first stands left of the first dot, each other
+  // one half-way from its dot's neighbour before it.
+  arrows.push_back({first.x - kArea / 2 - 85, first.y - 20});
+  for (std::size_t k = 1; k < centres.size(); ++k)
+    arrows.push_back({std::round((centres[k - 1].x + centres[k].x) / 2 - 40),
+                      std::round((centres[k - 1].y + centres[k].y) / 2 - 20)});
+  json s = layout::placement();
+  s["firstClicked"] = true;
+  s["setClickMCsXY"] = xy;
+  s["setClickMCsDimensions"] = sizes;
+  s["setArrowMCsXY"] = arrows;
+  s["setArrowMCsPercent"] = layout::repeat(dots, 1);
+  s["setCorrectOrder"] = layout::sequence(areas);
+  s["helpOn"] = false;
+  return item("FollowExercise", hinted(hint), s);
+}
+
+}  // namespace ebook::tables

@@ -1,0 +1,33 @@
+#pragma once
+// The unit pages' kinds as the later units write them, beside the shared helpers: flash
+// cards named by their book-wide words, picture karaokes and games whose demo folders
+// show the unit's words, colouring pages with their own palette, and follow-the-order
+// pictures whose start point lies on the first dot.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "unitTypes/records/TableHelpers.hpp"
+
+namespace ebook::tables {
+
+// Cards with the given ids, sounds "1", "2", ... in order, each picture named by its
+// book-wide word; sets of more than twelve in rows of six.
+ItemRecord cards(const std::vector<int>& ids);
+// A picture karaoke whose demo scene shows the words.
+ItemRecord scene(const std::vector<std::string>& words);
+// The picture puzzle and the team quiz, their demo folders about the words.
+ItemRecord puzzle(const std::vector<std::string>& words);
+ItemRecord teamQuiz(const std::vector<std::string>& words);
+// Regions by their accepted swatch numbers on a palette of these colours, in order.
+ItemRecord colouringOn(const std::vector<std::vector<int>>& answers, const std::vector<std::uint32_t>& colours,
+                       const json& hint = nullptr);
+// `regions` regions that each take every swatch.
+std::vector<std::vector<int>> everySwatch(int regions);
+// A follow-the-order picture of `areas` areas in order 1 to `areas`: area 1 a 2 by 2
+// start point on the place of area 2, which counts as touched from the start; areas 2
+// on stand as dots along a path (one row up to six, else rows of five turning at each
+// end); arrow k shows when area k + 1 is reached, the first pointing into area 2.
+ItemRecord followDots(int areas, const json& hint = audioPlayerHint());
+
+}  // namespace ebook::tables
