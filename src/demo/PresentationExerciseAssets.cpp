@@ -103,8 +103,9 @@ std::string windowOf(const SceneObject& o) {
   return s.str();
 }
 
-void declareScene(AssetDeclarations& out, const std::string& folder, int objNo, const std::vector<SceneObject>& scene) {
-  out.picture({.folder = folder, .name = "image1", .width = 900, .height = 420, .label = "In the park",
+void declareScene(AssetDeclarations& out, const std::string& folder, int objNo, const std::vector<SceneObject>& scene,
+                  const std::string& title) {
+  out.picture({.folder = folder, .name = "image1", .width = 900, .height = 420, .label = title,
                .look = "background"});
   for (std::size_t i = 0; i < scene.size(); ++i) {
     out.picture({.folder = folder, .name = region(i), .width = kPictureSize, .height = kPictureSize,
@@ -127,7 +128,7 @@ constexpr const char* kPagePicture = "<images><image textureName=\"image1\" x=\"
 void declareKaraokeImageObject(AssetDeclarations& out, const std::string& folder, int objNo,
                                const std::vector<std::string>& words) {
   const std::vector<SceneObject> scene = sceneOf(words, 4);
-  declareScene(out, folder, objNo, scene);
+  declareScene(out, folder, objNo, scene, words.empty() ? "In the park" : "Look and listen.");
   std::ostringstream xml;
   xml << "<params>" << kPagePicture << "<exercises><exercise type=\"karaokeImage\" " << kExerciseAttributes
       << "><objects>";
@@ -147,7 +148,7 @@ void declareLinkedKaraokeObject(AssetDeclarations& out, const std::string& folde
   const bool given = words.size() >= 3;
   const std::vector<SceneObject> scene = given ? sceneOf(words, 3) : kScene;
   const std::string both = !given ? "friends" : words.size() > 3 ? words[3] : words[0] + " and " + words[1];
-  declareScene(out, folder, objNo, scene);
+  declareScene(out, folder, objNo, scene, given ? "Look and listen." : "In the park");
   std::ostringstream xml;
   xml << "<params>" << kPagePicture << "<exercises><exercise type=\"karaokeImage\" " << kExerciseAttributes
       << "><images>";

@@ -40,7 +40,7 @@ const PageTable& unit2Table() {
         object(6, 2, {scene({"desk", "chair", "board"})}, title, lesson(6)),
 
         // A classroom of eleven parts, any colour on any of them.
-        object(8, 1, {colouring(everySwatch(11))}, title, "Revision"),
+        object(8, 1, {colouringOf(everySwatch(11), standardColours())}, title, "Revision"),
         object(8, 2, {cards(classroom)}, title, "Flashcards"),
         object(8, 3, {puzzle({"board", "desk", "chair", "bag"})}, title, "Game"),
     };

@@ -41,7 +41,7 @@ const PageTable& unit3Table() {
         // Eight shapes, each in its one colour: regions 1 to 8 take swatches 2, 4, 1, 3,
         // 6, 8, 7 and 5.
         object(8, 1,
-               {colouringOn({{2}, {4}, {1}, {3}, {6}, {8}, {7}, {5}},
+               {colouringOf({{2}, {4}, {1}, {3}, {6}, {8}, {7}, {5}},
                             {0xFFE500, 0x21BBEF, 0x33A700, 0xE30613, 0x804D03, 0xE88C96, 0xFF6600, 0x000000})},
                title, "Revision"),
         object(8, 2, {cards(colourAndShapes)}, title, "Flashcards"),

@@ -25,7 +25,7 @@ const PageTable& unit4Table() {
         object(3, 1, {point("toys", {"robot", "plane", "boat", "bike"})}, title, lesson(3)),
         // Two children and their five toys: ends 1, 3 and 5 are the first child's, 2 and
         // 4 the second's.
-        object(3, 2, {matching(2, {{1}, {2}, {1}, {2}, {1}})}, title, lesson(3)),
+        object(3, 2, {matchingOf(2, {{1}, {2}, {1}, {2}, {1}})}, title, lesson(3)),
         object(3, 4, {cards(moreToys)}, title, "Flashcards"),
 
         object(4, 2, {scene({"kite", "teddy", "train"})}, title, lesson(4)),
@@ -38,7 +38,7 @@ const PageTable& unit4Table() {
 
         // A toy box of ten parts, any colour on any of them.
         object(8, 1,
-               {colouringOn(everySwatch(10),
+               {colouringOf(everySwatch(10),
                             {0xFFE500, 0x21BBEF, 0x33A700, 0xE30613, 0x804D03, 0xE88C96, 0xFF6600, 0x007ABA})},
                title, "Revision"),
         // Unit 3's revision set, then this unit's ten.

@@ -30,7 +30,7 @@ const PageTable& unit6Table() {
         // Eight animals, each in its one colour: region k takes swatch 4, 2, 3, 8, 6, 1,
         // 7, 5 in turn.
         object(4, 2,
-               {colouringOn({{4}, {2}, {3}, {8}, {6}, {1}, {7}, {5}},
+               {colouringOf({{4}, {2}, {3}, {8}, {6}, {1}, {7}, {5}},
                             {0xFFE500, 0x21BBEF, 0x33A700, 0xE30613, 0x804D03, 0xE88C96, 0xFF6600, 0x000000},
                             audioPlayerHint())},
                title, lesson(4)),

@@ -37,11 +37,38 @@ ItemRecord puzzle(const std::vector<std::string>& words) { return withWords(item
 
 ItemRecord teamQuiz(const std::vector<std::string>& words) { return withWords(item("ChoosingGame"), words); }
 
-ItemRecord colouringOn(const std::vector<std::vector<int>>& answers, const std::vector<std::uint32_t>& colours,
+ItemRecord colouringOf(const std::vector<std::vector<int>>& answers, const std::vector<std::uint32_t>& colours,
                        const json& hint) {
   ItemRecord r = colouring(answers, false, hint);
   r.settings["setColorPalette"] = paletteOf(colours);
+  // Regions are 160 by 120 pictures, four to a row over the page picture; three rows
+  // and more at four fifths.
+  const int n = static_cast<int>(answers.size());
+  const int rows = (n + 3) / 4;
+  const double scale = rows > 2 ? 0.8 : 1;
+  const auto centres = layout::grid(n, std::min(n, 4), {layout::kPictureX, layout::kPictureY + 10, layout::kPictureWidth,
+                                                        layout::kPictureHeight - 20});
+  for (int i = 0; i < n; ++i) {
+    json& region = r.settings["addColorItem"][static_cast<std::size_t>(i)];
+    region["x"] = centres[static_cast<std::size_t>(i)].x - 80 * scale;
+    region["y"] = centres[static_cast<std::size_t>(i)].y - 60 * scale;
+    region["scale"] = scale;
+  }
   return r;
+}
+
+ItemRecord matchingOf(int starts, const std::vector<std::vector<int>>& answers) {
+  ItemRecord r = matching(starts, answers);
+  // The starts stand level with the middle of their share of the ends' column.
+  json xy = json::array();
+  const double top = 130, span = 370;
+  for (int i = 0; i < starts; ++i) xy.push_back({330, top + span * (i + 0.5) / starts});
+  r.settings["setStartsXY"] = xy;
+  return r;
+}
+
+std::vector<std::uint32_t> standardColours() {
+  return {0xFFE500, 0x21BBEF, 0x33A700, 0xE30613, 0x804D03, 0xE88C96, 0x8D4A97, 0x007ABA};
 }
 
 std::vector<std::vector<int>> everySwatch(int regions) {

@@ -19,9 +19,15 @@ ItemRecord scene(const std::vector<std::string>& words);
 // The picture puzzle and the team quiz, their demo folders about the words.
 ItemRecord puzzle(const std::vector<std::string>& words);
 ItemRecord teamQuiz(const std::vector<std::string>& words);
-// Regions by their accepted swatch numbers on a palette of these colours, in order.
-ItemRecord colouringOn(const std::vector<std::vector<int>>& answers, const std::vector<std::uint32_t>& colours,
+// Regions by their accepted swatch numbers on a palette of these colours, in order,
+// four to a row over the page picture, smaller from the third row on.
+ItemRecord colouringOf(const std::vector<std::vector<int>>& answers, const std::vector<std::uint32_t>& colours,
                        const json& hint = nullptr);
+// The eight colours of most colouring pages: 0xFFE500, 0x21BBEF, 0x33A700, 0xE30613,
+// 0x804D03, 0xE88C96, 0x8D4A97, 0x007ABA.
+std::vector<std::uint32_t> standardColours();
+// A matching picture whose starts stand level with the middle of their share of the ends.
+ItemRecord matchingOf(int starts, const std::vector<std::vector<int>>& answers);
 // `regions` regions that each take every swatch.
 std::vector<std::vector<int>> everySwatch(int regions);
 // A follow-the-order picture of `areas` areas in order 1 to `areas`: area 1 a 2 by 2
