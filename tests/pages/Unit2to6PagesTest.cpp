@@ -744,3 +744,42 @@ TEST(Units2to6Pages, TheDemoPictureKaraokeAndPuzzleOpenWithTheUnitsWords) {
   EXPECT_EQ(puzzle->pieces().size(), 16u);
   book.close();
 }
+
+// The linked picture karaoke (the second form) takes a page's words the same way: three
+// things and the first two together, each window inside the page sound.
+TEST(Units2to6Tables, TheLinkedPictureKaraokeOfTheDemoBookTakesThePagesWords) {
+  PageTable t = unit(2);
+  ObjectRecord o;
+  ItemRecord linked;
+  linked.kind = "KaraokeImageExercise2";
+  linked.args = {{"notification", kAudioPlayer}, {"text", ""}};
+  linked.demo = {{"words", {"pen", "book", "bag"}}};
+  o.items = {linked};
+  ExercisePosition at;
+  at.unitType = "unit";
+  at.unitNo = 2;
+  at.partNo = 1;
+  at.objNo = 2;
+  AssetDeclarations out;
+  std::vector<std::string> errors;
+  ItemBuilders::declareObject(t, o, at, out, &errors);
+  EXPECT_TRUE(errors.empty());
+  std::string xml;
+  for (const auto& f : out.files)
+    if (f.fileName == "obj_params.xml") xml = f.contents;
+  for (const char* w : {"[pen]", "[book]", "[bag]", "[pen and book]"}) EXPECT_NE(xml.find(w), std::string::npos) << w;
+  EXPECT_EQ(xml.find("friends"), std::string::npos);
+  double pageMs = 0;
+  std::string together;
+  for (const auto& s : out.sounds) {
+    if (s.name == "obj2") pageMs = std::max(pageMs, s.minMs);
+    if (s.name == "sound_4") together = s.words;
+  }
+  EXPECT_EQ(together, "pen and book");
+  // Every window "from-to" strictly inside the page sound.
+  for (std::size_t p = xml.find("times=\""); p != std::string::npos; p = xml.find("times=\"", p + 1)) {
+    const double from = std::stod(xml.substr(p + 7));
+    const double to = std::stod(xml.substr(xml.find('-', p + 7) + 1));
+    EXPECT_TRUE(0 < from && from < to && to < pageMs) << from << "-" << to << " in " << pageMs;
+  }
+}
