@@ -68,6 +68,8 @@ void ExerciseBase::loadAssets() {
 }
 
 void ExerciseBase::onLoadProgress(double ratio) {
+  if (_built || _unloaded) return;
+  loadProgress(ratio);
   if (ratio < 1 || _built || _unloaded) return;
   _built = true;
   auto keep = weak_from_this().lock();  // the build may unload the page that owns us
@@ -191,6 +193,7 @@ void ExerciseBase::initCustomTxts() {
     customTextBitmapData = engine::RenderTexture::create(w, h);
     customTextBitmapData->clear(0, 0);
     customTextBitmapData->draw(*holder, engine::Matrix::translation(-bounds.x, -bounds.y));
+    customTextBitmapData->keepCopy();  // drawn once: put back after the GPU lost it
     customTextImage = engine::Image::create(customTextBitmapData->texture());
     customTextImage->setSmoothing(true);
     customTextImage->setName("customTexts");

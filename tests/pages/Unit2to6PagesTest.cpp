@@ -463,9 +463,10 @@ TEST(Units2to6Tables, TheDemoFoldersOfTheFolderKindsSpeakOfTheirUnit) {
   const std::string scene = file(animals, "obj_params.xml");
   for (const char* w : {"cat", "dog", "bird"}) EXPECT_NE(scene.find(std::string("[") + w + "]"), std::string::npos) << w;
   EXPECT_EQ(scene.find("sun"), std::string::npos);
-  std::string spoken;
-  for (const auto& s : animals.sounds) spoken += s.words + "|";
-  EXPECT_NE(spoken.find("Look. cat. dog. bird."), std::string::npos) << spoken;
+  std::map<std::string, std::string> spoken;
+  for (const auto& s : animals.sounds) spoken[s.name] = s.words;
+  EXPECT_EQ(spoken["sound_1"], "cat");
+  EXPECT_EQ(spoken["sound_3"], "bird");
 
   // A team quiz of toys and puzzles of the classroom and the farm.
   const std::string quiz = file(declared(4, 8, 3), "cg_params.json");

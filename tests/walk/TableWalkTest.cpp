@@ -66,13 +66,6 @@ Counts countsOf(testing_support::BookPages& book) {
           engine::SoundMixer::playingCount()};
 }
 
-// Lines the book writes by design on pages no menu leads to: the unit and part tables
-// of the course's units end at unit 10, the top bar knows ten grammar videos and five
-// reviews.
-bool expected(const std::string& line) {
-  return line == "Parts Unit No Parameters Error !!!" || line == "Video Number error!" ||
-         line == "Review Number error!";
-}
 
 // Pictures that only decorate an exercise (its page picture, its instruction strip, its
 // static texts) let taps through to what lies beneath; names them when one does not.
@@ -137,7 +130,7 @@ TEST_P(TableWalk, EveryCaseOpensAndLeavesNothingBehind) {
         for (const auto& e : page->exercisesArray) decorationsTakeNoTouches(*e, where, failures);
       book.close();
       for (const auto& line : book.traces().lines())
-        if (isErrorTrace(line) && !expected(line)) failures.insert(where + ": " + line);
+        if (isErrorTrace(line) && !isTableGapTrace(line)) failures.insert(where + ": " + line);
       if (trip == 1) continue;
       const Counts after = countsOf(book);
       EXPECT_EQ(after, before) << where << "\nbefore: " << before.describe() << "\nafter:  " << after.describe();

@@ -9,6 +9,9 @@
 namespace ebook {
 
 // {"video": [caption lines]}: a short captioned clip and the folder's "video.xml".
-void declareDemo(const ItemRecord& item, const std::string& objectFolder, AssetDeclarations& out);
+// {"picture": {"width", "height", "label"}}: the size and words of the exercise's page
+// picture (its prefix followed by "BG"), for a page laid out over a picture of its own.
+void declareDemo(const ItemRecord& item, const std::string& objectFolder, const std::string& prefix,
+                 AssetDeclarations& out);
 
 }  // namespace ebook
