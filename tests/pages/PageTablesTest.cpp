@@ -69,12 +69,7 @@ TEST(PageTables, EachCaseOnceAndSpareCasesApart) {
 
 TEST(PageTables, EveryObjectAPartScreenOffersHasACase) {
   // Cases whose kinds have not landed yet.
-  const std::set<std::tuple<std::string, int, int>> pending{
-      {"Unit1", 3, 2}, {"Unit1", 7, 1},
-      {"Unit2", 3, 3}, {"Unit2", 7, 1}, {"Unit3", 3, 3}, {"Unit3", 7, 1}, {"Unit4", 3, 3}, {"Unit4", 4, 1},
-      {"Unit4", 7, 1}, {"Unit5", 3, 1}, {"Unit5", 3, 2}, {"Unit5", 7, 1}, {"Unit6", 2, 2}, {"Unit6", 3, 3},
-      {"Unit6", 7, 1},
-  };
+  const std::set<std::tuple<std::string, int, int>> pending{{"Unit1", 3, 2}, {"Unit1", 7, 1}};
   for (const PageTable* t : PageTables::all()) {
     if (t->anyObject) continue;
     const bool fixed = t->unitType == "song" || t->unitType == "game" || t->unitType == "poster" || t->unitType == "grammarVideo";

@@ -11,6 +11,8 @@
 #include "components/BravoBase.hpp"
 #include "controls/naviBar/NaviBar.hpp"
 #include "demo/AssetDeclarations.hpp"
+#include "controls/naviBar/AudioPlayer.hpp"
+#include "exercises/AudioButtonExercise.hpp"
 #include "exercises/CircleExercise.hpp"
 #include "exercises/CircleObject.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
@@ -19,6 +21,9 @@
 #include "exercises/FlashcardsExercise.hpp"
 #include "exercises/FollowExercise.hpp"
 #include "exercises/KaraokeImageExercise.hpp"
+#include "exercises/KaraokeScrollExercise.hpp"
+#include "exercises/KaraokeTextList.hpp"
+#include "exercises/drag/DragAndDropPicturesExercise.hpp"
 #include "exercises/colour/ColorClickExercise.hpp"
 #include "exercises/colour/ColorObject.hpp"
 #include "exercises/colour/ColorPalette.hpp"
@@ -44,12 +49,6 @@ namespace {
 
 const PageTable& unit(int n) { return *PageTables::find("Unit", n); }
 
-// Cases whose kinds (karaoke texts, stories, audio buttons) are not on the book yet.
-const std::set<std::tuple<int, int, int>> kPending{
-    {2, 3, 3}, {2, 7, 1}, {3, 3, 3}, {3, 7, 1}, {4, 3, 3}, {4, 4, 1}, {4, 7, 1},
-    {5, 3, 1}, {5, 3, 2}, {5, 7, 1}, {6, 2, 2}, {6, 3, 3}, {6, 7, 1},
-};
-
 const char* kTitles[] = {"", "Hello", "In class", "Colours and shapes", "Toys", "Family and friends", "Animals"};
 
 // One case as its unit lists it: part, object, kinds, second top-bar line ("" for
@@ -63,7 +62,6 @@ struct Listed {
 void expectUnit(int n, const std::vector<Listed>& listed, const std::vector<std::pair<int, int>>& spare) {
   std::vector<ExpectedCase> cases;
   for (const auto& l : listed) {
-    if (kPending.count({n, l.part, l.obj})) continue;
     std::string slot = l.slot.empty() ? "Lesson " + std::to_string(l.part) : l.slot;
     cases.push_back({l.part, l.obj, l.kinds, std::make_pair(std::string(kTitles[n]), slot)});
   }
@@ -95,7 +93,7 @@ std::vector<int> cat(std::initializer_list<std::vector<int>> lists) {
 const std::string P = "PointExercise", KI = "KaraokeImageExercise", FC = "FlashcardsExercise", D = "DisplayExercise",
                   K = "KaraokeExercise", DP = "DragAndDropPicturesExercise", AB = "AudioButtonExercise",
                   C = "ColorClickExercise", CI = "CircleExercise", M = "MatchingExercise", F = "FollowExercise";
-const std::vector<std::string> kStory{"MyScrollPane", "KaraokeScrollExercise"};
+const std::vector<std::string> kStory{"MyScrollPane", ">Quad", "KaraokeScrollExercise"};
 
 const json kAudioPlayer = json::parse(R"([["audioPlayer"]])");
 const json kGrammarVideo = json::parse(R"([["grammarVideo"]])");
@@ -164,23 +162,19 @@ TEST(Units2to6Tables, TheCasesEachUnitLists) {
 
 TEST(Units2to6Tables, TheCaseCountsAreThoseOfThePartScreens) {
   // 110 cases and 71 spare cases in all; every object a part screen offers is a case.
-  int cases = 0, spare = 0, pending = 0;
+  int cases = 0, spare = 0;
   for (int n = 2; n <= 6; ++n) {
     cases += static_cast<int>(unit(n).objects.size());
     spare += static_cast<int>(unit(n).spareCases.size());
     for (int part = 1; part <= 8; ++part) {
       const int offered = PartContainerParams::getParameters("unit", n, part).objsNo();
       for (int o = 1; o <= offered; ++o) {
-        if (kPending.count({n, part, o})) {
-          ++pending;
-          continue;
-        }
         EXPECT_TRUE(unit(n).find(part, o)) << "unit " << n << " part " << part << " object " << o;
         EXPECT_FALSE(unit(n).isSpare(part, o));
       }
     }
   }
-  EXPECT_EQ(cases + pending, 110);
+  EXPECT_EQ(cases, 110);
   EXPECT_EQ(spare, 71);
 }
 
@@ -301,7 +295,6 @@ TEST(Units2to6Tables, DragAndDropMatchingCircleAndFollowAsGiven) {
       {6, 2, 2, {1, 1, 1, 1, 1}, {2, 3, 4, 1, 5}, nullptr, true},
   };
   for (const auto& d : drops) {
-    if (kPending.count({d.unit, d.part, d.obj})) continue;
     SCOPED_TRACE("unit " + std::to_string(d.unit) + " part " + std::to_string(d.part));
     const ItemRecord& r = itemAt(unit(d.unit), d.part, d.obj, 0);
     EXPECT_EQ(r.args.is_null() ? json() : r.args["notification"], d.hint);
@@ -379,6 +372,92 @@ TEST(Units2to6Tables, DragAndDropMatchingCircleAndFollowAsGiven) {
       EXPECT_FALSE(xy[a][0].get<double>() < x2 + w2 && xy[a][0].get<double>() + sizes[a][0].get<double>() > x2 &&
                    xy[a][1].get<double>() < y2 + h2 && xy[a][1].get<double>() + sizes[a][1].get<double>() > y2)
           << "area " << a + 1 << " overlaps area 2";
+  }
+}
+
+TEST(Units2to6Tables, KaraokeTextsAndStoriesAsGiven) {
+  const json after = [](const char* align) {
+    return json::array({"CCW Precursive 4", 23, 0x0000FF, false, false, align, "center"});
+  }("left");
+  auto windowsPerLine = [](const ItemRecord& r) {
+    std::vector<std::size_t> out;
+    for (const auto& line : setting(r, "setKaraokeTimes")) out.push_back(line.size());
+    return out;
+  };
+  auto linesOf = [](const ItemRecord& r, std::map<std::string, int>* aligns = nullptr) {
+    std::size_t n = 0;
+    for (const auto& t : setting(r, "setKaraokeTexts")) {
+      ++n;
+      EXPECT_EQ(t[5], "CCW Precursive 4");
+      EXPECT_EQ(t[6], 23);
+      EXPECT_EQ(t[7], 0x000000);
+      EXPECT_EQ(t[8], false);
+      if (aligns) ++(*aligns)[t[9].get<std::string>()];
+    }
+    return n;
+  };
+  // The karaoke texts: lines and how often each is heard.
+  struct Text {
+    int unit, obj;  // of part 3
+    std::vector<std::size_t> windows;
+  };
+  auto each = [](std::size_t n, std::size_t w) { return std::vector<std::size_t>(n, w); };
+  for (const auto& k : {Text{2, 3, each(13, 1)}, Text{3, 3, {4, 2, 2, 4, 4, 4}}, Text{4, 3, each(20, 1)},
+                        Text{5, 2, each(12, 1)}, Text{6, 3, {3, 3, 2, 3, 3, 3, 3}}}) {
+    SCOPED_TRACE("unit " + std::to_string(k.unit));
+    const ItemRecord& r = itemAt(unit(k.unit), 3, k.obj, 0);
+    ASSERT_EQ(r.kind, K);
+    EXPECT_EQ(r.args["font"], "CCW Precursive 4");
+    EXPECT_EQ(r.args["notification"], kAudioPlayer);
+    EXPECT_EQ(setting(r, "rubrik")["exists"], true);
+    EXPECT_EQ(setting(r, "background")["exists"], true);
+    EXPECT_EQ(setting(r, "setAfterFormat"), after);
+    std::map<std::string, int> aligns;
+    EXPECT_EQ(linesOf(r, &aligns), k.windows.size());
+    EXPECT_EQ(aligns["left"], static_cast<int>(k.windows.size()));
+    EXPECT_EQ(windowsPerLine(r), k.windows);
+  }
+
+  // The stories: the pane first, over the content area, then the scrolling karaoke in it.
+  struct Story {
+    int unit;
+    std::size_t lines;
+    int left, centred;
+    std::string highlight;
+    std::size_t stops;
+  };
+  for (const auto& st : {Story{2, 12, 12, 0, "left", 3}, Story{3, 8, 6, 2, "center", 2}, Story{4, 8, 7, 1, "left", 3},
+                         Story{5, 6, 0, 6, "center", 2}, Story{6, 11, 0, 11, "center", 3}}) {
+    SCOPED_TRACE("unit " + std::to_string(st.unit));
+    const ItemRecord& pane = itemAt(unit(st.unit), 7, 1, 0);
+    const ItemRecord& r = itemAt(unit(st.unit), 7, 1, 1);
+    EXPECT_EQ(pane.args, json({{"x", 0}, {"y", 0}, {"width", 1024}, {"height", 582}}));
+    EXPECT_EQ(r.args["pane"], pane.id);
+    EXPECT_EQ(r.args["font"], "CCW Precursive 4");
+    EXPECT_EQ(r.args["notification"], kAudioPlayer);
+    EXPECT_EQ(setting(r, "rubrik")["exists"], true);
+    EXPECT_EQ(setting(r, "background")["exists"], true);
+    EXPECT_EQ(setting(r, "setAfterFormat")[5], st.highlight);
+    std::map<std::string, int> aligns;
+    EXPECT_EQ(linesOf(r, &aligns), st.lines);
+    EXPECT_EQ(aligns["left"], st.left);
+    EXPECT_EQ(aligns["center"], st.centred);
+    EXPECT_EQ(windowsPerLine(r), each(st.lines, 1));
+    // The rest position at the top holds the opening and the closing window, each other
+    // position one window, in order, all between the lines' first and last.
+    const json stops = setting(r, "setScrollTimes"), ys = setting(r, "setScrollYs");
+    ASSERT_EQ(stops.size(), st.stops);
+    ASSERT_EQ(ys.size(), st.stops);
+    EXPECT_EQ(ys[0], 0);
+    ASSERT_EQ(stops[0].size(), 2u);
+    double last = stops[0][0][1];
+    for (std::size_t p = 1; p < st.stops; ++p) {
+      ASSERT_EQ(stops[p].size(), 1u);
+      EXPECT_GT(stops[p][0][0].get<double>(), last);
+      EXPECT_GT(ys[p].get<double>(), ys[p - 1].get<double>());
+      last = stops[p][0][1];
+    }
+    EXPECT_GT(stops[0][1][0].get<double>(), last) << "the closing window comes last";
   }
 }
 
@@ -783,4 +862,92 @@ TEST(Units2to6Tables, TheLinkedPictureKaraokeOfTheDemoBookTakesThePagesWords) {
     const double to = std::stod(xml.substr(xml.find('-', p + 7) + 1));
     EXPECT_TRUE(0 < from && from < to && to < pageMs) << from << "-" << to << " in " << pageMs;
   }
+}
+
+// The drag-and-drop with audio buttons: the page counts two exercises, the bar's check
+// covers the drag-and-drop alone, and the answers are 4, 5, 1, 3, 2.
+TEST(Units2to6Pages, Unit4DragAndDropWithAudioButtonsIsCheckedAlone) {
+  testing_support::BookPages book;
+  auto page = book.open("UnitTypes.Unit.Unit4", 4, 1);
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->childrenEx, 2);
+  auto buttons = std::dynamic_pointer_cast<AudioButtonExercise>(page->exercise);
+  ASSERT_TRUE(buttons) << "the last exercise added is the audio buttons";
+  auto dnd = std::dynamic_pointer_cast<DragAndDropPicturesExercise>(page->exercisesArray[0]);
+  ASSERT_TRUE(dnd);
+  ASSERT_EQ(dnd->targets().size(), 5u);
+  ASSERT_EQ(dnd->copies().size(), 5u);
+  ASSERT_EQ(buttons->buttonCount(), 5u);
+
+  // A button plays its sound with its playing frame.
+  book.tap(*buttons->button(2));
+  book.advance(100);
+  EXPECT_EQ(buttons->button(2)->currentFrame(), AudioButtonExercise::PLAYING);
+  book.advance(2000);
+  EXPECT_EQ(buttons->button(2)->currentFrame(), AudioButtonExercise::IDLE);
+
+  const int answers[] = {4, 5, 1, 3, 2};
+  auto place = [&](std::size_t source, std::size_t copy, std::size_t target) {
+    book.tap(*dnd->copies()[source][copy]);
+    book.advance(100);
+    book.tap(*dnd->targets()[target]);
+    book.advance(300);
+  };
+  // Source 1 on target 1 (it takes source 4): the bar's check says wrong.
+  place(0, 0, 0);
+  for (std::size_t t = 1; t < 5; ++t) place(static_cast<std::size_t>(answers[t] - 1), 0, t);
+  EXPECT_EQ(dnd->activeNum(), 5);
+  ASSERT_TRUE(book.tapBar("naviBar_check"));
+  book.advance(300);
+  EXPECT_EQ(dnd->correctNum(), 4);
+  EXPECT_EQ(page->bravo->phase(), BravoBase::Phase::Hidden);
+  // Unchecked (a second press); source 1 back home, a copy of source 4 in its place.
+  auto check = book.bar().button("naviBar_check");
+  ASSERT_TRUE(check);
+  EXPECT_EQ(check->state(), "pressed");
+  book.tap(*check->button);
+  book.advance(300);
+  book.tap(*dnd->targets()[0]);
+  book.advance(100);
+  book.tap(*dnd->copies()[0][1]);
+  book.advance(300);
+  place(3, 1, 0);
+  ASSERT_TRUE(book.tapBar("naviBar_check"));
+  book.advance(300);
+  EXPECT_EQ(dnd->correctNum(), 5);
+  EXPECT_EQ(dnd->totalNum(), 5) << "the audio buttons count nothing";
+  EXPECT_EQ(page->bravo->phase(), BravoBase::Phase::Waiting);
+  book.close();
+}
+
+// The story of unit 5 while its page audio plays: the pane goes down for the middle
+// window and back to the top for the closing one, the lines lit in turn.
+TEST(Units2to6Pages, Unit5StoryScrollsWithThePageAudio) {
+  testing_support::BookPages book;
+  auto page = book.open("UnitTypes.Unit.Unit5", 7, 1);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->childrenEx, 1) << "the pane is not registered";
+  auto story = std::dynamic_pointer_cast<KaraokeScrollExercise>(page->exercise);
+  ASSERT_TRUE(story && story->scrollPane());
+  auto r = book.report();
+  EXPECT_EQ(r.children, std::vector<std::string>{"MyScrollPane"});
+  EXPECT_EQ(r.topLine2, "Lesson 7");
+  book.advance(5000);  // the hint to listen fades
+  AudioPlayer& player = *book.bar().audioPlayer;
+  book.tap(*player.playButton());
+  auto playUntil = [&](double ms) {
+    for (int i = 0; i < 2000 && !(player.state() == "isPlaying" && player.audioPosition() >= ms); ++i)
+      book.app().headless().frame(20);
+    return player.audioPosition() >= ms;
+  };
+  const json times = setting(itemAt(unit(5), 7, 1, 1), "setScrollTimes");
+  const double middle = times[1][0][0].get<double>() + 300, closing = times[0][1][0].get<double>() + 300;
+  ASSERT_TRUE(playUntil(middle));
+  book.advance(20);
+  EXPECT_EQ(story->lastScrollTarget(), std::optional<double>(520));
+  EXPECT_EQ(story->txtKaraokeArray().isLit(3), true) << "the first line of the second screen";
+  ASSERT_TRUE(playUntil(closing));
+  book.advance(20);
+  EXPECT_EQ(story->lastScrollTarget(), std::optional<double>(0));
+  book.close();
 }

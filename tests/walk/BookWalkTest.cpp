@@ -328,11 +328,6 @@ TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   std::vector<std::string> bad;
   for (const auto& line : w.app.traces().lines()) {
     if (line == "Video Number error!") continue;
-    // The karaoke texts, stories and audio buttons of units 1 to 6 wait for their kinds
-    // (every case the part screens offer is held by the page tables' test).
-    bool waiting = false;
-    for (int unit = 1; unit <= 6; ++unit) waiting = waiting || line == "Unit " + std::to_string(unit) + " Exercise Load Error !!!";
-    if (waiting) continue;
     std::string l = line;
     std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (l.find("missing") != std::string::npos || l.find("not found") != std::string::npos ||

@@ -26,6 +26,16 @@ const PageTable& unit3Table() {
         object(3, 1, {display()}, title, lesson(3)),
         // Three crayons to the shapes of their colour.
         object(3, 2, {pictureDragAndDrop({1, 1, 1}, {1, 2, 3}, audioPlayerHint())}, title, lesson(3)),
+        // A colour song sung twice: its verse (1, 2, 1, 3) then its chorus (4, 5, 6) twice.
+        object(3, 3,
+               {karaokeText({{"Red and yellow, blue and green,"},
+                             {"The brightest colours I have seen!"},
+                             {"Orange, pink and purple too,"},
+                             {"A circle for me,"},
+                             {"A square for you,"},
+                             {"A star for all of us!"}},
+                            {1, 2, 1, 3, 4, 5, 6, 4, 5, 6, 1, 2, 1, 3, 4, 5, 6, 4, 5, 6})},
+               title, lesson(3)),
         object(3, 4, {cards(colourAndShapes)}, title, "Flashcards"),
 
         object(4, 1, {display()}, title, lesson(4)),
@@ -37,6 +47,18 @@ const PageTable& unit3Table() {
         object(5, 2, {scene({"circle", "square", "triangle"})}, title, lesson(5)),
         object(6, 1, {videoLesson({"Is it a square?", "Yes, it is.", "It's a yellow star!"})}, title, lesson(6)),
         object(6, 2, {scene({"orange", "purple", "star"})}, title, lesson(6)),
+
+        object(7, 1,
+               story({{"The rainbow", "center"},
+                      {"Zoe paints a big red circle."},
+                      {"Sam paints a blue square."},
+                      {"Lily paints a green triangle."},
+                      {"Max has got yellow paint. What can he paint?"},
+                      {"He paints a yellow star in the sky."},
+                      {"'Look! A rainbow!' says Zoe."},
+                      {"What a beautiful picture!", "center"}},
+                     {4, 4}, "center"),
+               title, lesson(7)),
 
         // Eight shapes, each in its one colour: regions 1 to 8 take swatches 2, 4, 1, 3,
         // 6, 8, 7 and 5.

@@ -12,6 +12,7 @@ const PageTable& unit5Table() {
     const std::string title = "Family and friends";
     PageTable t = unitTable(5);
     const std::vector<int> family = idRange(23, 28);
+    const ItemRecord family4 = pictureDragAndDrop({4, 4, 4, 4}, {1, 2, 3, 4});
     t.objects = {
         object(1, 1, {point("character", {"mum", "dad", "brother", "sister"})}, title, lesson(1)),
         object(1, 2, {scene({"mum", "dad", "baby"})}, title, lesson(1)),
@@ -24,6 +25,24 @@ const PageTable& unit5Table() {
         // The family and unit 1's four friends.
         object(2, 4, {cards(joined({family, idRange(1, 4)}))}, title, "Flashcards"),
 
+        // Four family members to their places, four copies of each; a button above each
+        // place says who goes there.
+        object(3, 1, {family4, audioButtonsOver(family4)}, title, lesson(3)),
+        object(3, 2,
+               {karaokeText({{"This is my family."},
+                             {"This is my mum."},
+                             {"This is my dad."},
+                             {"This is my brother, Tom."},
+                             {"This is my sister, Anna."},
+                             {"This is my grandma."},
+                             {"This is my grandpa."},
+                             {"And this is the baby!"},
+                             {"This is my friend, Zoe."},
+                             {"We play in the park."},
+                             {"I love my family."},
+                             {"I love my friends!"}},
+                            inOrder(12))},
+               title, lesson(3)),
         object(3, 3, {display()}, title, lesson(3)),
         object(3, 4, {cards(idRange(59, 62))}, title, "Flashcards"),
 
@@ -37,6 +56,16 @@ const PageTable& unit5Table() {
         object(5, 4, {scene({"grandma", "grandpa", "family"})}, title, lesson(5)),
         object(6, 1, {videoLesson({"Is she your friend?", "Yes, she is.", "We're best friends!"})}, title, lesson(6)),
         object(6, 2, {scene({"aunt", "uncle", "baby"})}, title, lesson(6)),
+
+        object(7, 1,
+               story({{"It's Grandma's birthday.", "center"},
+                      {"Mum and Dad make a big cake.", "center"},
+                      {"My brother and sister sing a song.", "center"},
+                      {"Grandpa brings a present.", "center"},
+                      {"My friend Zoe comes too.", "center"},
+                      {"Happy birthday, Grandma!", "center"}},
+                     {3, 3}, "center"),
+               title, lesson(7)),
 
         // Ten family members and friends in the order heard.
         object(8, 1, {followDots(11)}, title, "Revision"),

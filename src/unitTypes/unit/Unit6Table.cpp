@@ -13,17 +13,32 @@ const PageTable& unit6Table() {
     PageTable t = unitTable(6);
     const std::vector<int> pets = idRange(29, 33);
     const std::vector<int> animals = idRange(29, 38);
+    const ItemRecord homes = pictureDragAndDrop({1, 1, 1, 1, 1}, {2, 3, 4, 1, 5});
     t.objects = {
         object(1, 1, {point("animal", {"cat", "dog", "bird", "fish"})}, title, lesson(1)),
         object(1, 2, {scene({"cat", "dog", "bird"})}, title, lesson(1)),
         object(1, 3, {cards(pets)}, title, "Flashcards"),
 
         object(2, 1, {point("animal", {"rabbit", "fish", "dog", "cat"})}, title, lesson(2)),
+        // Five animals to their homes, one copy each: target 4 takes picture 1 and
+        // targets 1 to 3 pictures 2 to 4; a button above each home names it.
+        object(2, 2, {homes, audioButtonsOver(homes)}, title, lesson(2)),
         object(2, 3, {display()}, title, lesson(2)),
         object(2, 4, {cards(pets)}, title, "Flashcards"),
 
         object(3, 1, {point("animal", {"horse", "cow", "duck", "sheep"})}, title, lesson(3)),
         object(3, 2, {display()}, title, lesson(3)),
+        // A farm song sung three times, its third line left out the last time.
+        object(3, 3,
+               {karaokeText({{"Cats and dogs and birds and fish,"},
+                             {"Animals, animals, make a wish!"},
+                             {"Listen, listen! What can you hear?"},
+                             {"A cow says moo,"},
+                             {"A duck says quack,"},
+                             {"A sheep says baa,"},
+                             {"And the frog jumps back!"}},
+                            {1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 1, 2, 4, 5, 6, 7})},
+               title, lesson(3)),
         object(3, 4, {cards(animals)}, title, "Flashcards"),
 
         object(4, 1, {display()}, title, lesson(4)),
@@ -41,6 +56,21 @@ const PageTable& unit6Table() {
         object(6, 2, {scene({"cow", "duck", "sheep"})}, title, lesson(6)),
         object(6, 3, {videoLesson({"The bird can fly.", "The fish can swim.", "The frog can jump!"})}, title, lesson(6)),
         object(6, 4, {scene({"frog", "bird", "fish"})}, title, lesson(6)),
+
+        object(7, 1,
+               story({{"Lily's lost rabbit", "center"},
+                      {"Lily has got a white rabbit.", "center"},
+                      {"One day the rabbit runs away.", "center"},
+                      {"'Where's my rabbit?' says Lily.", "center"},
+                      {"Is it with the cows? No!", "center"},
+                      {"Is it with the sheep? No!", "center"},
+                      {"Is it with the ducks? No!", "center"},
+                      {"Is it with the horse? No!", "center"},
+                      {"Look! It's with the cat and the dog.", "center"},
+                      {"'Hello, rabbit!' says Lily.", "center"},
+                      {"Now the rabbit is happy at home.", "center"}},
+                     {4, 4, 3}, "center"),
+               title, lesson(7)),
 
         // From the start point to five animals in the order heard.
         object(8, 1, {followDots(6, nullptr)}, title, "Revision"),

@@ -1,5 +1,6 @@
 #include "unitTypes/unit/UnitActivities.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "unitTypes/unit/FlashcardWords.hpp"
@@ -113,6 +114,113 @@ ItemRecord followDots(int areas, const json& hint) {
   s["setCorrectOrder"] = layout::sequence(areas);
   s["helpOn"] = false;
   return item("FollowExercise", hinted(hint), s);
+}
+
+namespace {
+constexpr const char* kKaraokeFont = "CCW Precursive 4";
+constexpr double kKaraokeSize = 23;
+// A line of the page audio: two seconds, a third of a second apart.
+constexpr double kLineMs = 2000, kLineGap = 300, kFirstLineMs = 600;
+
+json karaokeArgs(const std::string& pane = "") {
+  json a = {{"font", kKaraokeFont}, {"notification", audioPlayerHint()}, {"text", ""}};
+  if (!pane.empty()) a["pane"] = pane;
+  return a;
+}
+
+json afterFormat(const std::string& hAlign) {
+  return json::array({kKaraokeFont, kKaraokeSize, 0x0000FF, false, false, hAlign, "center"});
+}
+
+json karaokeLine(const KaraokeLine& line, double x, double y, double width, double height) {
+  return json::array({line.text, x, y, width, height, kKaraokeFont, kKaraokeSize, 0x000000, false, line.hAlign, "center"});
+}
+}  // namespace
+
+std::vector<int> inOrder(int lines) {
+  std::vector<int> out;
+  for (int i = 1; i <= lines; ++i) out.push_back(i);
+  return out;
+}
+
+ItemRecord karaokeText(const std::vector<KaraokeLine>& lines, const std::vector<int>& heard,
+                       const std::string& highlightAlign) {
+  const int n = static_cast<int>(lines.size());
+  // One column over the page picture, or two side by side; rows at most 52 points apart.
+  const int columns = n > 8 ? 2 : 1;
+  const int rows = (n + columns - 1) / columns;
+  const double rowStep = std::min(52.0, 400.0 / rows), width = columns == 1 ? 700 : 380;
+  json texts = json::array();
+  for (int i = 0; i < n; ++i) {
+    const int column = i / rows, row = i % rows;
+    texts.push_back(karaokeLine(lines[static_cast<std::size_t>(i)], columns == 1 ? 162 : 132 + 400.0 * column,
+                                100 + rowStep * row, width, 40));
+  }
+  json times = json::array();
+  for (int i = 0; i < n; ++i) times.push_back(json::array());
+  for (std::size_t k = 0; k < heard.size(); ++k) {
+    const double from = kFirstLineMs + static_cast<double>(k) * (kLineMs + kLineGap);
+    times[static_cast<std::size_t>(heard[k] - 1)].push_back({from, from + kLineMs});
+  }
+  json s = layout::placement();
+  s["setAfterFormat"] = afterFormat(highlightAlign);
+  s["setKaraokeTexts"] = texts;
+  s["setKaraokeTimes"] = times;
+  return item("KaraokeExercise", karaokeArgs(), s);
+}
+
+std::vector<ItemRecord> story(const std::vector<KaraokeLine>& lines, const std::vector<int>& screens,
+                              const std::string& highlightAlign) {
+  // Each screen of the story is 520 points below the one before; the page picture stands
+  // beside the first screen's lines, the later screens' lines below it.
+  constexpr double kScreen = 520, kLineStep = 64;
+  ItemRecord pane = storyPane();
+  pane.content.push_back(
+      item("Quad", {{"width", 1000}, {"height", layout::kHeight + kScreen * static_cast<double>(screens.size() - 1)}}));
+  json texts = json::array(), times = json::array(), scrollTimes = json::array(), ys = json::array();
+  std::size_t line = 0;
+  double from = 0;
+  auto window = [&](std::size_t i) {
+    const double start = kFirstLineMs + static_cast<double>(i) * (kLineMs + kLineGap);
+    return json::array({start, start + kLineMs});
+  };
+  for (std::size_t screen = 0; screen < screens.size(); ++screen) {
+    const double top = kScreen * static_cast<double>(screen);
+    const std::size_t first = line;
+    for (int k = 0; k < screens[screen] && line < lines.size(); ++k, ++line) {
+      const auto& l = lines[line];
+      // Beside the picture on the first screen; across the page below it.
+      const double x = screen == 0 ? 62 : 112, width = screen == 0 ? 440 : 800;
+      texts.push_back(karaokeLine(l, x, top + 100 + kLineStep * k, width, 50));
+      times.push_back(json::array({window(line)}));
+    }
+    ys.push_back(top);
+    const double to = window(line - 1)[1].get<double>();
+    scrollTimes.push_back(json::array({json::array({screen == 0 ? 0.0 : window(first)[0].get<double>(), to})}));
+    from = to;
+  }
+  // The closing window: back at the top once the last line has been read.
+  scrollTimes[0].push_back({from + kLineGap, from + kLineGap + kLineMs});
+
+  json s = layout::placement();
+  // The story's picture on the right of the first screen.
+  s["background"] = {{"exists", true}, {"x", 532}, {"y", 90}, {"percent", 0.55}};
+  s["setAfterFormat"] = afterFormat(highlightAlign);
+  s["setKaraokeTexts"] = texts;
+  s["setKaraokeTimes"] = times;
+  s["setScrollTimes"] = scrollTimes;
+  s["setScrollYs"] = ys;
+  return {pane, item("KaraokeScrollExercise", karaokeArgs(pane.id), s)};
+}
+
+ItemRecord audioButtonsOver(const ItemRecord& dnd) {
+  // Targets are 120 points square, placed by their top-left corner; buttons 48 square.
+  json xy = json::array();
+  for (const auto& t : dnd.settings.at("setHitMCsXY")) xy.push_back({t[0].get<double>() + 36, t[1].get<double>() - 56});
+  json s = layout::placement(false, false);
+  s["setAudioButtonsXY"] = xy;
+  s["setAudioButtonsPercent"] = layout::repeat(static_cast<int>(xy.size()), 1);
+  return item("AudioButtonExercise", nullptr, s);
 }
 
 }  // namespace ebook::tables

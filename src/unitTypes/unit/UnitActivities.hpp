@@ -4,6 +4,7 @@
 // show the unit's words, colouring pages with their own palette, and follow-the-order
 // pictures whose start point lies on the first dot.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,28 @@ std::vector<std::vector<int>> everySwatch(int regions);
 // on stand as dots along a path (one row up to six, else rows of five turning at each
 // end); arrow k shows when area k + 1 is reached, the first pointing into area 2.
 ItemRecord followDots(int areas, const json& hint = audioPlayerHint());
+
+// The karaoke lines of the unit pages: "CCW Precursive 4" at 23, black, not bold, lit
+// in 0x0000FF.
+struct KaraokeLine {
+  std::string text;
+  std::string hAlign = "left";
+};
+// A karaoke text: rubric and background, the lines in one column (two past eight), and
+// the page audio reading them in the given order of line numbers (from 1; a line heard
+// again is listed again), one window of the page sound each time. `highlightAlign` is the
+// highlight format's alignment.
+ItemRecord karaokeText(const std::vector<KaraokeLine>& lines, const std::vector<int>& heard,
+                       const std::string& highlightAlign = "left");
+// Each line once, in order.
+std::vector<int> inOrder(int lines);
+// The unit's story: a pane over the content area, as tall as its screens, then its
+// scrolling karaoke. `screens` gives, per scroll position from the top, how many lines
+// (in order) are read there; the top position also holds the closing window after the
+// last line, and the pane rests there.
+std::vector<ItemRecord> story(const std::vector<KaraokeLine>& lines, const std::vector<int>& screens,
+                              const std::string& highlightAlign);
+// Audio buttons, one above each target of a picture drag-and-drop.
+ItemRecord audioButtonsOver(const ItemRecord& pictureDragAndDrop);
 
 }  // namespace ebook::tables
