@@ -93,7 +93,7 @@ std::vector<int> cat(std::initializer_list<std::vector<int>> lists) {
 const std::string P = "PointExercise", KI = "KaraokeImageExercise", FC = "FlashcardsExercise", D = "DisplayExercise",
                   K = "KaraokeExercise", DP = "DragAndDropPicturesExercise", AB = "AudioButtonExercise",
                   C = "ColorClickExercise", CI = "CircleExercise", M = "MatchingExercise", F = "FollowExercise";
-const std::vector<std::string> kStory{"MyScrollPane", ">Quad", "KaraokeScrollExercise"};
+const std::vector<std::string> kStory{"MyScrollPane", "KaraokeScrollExercise"};
 
 const json kAudioPlayer = json::parse(R"([["audioPlayer"]])");
 const json kGrammarVideo = json::parse(R"([["grammarVideo"]])");

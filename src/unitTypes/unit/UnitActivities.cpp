@@ -122,18 +122,9 @@ constexpr double kKaraokeSize = 23;
 // A line of the page audio: two seconds, a third of a second apart.
 constexpr double kLineMs = 2000, kLineGap = 300, kFirstLineMs = 600;
 
-json karaokeArgs(const std::string& pane = "") {
-  json a = {{"font", kKaraokeFont}, {"notification", audioPlayerHint()}, {"text", ""}};
-  if (!pane.empty()) a["pane"] = pane;
-  return a;
-}
-
-json afterFormat(const std::string& hAlign) {
-  return json::array({kKaraokeFont, kKaraokeSize, 0x0000FF, false, false, hAlign, "center"});
-}
-
-json karaokeLine(const KaraokeLine& line, double x, double y, double width, double height) {
-  return json::array({line.text, x, y, width, height, kKaraokeFont, kKaraokeSize, 0x000000, false, line.hAlign, "center"});
+json windowAt(std::size_t k) {
+  const double from = kFirstLineMs + static_cast<double>(k) * (kLineMs + kLineGap);
+  return json::array({from, from + kLineMs});
 }
 }  // namespace
 
@@ -143,74 +134,53 @@ std::vector<int> inOrder(int lines) {
   return out;
 }
 
-ItemRecord karaokeText(const std::vector<KaraokeLine>& lines, const std::vector<int>& heard,
-                       const std::string& highlightAlign) {
+json heardWindows(int lines, const std::vector<int>& heard) {
+  json times = json::array();
+  for (int i = 0; i < lines; ++i) times.push_back(json::array());
+  for (std::size_t k = 0; k < heard.size(); ++k) times[static_cast<std::size_t>(heard[k] - 1)].push_back(windowAt(k));
+  return times;
+}
+
+ItemRecord unitKaraoke(const std::vector<std::string>& lines, const std::vector<int>& heard) {
   const int n = static_cast<int>(lines.size());
   // One column over the page picture, or two side by side; rows at most 52 points apart.
   const int columns = n > 8 ? 2 : 1;
   const int rows = (n + columns - 1) / columns;
-  const double rowStep = std::min(52.0, 400.0 / rows), width = columns == 1 ? 700 : 380;
-  json texts = json::array();
-  for (int i = 0; i < n; ++i) {
-    const int column = i / rows, row = i % rows;
-    texts.push_back(karaokeLine(lines[static_cast<std::size_t>(i)], columns == 1 ? 162 : 132 + 400.0 * column,
-                                100 + rowStep * row, width, 40));
+  const double step = std::min(52.0, 400.0 / rows), width = columns == 1 ? 700 : 380;
+  std::vector<KaraokeLine> placed;
+  for (int c = 0; c < columns; ++c) {
+    const auto first = lines.begin() + c * rows, last = lines.begin() + std::min(n, (c + 1) * rows);
+    auto column = karaokeColumn({first, last}, columns == 1 ? 162 : 132 + 400.0 * c, 100, width, 40, step);
+    placed.insert(placed.end(), column.begin(), column.end());
   }
-  json times = json::array();
-  for (int i = 0; i < n; ++i) times.push_back(json::array());
-  for (std::size_t k = 0; k < heard.size(); ++k) {
-    const double from = kFirstLineMs + static_cast<double>(k) * (kLineMs + kLineGap);
-    times[static_cast<std::size_t>(heard[k] - 1)].push_back({from, from + kLineMs});
-  }
-  json s = layout::placement();
-  s["setAfterFormat"] = afterFormat(highlightAlign);
-  s["setKaraokeTexts"] = texts;
-  s["setKaraokeTimes"] = times;
-  return item("KaraokeExercise", karaokeArgs(), s);
+  return karaokeText(kKaraokeFont, kKaraokeSize, placed, heardWindows(n, heard));
 }
 
-std::vector<ItemRecord> story(const std::vector<KaraokeLine>& lines, const std::vector<int>& screens,
-                              const std::string& highlightAlign) {
-  // Each screen of the story is 520 points below the one before; the page picture stands
-  // beside the first screen's lines, the later screens' lines below it.
-  constexpr double kScreen = 520, kLineStep = 64;
-  ItemRecord pane = storyPane();
-  pane.content.push_back(
-      item("Quad", {{"width", 1000}, {"height", layout::kHeight + kScreen * static_cast<double>(screens.size() - 1)}}));
-  json texts = json::array(), times = json::array(), scrollTimes = json::array(), ys = json::array();
+std::vector<ItemRecord> unitStory(const std::vector<StoryLine>& lines, const std::vector<int>& screens,
+                                  const std::string& highlightAlign) {
+  // Each screen of the story 520 points below the one before, its lines down the tall
+  // story picture, 64 points apart.
+  constexpr double kScreen = 520, kStep = 64;
+  std::vector<KaraokeLine> placed;
+  json windows = json::array(), scrollTimes = json::array();
+  std::vector<double> ys;
   std::size_t line = 0;
-  double from = 0;
-  auto window = [&](std::size_t i) {
-    const double start = kFirstLineMs + static_cast<double>(i) * (kLineMs + kLineGap);
-    return json::array({start, start + kLineMs});
-  };
   for (std::size_t screen = 0; screen < screens.size(); ++screen) {
     const double top = kScreen * static_cast<double>(screen);
     const std::size_t first = line;
     for (int k = 0; k < screens[screen] && line < lines.size(); ++k, ++line) {
-      const auto& l = lines[line];
-      // Beside the picture on the first screen; across the page below it.
-      const double x = screen == 0 ? 62 : 112, width = screen == 0 ? 440 : 800;
-      texts.push_back(karaokeLine(l, x, top + 100 + kLineStep * k, width, 50));
-      times.push_back(json::array({window(line)}));
+      placed.push_back({lines[line].text, 150, top + 110 + kStep * k, 700, 44, lines[line].align});
+      windows.push_back(json::array({windowAt(line)}));
     }
     ys.push_back(top);
-    const double to = window(line - 1)[1].get<double>();
-    scrollTimes.push_back(json::array({json::array({screen == 0 ? 0.0 : window(first)[0].get<double>(), to})}));
-    from = to;
+    // The top position from the start of the page audio; the others from their first line.
+    const double from = screen == 0 ? 0.0 : windowAt(first)[0].get<double>();
+    scrollTimes.push_back(json::array({json::array({from, windowAt(line - 1)[1].get<double>()})}));
   }
   // The closing window: back at the top once the last line has been read.
-  scrollTimes[0].push_back({from + kLineGap, from + kLineGap + kLineMs});
-
-  json s = layout::placement();
-  // The story's picture on the right of the first screen.
-  s["background"] = {{"exists", true}, {"x", 532}, {"y", 90}, {"percent", 0.55}};
-  s["setAfterFormat"] = afterFormat(highlightAlign);
-  s["setKaraokeTexts"] = texts;
-  s["setKaraokeTimes"] = times;
-  s["setScrollTimes"] = scrollTimes;
-  s["setScrollYs"] = ys;
-  return {pane, item("KaraokeScrollExercise", karaokeArgs(pane.id), s)};
+  scrollTimes[0].push_back(windowAt(line));
+  const double pictureHeight = kScreen * static_cast<double>(screens.size() - 1) + 480;
+  return story(kKaraokeFont, kKaraokeSize, placed, windows, scrollTimes, ys, pictureHeight, highlightAlign);
 }
 
 ItemRecord audioButtonsOver(const ItemRecord& dnd) {

@@ -37,26 +37,27 @@ std::vector<std::vector<int>> everySwatch(int regions);
 // end); arrow k shows when area k + 1 is reached, the first pointing into area 2.
 ItemRecord followDots(int areas, const json& hint = audioPlayerHint());
 
-// The karaoke lines of the unit pages: "CCW Precursive 4" at 23, black, not bold, lit
-// in 0x0000FF.
-struct KaraokeLine {
-  std::string text;
-  std::string hAlign = "left";
-};
-// A karaoke text: rubric and background, the lines in one column (two past eight), and
-// the page audio reading them in the given order of line numbers (from 1; a line heard
-// again is listed again), one window of the page sound each time. `highlightAlign` is the
-// highlight format's alignment.
-ItemRecord karaokeText(const std::vector<KaraokeLine>& lines, const std::vector<int>& heard,
-                       const std::string& highlightAlign = "left");
+// The karaoke texts of the unit pages: "CCW Precursive 4" at 23, black, not bold, lit in
+// 0x0000FF, highlight aligned left; rubric and background. The lines stand left-aligned
+// in one column over the page picture, or two side by side past eight; the page audio
+// reads them in the order given by `heard` (line numbers from 1, a line heard again
+// listed again), one window of the page sound each time.
+ItemRecord unitKaraoke(const std::vector<std::string>& lines, const std::vector<int>& heard);
 // Each line once, in order.
 std::vector<int> inOrder(int lines);
-// The unit's story: a pane over the content area, as tall as its screens, then its
-// scrolling karaoke. `screens` gives, per scroll position from the top, how many lines
-// (in order) are read there; the top position also holds the closing window after the
-// last line, and the pane rests there.
-std::vector<ItemRecord> story(const std::vector<KaraokeLine>& lines, const std::vector<int>& screens,
-                              const std::string& highlightAlign);
+// Windows for lines heard in that order: per line its list of [from, to].
+json heardWindows(int lines, const std::vector<int>& heard);
+
+// A line of a story and its alignment.
+struct StoryLine {
+  std::string text;
+  std::string align = "left";
+};
+// The unit's story in its pane, in the same font: `screens` gives, per scroll position
+// from the top, how many lines (in order) are read there, one window each; the top
+// position also holds a closing window after the last line, where the pane returns.
+std::vector<ItemRecord> unitStory(const std::vector<StoryLine>& lines, const std::vector<int>& screens,
+                                  const std::string& highlightAlign);
 // Audio buttons, one above each target of a picture drag-and-drop.
 ItemRecord audioButtonsOver(const ItemRecord& pictureDragAndDrop);
 
