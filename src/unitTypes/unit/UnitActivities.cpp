@@ -143,10 +143,11 @@ json heardWindows(int lines, const std::vector<int>& heard) {
 
 ItemRecord unitKaraoke(const std::vector<std::string>& lines, const std::vector<int>& heard) {
   const int n = static_cast<int>(lines.size());
-  // One column over the page picture, or two side by side; rows at most 52 points apart.
+  // One column over the page picture, or two side by side; rows at most 52 points apart,
+  // the last clear of the picture's foot.
   const int columns = n > 8 ? 2 : 1;
   const int rows = (n + columns - 1) / columns;
-  const double step = std::min(52.0, 400.0 / rows), width = columns == 1 ? 700 : 380;
+  const double step = std::min(52.0, 320.0 / std::max(1, rows - 1)), width = columns == 1 ? 700 : 380;
   std::vector<KaraokeLine> placed;
   for (int c = 0; c < columns; ++c) {
     const auto first = lines.begin() + c * rows, last = lines.begin() + std::min(n, (c + 1) * rows);
