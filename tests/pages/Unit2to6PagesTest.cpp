@@ -1,20 +1,29 @@
 // Units 2 to 6: their cases as the pages list them, the facts each case gives (flash-card
-// ids, colouring regions and palettes, drag-and-drop sources and answers, matching
-// answers, circle marks, follow-the-order areas and arrows, listen-and-point nouns,
-// video lessons, games), and a few of them played on the running book.
+// ids, colouring regions and palettes, drag-and-drop sources and answers, audio buttons,
+// matching answers, circle marks, follow-the-order areas and arrows, karaoke lines and
+// windows, stories and their scroll stops, listen-and-point nouns, video lessons,
+// games), the demo folders of the kinds that read theirs, and a few of them played on
+// the running book.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
 
 #include "components/BravoBase.hpp"
-#include "controls/naviBar/NaviBar.hpp"
-#include "demo/AssetDeclarations.hpp"
 #include "controls/naviBar/AudioPlayer.hpp"
+#include "controls/naviBar/NaviBar.hpp"
+#include "controls/naviBar/NaviBarButton.hpp"
+#include "demo/AssetDeclarations.hpp"
 #include "exercises/AudioButtonExercise.hpp"
 #include "exercises/CircleExercise.hpp"
 #include "exercises/CircleObject.hpp"
+#include "exercises/colour/ColorClickExercise.hpp"
+#include "exercises/colour/ColorObject.hpp"
+#include "exercises/colour/ColorPalette.hpp"
+#include "exercises/colour/ColorPaletteItem.hpp"
+#include "exercises/drag/DragAndDropPicturesExercise.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "exercises/ExerciseCheckButton.hpp"
 #include "exercises/FlashcardSelection.hpp"
@@ -23,17 +32,11 @@
 #include "exercises/KaraokeImageExercise.hpp"
 #include "exercises/KaraokeScrollExercise.hpp"
 #include "exercises/KaraokeTextList.hpp"
-#include "exercises/drag/DragAndDropPicturesExercise.hpp"
-#include "exercises/colour/ColorClickExercise.hpp"
-#include "exercises/colour/ColorObject.hpp"
-#include "exercises/colour/ColorPalette.hpp"
-#include "exercises/colour/ColorPaletteItem.hpp"
 #include "exercises/match/MatchingEndObject.hpp"
 #include "exercises/match/MatchingExercise.hpp"
 #include "exercises/match/MatchingStartObject.hpp"
 #include "games/puzzle/Puzzle.hpp"
 #include "screens/HomeContainer.hpp"
-#include "controls/naviBar/NaviBarButton.hpp"
 #include "screens/parameters/PartContainerParams.hpp"
 #include "support/BookPages.hpp"
 #include "TableExpect.hpp"

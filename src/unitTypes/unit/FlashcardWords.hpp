@@ -1,6 +1,7 @@
 #pragma once
 // What each book-wide flash-card picture shows ("assets/flashcards/images/<id>.png"): one
 // word per id, so every set that shows a picture names it the same way on the demo book.
+#include <initializer_list>
 #include <string>
 #include <vector>
 

@@ -1,10 +1,10 @@
 #pragma once
-// The unit pages' kinds as the later units write them, beside the shared helpers: flash
+// The unit pages' kinds as units 2 to 6 write them, beside the shared helpers: flash
 // cards named by their book-wide words, picture karaokes and games whose demo folders
-// show the unit's words, colouring pages with their own palette, and follow-the-order
-// pictures whose start point lies on the first dot.
+// show the unit's words, colouring pages with their own palette, matchings, follow-the-
+// order pictures whose start point lies on the first dot, karaoke texts heard in a given
+// order, stories of two or three screens, and audio buttons over drop targets.
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
