@@ -16,6 +16,7 @@
 #include "engine/display/Image.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "engine/events/EventDispatcher.hpp"
+#include "engine/events/TouchEvent.hpp"
 #include "Main.hpp"
 #include "controls/naviBar/NaviBar.hpp"
 #include "controls/naviBar/NaviBarButton.hpp"
@@ -77,6 +78,9 @@ void decorationsTakeNoTouches(const engine::DisplayObject& o, const std::string&
   if (dynamic_cast<const engine::Image*>(&o) && (endsWith("BG") || endsWith("rubrik") || n == "customTexts") &&
       o.touchable())
     out.insert(where + ": " + n + " takes touches");
+  // The pictures of a control that listens for touches itself (a spinner on its
+  // background) are what it is touched on.
+  if (!dynamic_cast<const ExerciseBase*>(&o) && o.hasEventListener(engine::TouchEvent::TOUCH)) return;
   if (auto* c = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
     for (const auto& k : c->children()) decorationsTakeNoTouches(*k, where, out);
 }

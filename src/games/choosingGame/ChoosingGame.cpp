@@ -118,6 +118,7 @@ void ChoosingGame::addToStage() {
   if (_atlas && _atlas->getTexture(BACKGROUND)) {
     _background = createImage(BACKGROUND);
     setDisplayObjectParams(*_background, member(_params, "background"));
+    _background->setTouchable(false);  // decoration: taps go to what lies beneath
     addChild(_background);
   } else {
     engine::trace("ChoosingGame, Background not found.");
@@ -125,6 +126,7 @@ void ChoosingGame::addToStage() {
   if (_atlas && _atlas->getTexture(RUBRIK)) {
     _rubrikImage = createImage(RUBRIK);
     setDisplayObjectParams(*_rubrikImage, member(_params, "rubrik"));
+    _rubrikImage->setTouchable(false);
     addChild(_rubrikImage);
   } else {
     engine::trace("ChoosingGame, Rubrik not found.");
@@ -429,7 +431,10 @@ void ChoosingGame::unload() {
 
 void ChoosingGame::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  demo::declareTeamQuizFolder(out, objectFolder());
+  // The demo book's quiz asks for the page's words ({"words": [...]}), else its own.
+  std::vector<std::string> words;
+  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
+  demo::declareTeamQuizFolder(out, objectFolder(), words);
 }
 
 }  // namespace ebook
