@@ -10,6 +10,14 @@
 
 namespace ebook {
 
+// A text printed on a placeholder picture at its place (picture points), as large as
+// fits its box: the letters a circling page's rows show, the words beside a matching.
+struct PlacedText {
+  std::string text;
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PlacedText&) const = default;
+};
+
 struct DeclaredPicture {
   std::string folder{};  // relative to the application folder, e.g. "assets/naviBar"
   std::string name{};    // file or region name without extension
@@ -20,6 +28,7 @@ struct DeclaredPicture {
   std::string look{};    // "button", "background", "icon", "photo", "frame", "bar", "sheet", "outline",
                          // "blank"; else a plain box
   std::string format{};  // "jpg": a loose picture written as JPEG (.jpg); else PNG
+  std::vector<PlacedText> texts{};  // printed over the look, in ink
 };
 
 struct DeclaredFrames {

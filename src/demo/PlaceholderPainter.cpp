@@ -409,6 +409,7 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     fillRoundRect(s, border, border, w - 2 * border, h - 2 * border, 0, [&](double) { return light; });
     drawLabel(s, spec.label, pad, pad, spec.width - 2 * pad, spec.height - 2 * pad, 48, kInk);
   }
+  for (const PlacedText& t : spec.texts) drawLabel(s, t.text, t.x, t.y, t.width, t.height, t.height, kInk);
   return surface;
 }
 

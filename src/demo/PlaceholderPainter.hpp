@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "demo/AssetDeclarations.hpp"
 
 struct SDL_Surface;
 
@@ -26,6 +29,7 @@ struct PlaceholderSpec {
   int frameIndex = -1;    // frame sets: this frame's position (0-based) and the set's size
   int frameCount = 0;
   std::string frameText;  // frame sets: the frame's own text (its number when empty)
+  std::vector<PlacedText> texts;  // printed over the look, each in its own box
 };
 
 struct SurfaceDeleter {

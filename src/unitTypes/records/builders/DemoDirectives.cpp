@@ -17,6 +17,21 @@ void declareDemo(const ItemRecord& item, const std::string& folder, const std::s
         d.label = p.value("label", d.label);
       }
   }
+  if (item.demo.contains("pictures")) {
+    for (const auto& [name, p] : item.demo["pictures"].items())
+      for (auto& d : out.pictures) {
+        if (d.folder != folder || d.name != name) continue;
+        d.width = p.value("width", d.width);
+        d.height = p.value("height", d.height);
+        d.label = p.value("label", d.label);
+        d.look = p.value("look", d.look);
+        if (!p.contains("texts")) continue;
+        d.texts.clear();
+        for (const auto& t : p["texts"])
+          d.texts.push_back({t.at("text").get<std::string>(), t.value("x", 0), t.value("y", 0), t.value("width", 0),
+                             t.value("height", 0)});
+      }
+  }
   if (!item.demo.contains("video")) return;
   // assets/books/book1/unit/3/part5/obj1 -> unit3_part5_obj1
   std::string stem = folder.substr(folder.find("/book") + 1);
