@@ -290,7 +290,7 @@ const PageTable& starter26Table() {
     pictures.demo = {{"pictures",
                       {{"dndp_drag_0", {{"label", "yo-yo"}}},
                        {"dndp_drag_1", {{"label", "zebra"}}},
-                       {"dndp_drop_0", {{"width", 120}, {"height", 110}}}}}};
+                       {"dndp_drop_0", {{"width", 120}, {"height", 110}, {"look", "outline"}}}}}};
 
     std::vector<json> texts{
         run(kRun, 277.05, 455.5, 93),      word("olf", 310.9, 455.35, 130.15), example("w", 285.55, 452.4, 70.5),

@@ -32,9 +32,9 @@ ItemRecord letterGrid() {
        {{'F', capitalBefore(313, 'F'), NoSmall},
         {'G', capitalBefore(457, 'G'), NoSmall},
         {'H', 594 - 4, NoCapital},
-        {'I', 690},
-        {'J', 740},
-        {'K', 780}}},
+        {'I', 680},
+        {'J', 728},
+        {'K', 778}}},
       {222.75, {{'L', 292}, {'M', capitalBefore(461, 'M'), NoSmall}, {'N', 530}, {'O', 610}, {'P', capitalBefore(744, 'P'), NoSmall}}},
       {282.75, {{'Q', capitalBefore(313, 'Q'), NoSmall}, {'R', 380}, {'S', 455}, {'T', capitalBefore(602, 'T'), NoSmall}, {'U', 720}}},
       {342.75, {{'V', 292}, {'W', capitalBefore(458, 'W'), NoSmall}, {'X', 540}, {'Y', capitalBefore(665, 'Y'), NoSmall}, {'Z', 780}}},
@@ -120,7 +120,7 @@ ItemRecord lettersToJoin() {
   for (std::size_t e = 0; e < ends.size(); ++e)
     letters.push_back({std::string(1, static_cast<char>('a' + answers[e][0] - 1)),
                        {ends[e].first - bgX - 14, ends[e].second - bgY + 12, 28, 30}});
-  pictureDemo(m, "match_BG", 540, 505, "letters", letters);
+  pictureDemo(m, "match_BG", 540, 505, "letters", letters, "blank");
   return m;
 }
 
@@ -158,7 +158,7 @@ ItemRecord wordsFromVowels() {
   ItemRecord write = letterWrite(418, std::make_pair(328.0, 51.0), sentences, texts, "Write the words.");
   PlacedTexts pictures;
   for (std::size_t i = 0; i < words.size(); ++i) pictures.push_back({words[i], {20, firstLines[i] - 51 - 6, 160, 40}});
-  writeBackgroundDemo(write, 200, 485, "words", pictures);
+  pictureDemo(write, "write_BG", 200, 485, "words", pictures, "blank");
   return write;
 }
 

@@ -1,6 +1,8 @@
 // Starter unit 28, "Colours": colour words joined to things of that colour (a sun, the
 // sky, an apple, a carrot, a frog), cats of five colours placed over their colour
 // words with letters to write, and a picture to colour by a numbered legend.
+#include <algorithm>
+
 #include "unitTypes/records/PageTables.hpp"
 #include "unitTypes/starter/StarterTableForm.hpp"
 
@@ -33,7 +35,7 @@ ItemRecord colourWords() {
     const double left = bx > x ? x + 16 : bx + 40, right = bx > x ? bx - 4 : x - 16;
     placed.push_back({things[e], {left - bgX, y - bgY - 35, right - left, 70}});
   }
-  pictureDemo(m, "match_BG", 830, 470, "colours", placed);
+  pictureDemo(m, "match_BG", 830, 470, "colours", placed, "blank");
   return m;
 }
 
@@ -92,7 +94,7 @@ std::vector<ItemRecord> catsAndColours() {
   ItemRecord pictures = item("DragAndDropPicturesExercise", nullptr, s);
   pictures.id = "pictures";
   const std::vector<std::string> colours{"green", "blue", "pink", "purple", "yellow"};
-  json demo = {{"dndp_drop_0", {{"width", 120}, {"height", 105}}}};
+  json demo = {{"dndp_drop_0", {{"width", 120}, {"height", 105}, {"look", "outline"}}}};
   for (std::size_t k = 0; k < colours.size(); ++k)
     demo["dndp_drag_" + std::to_string(k)] = {{"width", 120}, {"height", 115}, {"label", colours[k] + " cat"}};
   pictures.demo = {{"pictures", demo}};
@@ -147,11 +149,13 @@ ItemRecord colourByNumbers() {
     int swatch;
     int width, height;
   };
+  // A mosaic of rectangles that touch but do not overlap, region 1 clear of the
+  // instruction strip.
   const std::vector<Region> regions{
-      {302, 9, 2, 150, 80},          {302, 212.05, 4, 120, 110},  {323.85, 90.4, 2, 140, 110},
-      {481.35, 156.2, 5, 140, 120},  {425.85, 309.15, 6, 110, 54}, {536.85, 363.2, 6, 120, 100},
-      {304, 356.8, 4, 120, 120},     {548.65, 285.95, 1, 130, 100}, {575.55, 395.05, 3, 120, 100},
-      {323.85, 323.7, 5, 100, 32},   {628.25, 118.4, 4, 130, 120},
+      {302, 9, 2, 150, 80},          {302, 212.05, 4, 170, 93},    {323.85, 90.4, 2, 150, 115},
+      {481.35, 156.2, 5, 140, 125},  {425.85, 309.15, 6, 110, 100}, {536.85, 363.2, 6, 200, 30},
+      {304, 356.8, 4, 120, 130},     {548.65, 285.95, 1, 130, 75},  {575.55, 395.05, 3, 150, 95},
+      {323.85, 323.7, 5, 100, 30},   {628.25, 118.4, 4, 120, 150},
   };
   // The legend: number n names the colour of swatch legend[n - 1].
   const std::vector<int> legend{5, 3, 2, 4, 1, 6};
@@ -166,10 +170,20 @@ ItemRecord colourByNumbers() {
   for (std::size_t i = 0; i < regions.size(); ++i) {
     const auto& r = regions[i];
     items.push_back({{"id", i + 1}, {"x", r.x}, {"y", r.y}, {"scale", 1}, {"answer", {r.swatch}}});
+    // White, to take the colour as it is, with its legend number.
+    const std::string number = std::to_string(numberOf(r.swatch));
     demo["color_item_" + std::to_string(i)] = {
-        {"width", r.width}, {"height", r.height}, {"label", std::to_string(numberOf(r.swatch))}};
+        {"width", r.width},
+        {"height", r.height},
+        {"label", number},
+        {"look", "blank"},
+        {"texts", json::array({{{"text", number},
+                                 {"x", 4},
+                                 {"y", (r.height - std::min(r.height - 4, 40)) / 2},
+                                 {"width", r.width - 8},
+                                 {"height", std::min(r.height - 4, 40)}}})}};
   }
-  demo["color_BG"] = {{"width", 470}, {"height", 520}, {"label", "Colour by numbers."}};
+  demo["color_BG"] = {{"width", 460}, {"height", 500}, {"label", "a picture to colour"}, {"look", "outline"}};
   std::vector<json> texts;
   for (int n = 0; n < 6; ++n) {
     const double y = 167.45 + 50.0 * n;

@@ -54,7 +54,7 @@ ItemRecord wordsToStars() {
     placed.push_back({stars(startNumbers[static_cast<std::size_t>(answers[e][0] - 1)]),
                       {left - bgX, y - bgY - 34, right - left, 68}});
   }
-  pictureDemo(m, "match_BG", 600, 520, "numbers", placed);
+  pictureDemo(m, "match_BG", 600, 520, "numbers", placed, "blank");
   return m;
 }
 
@@ -99,7 +99,7 @@ ItemRecord numeralsAndWords() {
   PlacedTexts placed;
   for (std::size_t i = 0; i < places.size(); ++i)
     placed.push_back({stars(counts[i]), {places[i].first - 307, places[i].second - 48 - 52, 190, 46}});
-  writeBackgroundDemo(write, 520, 470, "count", placed);
+  pictureDemo(write, "write_BG", 520, 470, "count", placed, "blank");
   return write;
 }
 

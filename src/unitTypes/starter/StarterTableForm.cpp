@@ -276,7 +276,7 @@ ItemRecord letterWrite(double rubrikX, std::optional<std::pair<double, double>> 
 }
 
 void pictureDemo(ItemRecord& item, const std::string& name, double width, double height, const std::string& label,
-                 const PlacedTexts& texts) {
+                 const PlacedTexts& texts, const std::string& look) {
   json placed = json::array();
   // A picture of one thing shows its name across it.
   const PlacedTexts named = texts.empty() ? PlacedTexts{{label, {10, 10, width - 20, height - 20}}} : texts;
@@ -289,7 +289,7 @@ void pictureDemo(ItemRecord& item, const std::string& name, double width, double
   json picture = {{"width", static_cast<int>(width)}, {"height", static_cast<int>(height)}, {"label", label}};
   if (!placed.empty()) {
     picture["texts"] = placed;
-    picture["look"] = "sheet";
+    picture["look"] = look;
   }
   if (!item.demo.is_object()) item.demo = json::object();
   item.demo["pictures"][name] = picture;
@@ -375,7 +375,7 @@ ItemRecord onePictureDragAndDrop(const OnePicture& p) {
   ItemRecord d = item("DragAndDropPicturesExercise", nullptr, s);
   d.id = "pictures";
   // The target is as tall as the space under row 2 leaves.
-  d.demo = {{"pictures", {{"dndp_drag_0", {{"label", p.word}}}, {"dndp_drop_0", {{"width", 120}, {"height", 110}}}}}};
+  d.demo = {{"pictures", {{"dndp_drag_0", {{"label", p.word}}}, {"dndp_drop_0", {{"width", 120}, {"height", 110}, {"look", "outline"}}}}}};
   return d;
 }
 

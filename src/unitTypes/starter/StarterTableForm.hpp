@@ -103,7 +103,7 @@ using PlacedTexts = std::vector<std::pair<std::string, std::vector<double>>>;
 // The demo book's picture `name` of an item: its size, its words and what it prints
 // (a picture with printed texts is a plain sheet).
 void pictureDemo(ItemRecord& item, const std::string& name, double width, double height, const std::string& label,
-                 const PlacedTexts& texts = {});
+                 const PlacedTexts& texts = {}, const std::string& look = "sheet");
 // The same for a write's background picture.
 void writeBackgroundDemo(ItemRecord& write, double width, double height, const std::string& label,
                          const PlacedTexts& texts = {});
