@@ -236,6 +236,11 @@ TEST(StarterPages, EveryPictureWithItsWordTakesATapAtItsTargetsCentre) {
       book.advance(200);
       EXPECT_TRUE(pictures->targets()[t]->checked) << "its check button takes taps too";
     }
+    // Each target got its own picture: the checked targets count, but on unit 15,
+    // whose score box counts the word alone.
+    const auto total = pictures->targets().size() + exerciseOf<WriteExercise>(*page, 1)->sentences().size();
+    const std::string want = unit == 15 ? "0 / 1" : std::to_string(pictures->targets().size()) + " / " + std::to_string(total);
+    EXPECT_EQ(scoreBoxOf(*page)->text(), want);
     book.close();
   }
 }

@@ -10,6 +10,9 @@
 #include <set>
 
 #include "TableExpect.hpp"
+#include "demo/AssetDeclarations.hpp"
+#include "exercises/ExerciseBase.hpp"
+#include "unitTypes/records/ItemBuilder.hpp"
 #include "unitTypes/records/PageTables.hpp"
 
 using namespace ebook;
@@ -903,4 +906,47 @@ TEST(StarterTables, TheNumbersReview) {
   EXPECT_EQ(texts[9]["color"], 0x00A4B7) << "the worked example last";
   expectBoxesOnBlanks(w, "Starter29 object 3");
   expectTextStyles(w, "Starter29 object 3");
+}
+
+TEST(StarterTables, TheDemoCirclePicturesPrintTheLetterUnderEveryRightArea) {
+  // Each circle's picture prints its rows: the page's letter under each right area and
+  // nowhere else, every letter inside a wrong area of its row.
+  std::vector<std::tuple<int, int, std::string, std::string>> circles;
+  for (const auto& p : letterPages())
+    if (p.circle) circles.push_back({p.unit, 2, p.caption.substr(0, 1), p.caption.substr(1, 1)});
+  circles.push_back({26, 3, "Y", "z"});
+  for (const auto& [unit, obj, upper, lower] : circles) {
+    const std::string where = "Starter" + std::to_string(unit);
+    ExercisePosition at;
+    at.unitType = "starter";
+    at.unitNo = unit;
+    at.partNo = 1;
+    at.objNo = obj;
+    AssetDeclarations out;
+    ItemBuilders::declareObject(starter(unit), *starter(unit).find(1, obj), at, out);
+    const DeclaredPicture* bg = nullptr;
+    for (const auto& d : out.pictures)
+      if (d.folder == ExerciseBase::objectFolder(at) && d.name == "circle_BG") bg = &d;
+    ASSERT_TRUE(bg) << where;
+    const ItemRecord& c = itemOf(unit, obj, 0);
+    const double bx = setting(c, "background")["x"], by = setting(c, "background")["y"];
+    const json areas = setting(c, "addObject");
+    auto inside = [](const json& a, double x, double y) {
+      return x >= a["x"].get<double>() && x <= a["x"].get<double>() + a["width"].get<double>() &&
+             y >= a["y"].get<double>() - 4 && y <= a["y"].get<double>() + a["height"].get<double>() + 4;
+    };
+    int found = 0;
+    for (const auto& t : bg->texts) {
+      const double x = bx + t.x + t.width / 2.0, y = by + t.y + t.height / 2.0;
+      bool right = false, wrong = false;
+      for (const auto& a : areas) (a["answer"].get<bool>() ? right : wrong) |= inside(a, x, y);
+      const bool letter = t.text == upper || t.text == lower;
+      EXPECT_EQ(letter, right) << where << ": \"" << t.text << "\" at " << x << ", " << y;
+      EXPECT_TRUE(wrong) << where << ": \"" << t.text << "\" outside its row";
+      found += letter;
+    }
+    int rights = 0;
+    for (const auto& a : areas) rights += a["answer"].get<bool>();
+    EXPECT_EQ(found, rights) << where;
+  }
 }
