@@ -10,16 +10,16 @@
 
 namespace ebook {
 
-// Words a picture carries, as a page's picture would: a sentence, a letter of a grid.
-// In picture points; drawn as large as fits the box, up to `size`.
-struct PrintedText {
+// Words printed at a place on a picture (a page picture's sentences, the words a
+// choice mark goes round), drawn as large as fits, centred in their box.
+struct DeclaredText {
   std::string text{};
   int x = 0;
   int y = 0;
   int width = 100;
   int height = 30;
-  int size = 24;
-  bool operator==(const PrintedText&) const = default;
+  int size = 0;  // the largest font size; 0: as large as the box's height allows
+  bool operator==(const DeclaredText&) const = default;
 };
 
 struct DeclaredPicture {
@@ -32,7 +32,7 @@ struct DeclaredPicture {
   std::string look{};    // "button", "background", "icon", "photo", "frame", "bar", "sheet", "outline",
                          // "blank"; else a plain box
   std::string format{};  // "jpg": a loose picture written as JPEG (.jpg); else PNG
-  std::vector<PrintedText> printed{};  // words drawn on it besides its label
+  std::vector<DeclaredText> texts{};  // printed over the look, in picture points
 };
 
 struct DeclaredFrames {

@@ -18,7 +18,7 @@ void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, cons
 }
 
 void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix,
-                       const std::vector<PrintedText>& printed) {
+                       const std::vector<DeclaredText>& printed) {
   DeclaredPicture p;
   p.folder = objectFolder;
   p.name = prefix + "BG";
@@ -26,7 +26,7 @@ void declareBackground(AssetDeclarations& out, const std::string& objectFolder, 
   p.height = 440;
   p.label = "picture";
   p.look = "background";
-  p.printed = printed;
+  p.texts = printed;
   out.picture(p);
 }
 

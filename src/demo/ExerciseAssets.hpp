@@ -15,7 +15,7 @@ void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, cons
                    const std::string& instruction = "Look and listen.");
 // <prefix>BG: the exercise's background picture, with the words a page prints on it.
 void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix,
-                       const std::vector<PrintedText>& printed = {});
+                       const std::vector<DeclaredText>& printed = {});
 
 // What an object folder may add for the navigation bar: the page sound "obj<N>", the
 // "showText" and "grammar" pictures. (The video description belongs to the video player.)

@@ -348,7 +348,7 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
                   [&](double t) { return mix(light, bottom, t); });
     // Name and size along the bottom edge, where the page's own items rarely lie; a
     // picture that carries the page's words shows those instead.
-    if (spec.printed.empty()) {
+    if (spec.texts.empty()) {
       std::string text = spec.label + "  " + std::to_string(spec.width) + " x " + std::to_string(spec.height);
       int band = std::max(8, static_cast<int>(h / 10));
       drawLabel(s, text, pad, spec.height - pad - band, spec.width - 2 * pad, band, 32, dark);
@@ -412,7 +412,10 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     fillRoundRect(s, border, border, w - 2 * border, h - 2 * border, 0, [&](double) { return light; });
     drawLabel(s, spec.label, pad, pad, spec.width - 2 * pad, spec.height - 2 * pad, 48, kInk);
   }
-  for (const auto& t : spec.printed) drawLabel(s, t.text, t.x, t.y, t.width, t.height, t.size, kInk);
+  // Printed words, each as large as its box allows (a line of 29 points takes a font of
+  // about 22 pixels).
+  for (const auto& t : spec.texts)
+    drawLabel(s, t.text, t.x, t.y, t.width, t.height, t.size > 0 ? t.size : std::max(6, t.height * 3 / 4), kInk);
   return surface;
 }
 

@@ -374,15 +374,15 @@ std::string ExerciseBase::demoInstruction() const {
   return "Look and listen.";
 }
 
-std::vector<PrintedText> ExerciseBase::printedOn(double x0, double y0, double scale) const {
+std::vector<DeclaredText> ExerciseBase::printedOn(double x0, double y0, double scale) const {
   // {"printed": [{text, x, y, width, height, size}]} in page points, as the page lays out
   // its items.
-  std::vector<PrintedText> out;
+  std::vector<DeclaredText> out;
   if (!demoContent.is_object() || !demoContent.contains("printed")) return out;
   if (scale <= 0) scale = 1;
   auto px = [&](double v) { return static_cast<int>(std::lround(v / scale)); };
   for (const auto& t : demoContent["printed"]) {
-    PrintedText p;
+    DeclaredText p;
     p.text = t.at("text").get<std::string>();
     p.x = px(t.value("x", 0.0) - x0);
     p.y = px(t.value("y", 0.0) - y0);

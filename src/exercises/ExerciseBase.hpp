@@ -47,7 +47,7 @@ namespace ebook {
 class ScoreBox;
 class ItemChecking;
 class AssetDeclarations;
-struct PrintedText;
+struct DeclaredText;
 
 class ExerciseBase : public engine::Sprite, public Unloadable {
  public:
@@ -100,7 +100,7 @@ class ExerciseBase : public engine::Sprite, public Unloadable {
   // of demoContent), and the words printed on its page picture ({"printed": [...]}, in
   // page points) in the points of a picture standing at x, y at that scale.
   std::string demoInstruction() const;
-  std::vector<PrintedText> printedOn(double x, double y, double scale) const;
+  std::vector<DeclaredText> printedOn(double x, double y, double scale) const;
   // Set only while declaring: what the demo book's placeholder files of a kind that
   // reads its folder should say ({"words": [...]}); empty otherwise.
   nlohmann::json demoContent;

@@ -431,7 +431,10 @@ void ChoosingGame::unload() {
 
 void ChoosingGame::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  demo::declareTeamQuizFolder(out, objectFolder());
+  // The demo book's quiz asks for the page's words ({"words": [...]}), else its own.
+  std::vector<std::string> words;
+  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
+  demo::declareTeamQuizFolder(out, objectFolder(), words);
 }
 
 }  // namespace ebook

@@ -4,6 +4,11 @@
 namespace ebook {
 
 const PageTable& unit1Table();
+const PageTable& unit2Table();
+const PageTable& unit3Table();
+const PageTable& unit4Table();
+const PageTable& unit5Table();
+const PageTable& unit6Table();
 const PageTable& unit7Table();
 const PageTable& unit8Table();
 const PageTable& unit9Table();
@@ -13,7 +18,7 @@ const PageTable& unit12Table();
 
 const std::vector<const PageTable*>& unitTables() {
   static const std::vector<const PageTable*> list{
-      &unit1Table(),
+      &unit1Table(), &unit2Table(), &unit3Table(), &unit4Table(),  &unit5Table(),  &unit6Table(),
       &unit7Table(), &unit8Table(), &unit9Table(), &unit10Table(), &unit11Table(), &unit12Table(),
   };
   return list;
