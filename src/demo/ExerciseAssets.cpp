@@ -1,29 +1,40 @@
 #include "demo/ExerciseAssets.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "exercises/ScoreBoxAssets.hpp"
 #include "exercises/ScoreBoxType.hpp"
 
 namespace ebook::demo {
 
-void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix) {
+void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix, double x) {
   DeclaredPicture p;
   p.folder = objectFolder;
   p.name = prefix + "rubrik";
-  p.width = 900;
+  p.width = static_cast<int>(std::clamp(1024 - 2 * std::round(x), 80.0, 900.0));
   p.height = 56;
   p.label = "Look and listen.";
   p.look = "button";
   out.picture(p);
 }
 
-void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix) {
+void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix, double x,
+                       double y, double scale, const nlohmann::json& demo) {
   DeclaredPicture p;
   p.folder = objectFolder;
   p.name = prefix + "BG";
-  p.width = 800;
-  p.height = 440;
+  const double k = scale > 0 ? scale : 1;
+  p.width = static_cast<int>(std::clamp(std::floor((1024 - x) / k), 120.0, 800.0));
+  p.height = static_cast<int>(std::clamp(std::floor((582 - y) / k), 80.0, 440.0));
   p.label = "picture";
   p.look = "background";
+  if (demo.is_object() && demo.contains("background")) {
+    const nlohmann::json& b = demo["background"];
+    p.width = b.value("width", p.width);
+    p.height = b.value("height", p.height);
+    p.label = b.value("label", p.label);
+  }
   out.picture(p);
 }
 

@@ -360,8 +360,10 @@ void ExerciseBase::unload() {
 }
 
 void ExerciseBase::declareAssets(AssetDeclarations& out) const {
-  if (_rubrikExists) demo::declareRubrik(out, _objectFolder, _filesPrefix);
-  if (_backgroundExists) demo::declareBackground(out, _objectFolder, _filesPrefix);
+  if (_rubrikExists) demo::declareRubrik(out, _objectFolder, _filesPrefix, _rubrikX.value_or(62));
+  if (_backgroundExists)
+    demo::declareBackground(out, _objectFolder, _filesPrefix, _backgroundX.value_or(112), _backgroundY.value_or(76),
+                            _backgroundPercent.value_or(1), demoContent);
 }
 
 }  // namespace ebook

@@ -187,8 +187,10 @@ void WriteExercise::unload() {
 
 void WriteExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  if (_backgroundParams) demo::declareBackground(out, objectFolder(), _filesPrefix);
-  if (_rubrikParams) demo::declareRubrik(out, objectFolder(), _filesPrefix);
+  if (_backgroundParams)
+    demo::declareBackground(out, objectFolder(), _filesPrefix, _backgroundParams->x, _backgroundParams->y,
+                            _backgroundParams->scale, demoContent);
+  if (_rubrikParams) demo::declareRubrik(out, objectFolder(), _filesPrefix, _rubrikParams->x);
 }
 
 }  // namespace ebook

@@ -429,7 +429,10 @@ void ChoosingGame::unload() {
 
 void ChoosingGame::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  demo::declareTeamQuizFolder(out, objectFolder());
+  // The words the quiz asks about, when the page names them ({"words": [...]}).
+  std::vector<std::string> words;
+  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
+  demo::declareTeamQuizFolder(out, objectFolder(), words);
 }
 
 }  // namespace ebook

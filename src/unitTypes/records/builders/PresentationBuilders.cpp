@@ -85,7 +85,9 @@ WriteSentenceRecord writeSentence(const json& v) {
     b.read("y", r.button.y);
     b.read("scale", r.button.scale);
   }
-  for (const auto& t : listOf(f.need<json>("texts"), "texts")) {
+  // Kept by name: a temporary inside the range expression would not outlive the loop.
+  const json boxes = f.need<json>("texts");
+  for (const auto& t : listOf(boxes, "texts")) {
     Fields b(t,
              {"id", "x", "y", "width", "height", "font", "size", "color", "bold", "align", "vAlign", "answers", "maxChars",
               "case_sensitive", "wordWrap"},
