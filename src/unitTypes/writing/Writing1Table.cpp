@@ -17,8 +17,8 @@ const PageTable& writing1Table() {
     u.answers = {1, 2, 7, 3, 4, 6};
     u.lines = {
         {words("Hi! I’m Tom. This is my "), choice("cat", "dog"), words(". His name is Rex.")},
-        {words("Rex is"), choice("old", "young", 0), words(" and he likes to run. On"), worked()},
-        {words("we go to the"), gap(), words(". We play with a"), choice("red", "blue", 1)},
+        {words("Rex is"), choice("lazy", "fast", 0), words(" and he likes to run. On"), worked()},
+        {words("we go to the"), gap(), words(". We play with a"), choice("red", "yellow", 1)},
         {words("ball. I throw the"), gap(), words(" and Rex runs after it.")},
         {words("Oh no! The ball goes up into a"), gap(), words(" tree.")},
         {words("Rex sits under the"), gap(), words(" and barks.")},
@@ -27,6 +27,7 @@ const PageTable& writing1Table() {
         {words("What a great day!")},
     };
     u.firstGapX = 418;
+    u.gapRaise = 8.2;
     u.gapButtonDx = -47.95;
     u.gapButtonDy = 3.6;
     u.workedX = 788;

@@ -17,8 +17,8 @@ const PageTable& writing2Table() {
     u.answers = {6, 7, 3, 4, 2, 5};
     u.lines = {
         {words("One "), choice("sunny", "rainy"), words(" Sunday"), worked(), words(", Lily gets up.")},
-        {words("She wants to help her"), gap(), words(". It is"), choice("Dad’s", "Sam’s", 0)},
-        {words(""), gap(), words(" today! They go into the"), gap(), words(".")},
+        {words("She wants to help her"), gap(), words("."), choice("Dad’s", "Sam’s", 0)},
+        {words(""), gap(), words(" is today! They go into the"), gap(), words(".")},
         {words("Mum gets some milk, some flour and some"), gap(), words(".")},
         {words("Lily mixes it all in a big bowl.")},
         {words("They make a"), gap(), words(" for Dad.")},
@@ -26,6 +26,7 @@ const PageTable& writing2Table() {
         {words("Dad is very"), gap(), words(". \"Thank you!\" he says.")},
     };
     u.firstGapX = 478.2;
+    u.gapRaise = 7.2;
     u.gapButtonDx = -43.15;
     u.gapButtonDy = 4;
     u.workedX = 573;

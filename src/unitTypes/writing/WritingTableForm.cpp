@@ -6,8 +6,6 @@ namespace ebook::tables {
 namespace {
 constexpr double kLineX = 150, kFirstLineY = 175, kLineGap = 40, kLineHeight = 29.4;
 constexpr double kGapWidth = 115, kGapHeight = 40;
-// A gap stands a little higher than the words of its line.
-constexpr double kGapRaise = 8.2;
 // Room for a check button: the no-break spaces the story leaves before a gap or a pair.
 const std::string kButtonRoom = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
 constexpr int kGapUnderscores = 12;
@@ -45,7 +43,8 @@ ObjectRecord storyGapFill(const WritingUnit& u) {
           // The first gap stands where the page puts it; the others follow their words.
           double start = gapIndex == 0 ? line.addAt(u.firstGapX + kGapWidth / 2 - underline / 2, underscores(kGapUnderscores))
                                        : line.add(underscores(kGapUnderscores));
-          double gx = start + underline / 2 - kGapWidth / 2, gy = line.y() - kGapRaise;
+          // The first gap stands exactly where the page puts it, over its blank.
+          double gx = gapIndex == 0 ? u.firstGapX : start + underline / 2 - kGapWidth / 2, gy = line.y() - u.gapRaise;
           gaps.push_back({gx, gy});
           buttons.push_back({gx + u.gapButtonDx, gy + u.gapButtonDy});
           ++gapIndex;

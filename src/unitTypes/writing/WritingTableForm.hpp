@@ -38,6 +38,7 @@ struct WritingUnit {
   std::vector<int> answers;         // per gap, its bank slot
   std::vector<std::vector<StoryPiece>> lines;
   double firstGapX;                 // the first gap's left edge (its line gives the y)
+  double gapRaise;                  // how much higher than its line's words a gap stands
   double gapButtonDx, gapButtonDy;  // a gap's check button from the gap's corner
   double workedX, workedY;          // the worked example's word
   bool workedBold;
