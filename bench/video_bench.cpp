@@ -1,10 +1,13 @@
 // What video costs the frame at the page videos' size (1024 by 540, 25 pictures a
-// second, H.264 as the demo book writes it): decoding and converting one picture,
-// opening a clip (its sound track decoded whole), seeking, and a drawn frame with the
-// video on the stage. The clip is written with ffmpeg on first use; without ffmpeg the
-// benchmarks report that and skip.
+// second, H.264 with a key picture every 2 seconds as the demo book writes it):
+// decoding and converting one picture, opening a clip (its sound track decoded by a
+// worker, off the frame), seeking, and a drawn frame with the video on the stage; and
+// the same opening and seeking on a 3-minute clip, the length of the longest page
+// videos. Goals: opening and seeking under 30 ms each. The clips are written with
+// ffmpeg on first use; without ffmpeg the benchmarks report that and skip.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -17,20 +20,29 @@
 using namespace engine;
 
 namespace {
+// A clip written once into the bench output folder.
+std::string writeClip(const std::string& name, int seconds) {
+  std::error_code ec;
+  std::string dir = std::string(EBOOK_BINARY_DIR) + "/bench-output";
+  std::filesystem::create_directories(dir, ec);
+  std::string out = dir + "/" + name;
+  if (std::filesystem::exists(out, ec)) return out;
+  if (!std::filesystem::exists("/usr/bin/ffmpeg", ec)) return std::string();
+  const std::string d = std::to_string(seconds);
+  std::string cmd = "/usr/bin/ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=1024x540:rate=25:duration=" + d +
+                    " -f lavfi -i sine=frequency=440:sample_rate=44100:duration=" + d +
+                    " -c:v libx264 -preset ultrafast -crf 32 -pix_fmt yuv420p -g 50 -c:a aac -b:a 96k -t " + d + " '" +
+                    out + "'";
+  return std::system(cmd.c_str()) == 0 ? out : std::string();
+}
+
 const std::string& clip() {
-  static const std::string path = [] {
-    std::error_code ec;
-    std::string dir = std::string(EBOOK_BINARY_DIR) + "/bench-output";
-    std::filesystem::create_directories(dir, ec);
-    std::string out = dir + "/page-1024x540.mp4";
-    if (std::filesystem::exists(out, ec)) return out;
-    if (!std::filesystem::exists("/usr/bin/ffmpeg", ec)) return std::string();
-    std::string cmd =
-        "/usr/bin/ffmpeg -nostdin -loglevel error -y -f lavfi -i testsrc2=size=1024x540:rate=25:duration=12 "
-        "-f lavfi -i sine=frequency=440:sample_rate=44100:duration=12 -c:v libx264 -preset ultrafast -crf 32 "
-        "-pix_fmt yuv420p -c:a aac -b:a 96k -t 12 '" + out + "'";
-    return std::system(cmd.c_str()) == 0 ? out : std::string();
-  }();
+  static const std::string path = writeClip("page-1024x540-g50.mp4", 12);
+  return path;
+}
+
+const std::string& longClip() {
+  static const std::string path = writeClip("page-1024x540-3min-g50.mp4", 180);
   return path;
 }
 }  // namespace
@@ -58,19 +70,51 @@ static void BM_DecodePicture1024x540(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodePicture1024x540)->Unit(benchmark::kMillisecond);
 
-static void BM_OpenClip(benchmark::State& state) {
-  if (clip().empty()) {
+// Opening on the frame: the file, the picture decoder and the first picture; the sound
+// track goes on on its worker. The counter says how long the worker took to hand over
+// the sound (what opening cost on the frame before).
+static void openBench(benchmark::State& state, const std::string& path) {
+  if (path.empty()) {
     state.SkipWithError("ffmpeg is needed to write the clip");
     return;
   }
   HeadlessBackend backend(64, 64);
+  double soundMs = 0;
+  int rounds = 0;
   for (auto _ : state) {
-    auto s = VideoStream::open(clip());
+    auto s = VideoStream::open(path);
     benchmark::DoNotOptimize(s->durationMs());
+    state.PauseTiming();
+    auto started = std::chrono::steady_clock::now();
+    s->waitForSound();
+    soundMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    ++rounds;
     s->close();
+    state.ResumeTiming();
   }
+  state.counters["sound_ready_ms_after_open"] = rounds ? soundMs / rounds : 0;
 }
+static void BM_OpenClip(benchmark::State& state) { openBench(state, clip()); }
 BENCHMARK(BM_OpenClip)->Unit(benchmark::kMillisecond);
+static void BM_OpenThreeMinuteClip(benchmark::State& state) { openBench(state, longClip()); }
+BENCHMARK(BM_OpenThreeMinuteClip)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Seeks to places just before a key picture, where the most pictures are decoded.
+static void BM_SeekThreeMinuteClipWorstCase(benchmark::State& state) {
+  if (longClip().empty()) {
+    state.SkipWithError("ffmpeg is needed to write the clip");
+    return;
+  }
+  HeadlessBackend backend(64, 64);
+  auto s = VideoStream::open(longClip());
+  int k = 0;
+  for (auto _ : state) {
+    s->seek(((k * 37) % 89) * 2000.0 + 1960);
+    ++k;
+  }
+  s->close();
+}
+BENCHMARK(BM_SeekThreeMinuteClipWorstCase)->Unit(benchmark::kMillisecond);
 
 static void BM_SeekToTheMiddle(benchmark::State& state) {
   if (clip().empty()) {

@@ -6,7 +6,7 @@
 #include "components/FlashCardsAtlas.hpp"
 #include "components/WordSearchData.hpp"
 #include "components/WordSearchWindowAssets.hpp"
-#include "components/WordToolsScrollPane.hpp"
+#include "components/MyScrollPane.hpp"
 #include "components/WordlistAssets.hpp"
 #include "engine/backend/HeadlessBackend.hpp"
 
@@ -46,7 +46,7 @@ BENCHMARK(BM_InitWordData)->Unit(benchmark::kMicrosecond);
 static void BM_LetterFilter(benchmark::State& state) {
   engine::HeadlessBackend backend(1024, 768);
   WordSearchData::initData();
-  auto pane = std::make_shared<WordToolsScrollPane>(20, 118, 270, 330, true, 0);
+  auto pane = std::make_shared<MyScrollPane>(20, 118, 270, 330, true, 0);
   char letter = 'a';
   for (auto _ : state) {
     pane->removeContent();

@@ -61,7 +61,6 @@ void Main::shutdown() {
   Tools::releaseSounds();
   Fonts::reset();
   net::InternetAccess::HTTP_TYPE_ACTIVE = net::InternetAccess::HTTP_SECURE;
-  updater::UpdateChecker::HTTP_TYPE_ACTIVE = updater::UpdateChecker::HTTP_SECURE;
 }
 
 void Main::startEbook() {

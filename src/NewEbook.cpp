@@ -118,7 +118,9 @@ void NewEbook::connect(const std::string& scheme) {
 }
 
 void NewEbook::checkUpdate() {
-  updater::UpdateChecker::HTTP_TYPE_ACTIVE = net::InternetAccess::HTTP_TYPE_ACTIVE;
+  // The probe may have got through over plain http; that says only that the server is
+  // there. The list itself is always fetched over https, and the book starts when that
+  // fails.
   const bool online = _probe && _probe->online();
   if (!online && _loadingScreen) _loadingScreen->setText("Server connection was not established!");
   if (online && !_skipUpdate) {

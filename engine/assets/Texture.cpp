@@ -222,6 +222,13 @@ void TextureRoot::setPixels(const PixelData& pixels) {
   _texture = nullptr;
 }
 
+void TextureRoot::dropGpu() {
+  if (_texture && _textureRenderer == gRenderer) SDL_DestroyTexture(_texture);
+  _texture = nullptr;
+  _textureRenderer = nullptr;
+  if (_streaming) _dirty = true;
+}
+
 std::shared_ptr<PixelData> TextureRoot::readPixels() {
   auto out = std::make_shared<PixelData>();
   out->width = _width;

@@ -60,6 +60,9 @@ class TextureRoot {
   void setPixels(const PixelData& pixels);
   // Reads the pixels back (for targets: from the GPU).
   std::shared_ptr<PixelData> readPixels();
+  // Forgets the GPU texture without reading it back (the device that held it was
+  // reset); a target is made anew, empty, on next use.
+  void dropGpu();
 
   static std::size_t liveCount();
   // Drops every GPU texture (the renderer is going away); pixels kept on the CPU side

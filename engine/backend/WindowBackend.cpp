@@ -4,6 +4,7 @@
 
 #include "engine/backend/SdlSystem.hpp"
 #include "engine/core/Trace.hpp"
+#include "engine/display/RenderTexture.hpp"
 #include "engine/host/Host.hpp"
 
 namespace engine {
@@ -93,6 +94,8 @@ void WindowBackend::pump() {
       case SDL_FINGERUP:
         rt.pointerUp(static_cast<int>(e.tfinger.fingerId % 1000) + 1, e.tfinger.x * ow, e.tfinger.y * oh);
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: RenderTexture::handleEvent(e.type); break;
       case SDL_TEXTINPUT: rt.textInput(e.text.text); break;
       case SDL_KEYDOWN:
         // Escape never leaves full screen; other keys go to the focused text input.

@@ -2,14 +2,30 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/display/RenderContext.hpp"
 
 namespace engine {
 
+namespace {
+// The live render textures, for the resets (event thread only).
+std::unordered_set<RenderTexture*>& live() {
+  static std::unordered_set<RenderTexture*> set;
+  return set;
+}
+}  // namespace
+
+RenderTexture::~RenderTexture() { live().erase(this); }
+
+std::size_t RenderTexture::liveCount() { return live().size(); }
+
 std::shared_ptr<RenderTexture> RenderTexture::create(double width, double height, double scale) {
   std::shared_ptr<RenderTexture> rt(new RenderTexture());
+  live().insert(rt.get());
   rt->_width = width;
   rt->_height = height;
   rt->_scale = scale > 0 ? scale : 1;
@@ -37,49 +53,146 @@ void RenderTexture::draw(DisplayObject& object, std::optional<Matrix> matrix, do
 }
 
 // Erasing is done on the CPU side: the software renderer of headless runs has no
-// custom blend modes, and one code path keeps both backends drawing alike.
+// custom blend modes, and one code path keeps both backends drawing alike. Only the
+// pixels under the object are read back and written again.
 void RenderTexture::eraseWith(DisplayObject& object, const RenderState& state) {
   SDL_Renderer* r = currentRenderer();
-  auto scratch = TextureRoot::createTarget(_root->width(), _root->height());
-  if (!scratch->sdlTexture()) return;
+  SDL_Texture* dstTexture = _root->sdlTexture();
+  if (!r || !dstTexture) return;
+  const Rect bounds = state.matrix.transformRect(object.localBounds());
+  const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)) - 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
+  const int x1 = std::min(_root->width(), static_cast<int>(std::ceil(bounds.right())) + 1);
+  const int y1 = std::min(_root->height(), static_cast<int>(std::ceil(bounds.bottom())) + 1);
+  if (x1 <= x0 || y1 <= y0) return;
+  if (!_mask || _mask->width() != _root->width() || _mask->height() != _root->height())
+    _mask = TextureRoot::createTarget(_root->width(), _root->height());
+  SDL_Texture* maskTexture = _mask->sdlTexture();
+  if (!maskTexture) return;
+  const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+  SDL_Texture* old = SDL_GetRenderTarget(r);
+  SDL_SetRenderTarget(r, maskTexture);
+  SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+  SDL_RenderFillRect(r, &area);
+  SDL_SetRenderTarget(r, old);
   RenderState s = state;
   s.blend = BlendMode::Normal;
   Painter painter(r);
-  painter.beginTarget(*scratch);
+  painter.beginTarget(*_mask);
   object.render(painter, s);
   painter.endTarget();
-  auto mask = scratch->readPixels();
-  auto dst = _root->readPixels();
-  if (!mask || !dst || mask->rgba.size() != dst->rgba.size()) return;
-  for (std::size_t i = 3; i < dst->rgba.size(); i += 4) {
-    unsigned m = mask->rgba[i];
-    if (m == 0) continue;
-    dst->rgba[i] = static_cast<std::uint8_t>(dst->rgba[i] * (255 - m) / 255);
+  const std::size_t pitch = static_cast<std::size_t>(area.w) * 4;
+  std::vector<std::uint8_t> mask(pitch * area.h), dst(pitch * area.h);
+  old = SDL_GetRenderTarget(r);
+  SDL_SetRenderTarget(r, maskTexture);
+  const bool readMask = SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, mask.data(), static_cast<int>(pitch)) == 0;
+  SDL_SetRenderTarget(r, dstTexture);
+  const bool readDst = SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, dst.data(), static_cast<int>(pitch)) == 0;
+  SDL_SetRenderTarget(r, old);
+  if (!readMask || !readDst) return;
+  bool changed = false;
+  for (std::size_t i = 3; i < dst.size(); i += 4) {
+    const unsigned m = mask[i];
+    if (m == 0 || dst[i] == 0) continue;
+    // The colour channels are premultiplied by nothing here: only coverage goes.
+    dst[i] = static_cast<std::uint8_t>(dst[i] * (255 - m) / 255);
+    changed = true;
   }
-  _root->setPixels(*dst);
+  if (changed) SDL_UpdateTexture(dstTexture, &area, dst.data(), static_cast<int>(pitch));
 }
 
-void RenderTexture::clear(std::uint32_t rgb, double alpha) {
+void RenderTexture::clear(std::uint32_t rgb, double alpha, std::optional<Rect> area) {
   SDL_Renderer* r = currentRenderer();
   if (!r || !_root) return;
   SDL_Texture* tex = _root->sdlTexture();
   if (!tex) return;
+  SDL_Rect pixels{0, 0, _root->width(), _root->height()};
+  if (area) {
+    const Rect cover = pixelCover(*area);
+    if (cover.width <= 0 || cover.height <= 0) return;
+    pixels = {static_cast<int>(std::lround(cover.x * _scale)), static_cast<int>(std::lround(cover.y * _scale)),
+              static_cast<int>(std::lround(cover.width * _scale)), static_cast<int>(std::lround(cover.height * _scale))};
+  }
   SDL_Texture* old = SDL_GetRenderTarget(r);
   SDL_SetRenderTarget(r, tex);
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, Color::red(rgb), Color::green(rgb), Color::blue(rgb),
                          static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
-  SDL_RenderClear(r);
+  if (area)
+    SDL_RenderFillRect(r, &pixels);
+  else
+    SDL_RenderClear(r);
   SDL_SetRenderTarget(r, old);
+}
+
+Rect RenderTexture::pixelCover(const Rect& area) const {
+  if (!_root) return {};
+  const double x0 = std::max(0.0, std::floor(area.x * _scale)), y0 = std::max(0.0, std::floor(area.y * _scale));
+  const double x1 = std::min<double>(_root->width(), std::ceil(area.right() * _scale));
+  const double y1 = std::min<double>(_root->height(), std::ceil(area.bottom() * _scale));
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0 / _scale, y0 / _scale, (x1 - x0) / _scale, (y1 - y0) / _scale};
 }
 
 std::shared_ptr<PixelData> RenderTexture::readPixels() const { return _root ? _root->readPixels() : nullptr; }
 
+void RenderTexture::keepCopy() {
+  if (!_root) return;
+  _copy = _root->readPixels();
+}
+
+void RenderTexture::restore(bool deviceLost) {
+  if (!_root) return;
+  if (deviceLost) {
+    // The old GPU texture went with the device: a new one is made on next use.
+    _root->dropGpu();
+    _mask.reset();
+  }
+  if (_copy) {
+    _root->setPixels(*_copy);
+    return;
+  }
+  clear();
+  if (_restore) _restore();
+}
+
+void RenderTexture::targetsReset() {
+  // A handler may create or release render textures: walk a snapshot.
+  std::vector<std::weak_ptr<RenderTexture>> all;
+  for (RenderTexture* t : live()) all.push_back(t->weak_from_this());
+  for (auto& w : all)
+    if (auto t = w.lock()) t->restore(false);
+}
+
+void RenderTexture::deviceReset() {
+  std::vector<std::weak_ptr<RenderTexture>> all;
+  for (RenderTexture* t : live()) all.push_back(t->weak_from_this());
+  for (auto& w : all)
+    if (auto t = w.lock()) t->restore(true);
+}
+
+bool RenderTexture::handleEvent(std::uint32_t type) {
+  if (type == SDL_RENDER_TARGETS_RESET) {
+    targetsReset();
+    return true;
+  }
+  if (type == SDL_RENDER_DEVICE_RESET) {
+    deviceReset();
+    return true;
+  }
+  return false;
+}
+
 void RenderTexture::dispose() {
+  _copy.reset();
+  _restore = nullptr;
   if (_texture) _texture->dispose();
   _texture.reset();
   _root.reset();
+  _mask.reset();
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -10,15 +11,41 @@ namespace engine {
 // A texture that display objects are drawn into (annotations, snapshots). Points map
 // to pixels by the scale given at creation. Erase mode takes the drawn object's
 // coverage out of what the texture holds.
-class RenderTexture {
+//
+// The GPU may lose what render textures hold: SDL reports a render-targets reset (the
+// targets' pixels are gone) or a device reset (every texture is gone). Each live
+// render texture then comes back one of two ways: one drawn once keeps a copy of its
+// pixels (keepCopy) that is uploaded again; one drawn again and again has its owner
+// redraw it (onRestore). Until then it is transparent.
+class RenderTexture : public std::enable_shared_from_this<RenderTexture> {
  public:
   static std::shared_ptr<RenderTexture> create(double width, double height, double scale = 1);
+  ~RenderTexture();
+
+  // Keeps what the texture holds now on the CPU side, to put back after a reset.
+  void keepCopy();
+  bool keepsCopy() const { return _copy != nullptr; }
+  // Runs after a reset, once the texture is usable again (empty): the owner redraws.
+  void onRestore(std::function<void()> handler) { _restore = std::move(handler); }
+
+  // SDL_RENDER_TARGETS_RESET and SDL_RENDER_DEVICE_RESET, as the backends hand them on:
+  // every live render texture is restored as above. The handlers run at once; their
+  // redraws may be later (the stroke canvas waits 100 ms).
+  static void targetsReset();
+  static void deviceReset();
+  // Whether an SDL event type is one of the two resets; handles it when it is.
+  static bool handleEvent(std::uint32_t sdlEventType);
+  static std::size_t liveCount();
 
   // Draws the object with its own transform, or with the given matrix instead.
   void draw(DisplayObject& object, std::optional<Matrix> matrix = std::nullopt, double alpha = 1,
             BlendMode mode = BlendMode::Auto);
-  // Fills with a colour; alpha 0 makes it transparent.
-  void clear(std::uint32_t rgb = 0, double alpha = 0);
+  // Fills with a colour; alpha 0 makes it transparent. With an area (in points), only
+  // the pixels it covers.
+  void clear(std::uint32_t rgb = 0, double alpha = 0, std::optional<Rect> area = std::nullopt);
+  // The pixel rectangle, in points, that covers an area of the texture (clamped to it;
+  // empty when the area misses it).
+  Rect pixelCover(const Rect& area) const;
   double width() const { return _width; }
   double height() const { return _height; }
   double scale() const { return _scale; }
@@ -32,6 +59,10 @@ class RenderTexture {
   void eraseWith(DisplayObject& object, const RenderState& state);
   double _width = 0, _height = 0, _scale = 1;
   std::shared_ptr<TextureRoot> _root;
+  std::shared_ptr<TextureRoot> _mask;  // where an erasing object's coverage is drawn
+  std::shared_ptr<PixelData> _copy;
+  std::function<void()> _restore;
+  void restore(bool deviceLost);
   TexturePtr _texture;
 };
 

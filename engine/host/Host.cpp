@@ -463,6 +463,87 @@ bool Host::printWithCups(const PixelData& page, const std::string& title) {
   return ok;
 }
 
+std::vector<Host::PrintDestination> Host::printDestinations() const {
+  std::vector<PrintDestination> out;
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  for (int i = 0; i < count; ++i) {
+    const cups_dest_t& d = dests[i];
+    if (!d.name || d.instance) continue;
+    PrintDestination p;
+    p.name = d.name;
+    const char* info = cupsGetOption("printer-info", d.num_options, d.options);
+    p.description = info && *info ? info : d.name;
+    p.isDefault = d.is_default != 0;
+    out.push_back(std::move(p));
+  }
+  cupsFreeDests(count, dests);
+  std::stable_partition(out.begin(), out.end(), [](const PrintDestination& d) { return d.isDefault; });
+  return out;
+}
+
+std::optional<Host::PageArea> Host::pageArea(const std::string& destination) const {
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, destination.c_str(), nullptr);
+  if (!dest) return std::nullopt;
+  std::optional<PageArea> area;
+  if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+    cups_size_t size{};
+    if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, 0, &size)) {
+      // Sizes come in hundredths of a millimetre.
+      const double k = 72.0 / 2540.0;
+      PageArea a;
+      a.width = (size.width - size.left - size.right) * k;
+      a.height = (size.length - size.top - size.bottom) * k;
+      a.media = size.media;
+      if (a.width > 0 && a.height > 0) area = a;
+    }
+    cupsFreeDestInfo(info);
+  }
+  cupsFreeDests(1, dest);
+  return area;
+}
+
+std::optional<int> Host::printOn(const std::string& destination, const PixelData& page, const std::string& title, int copies) {
+  cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, destination.c_str(), nullptr);
+  if (!dest) {
+    trace("Host, no printer named ", destination);
+    return std::nullopt;
+  }
+  char tmpl[] = "/tmp/ebook-print-XXXXXX.png";
+  int fd = mkstemps(tmpl, 4);
+  if (fd < 0) {
+    cupsFreeDests(1, dest);
+    trace("Host, cannot make a temporary file for printing");
+    return std::nullopt;
+  }
+  ::close(fd);
+  std::optional<int> job;
+  if (writePng(page, tmpl)) {
+    int numOptions = 0;
+    cups_option_t* options = nullptr;
+    for (int i = 0; i < dest->num_options; ++i)
+      numOptions = cupsAddOption(dest->options[i].name, dest->options[i].value, numOptions, &options);
+    numOptions = cupsAddOption("copies", std::to_string(std::clamp(copies, 1, 99)).c_str(), numOptions, &options);
+    // The picture has the printable area's proportions: fitted, it fills the page.
+    numOptions = cupsAddOption("print-scaling", "fit", numOptions, &options);
+    numOptions = cupsAddOption("fit-to-page", "true", numOptions, &options);
+    const int id = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, tmpl, title.empty() ? "page" : title.c_str(), numOptions,
+                                  options);
+    cupsFreeOptions(numOptions, options);
+    if (id > 0) {
+      trace("Host, printed on ", dest->name, ", job ", id, ", ", copies, " copies");
+      job = id;
+    } else {
+      trace("Host, printing failed: ", cupsLastErrorString());
+    }
+  } else {
+    trace("Host, cannot write the page to print");
+  }
+  ::unlink(tmpl);
+  cupsFreeDests(1, dest);
+  return job;
+}
+
 bool Host::printPage(const PixelData& page, const std::string& title) {
   if (page.width <= 0 || page.height <= 0 || page.rgba.size() < static_cast<std::size_t>(page.width) * page.height * 4) {
     trace("Host, nothing to print: ", title);

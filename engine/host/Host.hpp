@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,28 @@ class Host {
   // Prints one page; with no printer (or headless) writes it as PNG to the print
   // folder and traces where. Returns whether the page went somewhere.
   bool printPage(const PixelData& page, const std::string& title);
+
+  // The system's print destinations (CUPS), the default one first.
+  struct PrintDestination {
+    std::string name;
+    std::string description;  // what the system calls it, or its name
+    bool isDefault = false;
+  };
+  std::vector<PrintDestination> printDestinations() const;
+  // The printable area of a destination's default paper, in points (1/72 inch).
+  struct PageArea {
+    double width = 0, height = 0;
+    std::string media;  // the paper's name, as "na_letter_8.5x11in"
+  };
+  std::optional<PageArea> pageArea(const std::string& destination) const;
+  // Sends one page to a destination: the picture fills the printable area (the
+  // caller gives it that area's proportions). The job number, or none with a trace.
+  std::optional<int> printOn(const std::string& destination, const PixelData& page, const std::string& title,
+                             int copies);
+  // Whether printing goes through the system's printers: in a window, or headless
+  // when asked (tests against a print server of their own).
+  bool printersWhenHeadless = false;
+  bool usesPrinters() const { return !isHeadless() || printersWhenHeadless; }
   std::string printFolder;  // default: documents folder / "ebook-prints"
   // The PNG that the last page without a printer went to.
   const std::string& lastPrintFile() const { return _lastPrintFile; }

@@ -1,6 +1,6 @@
 #pragma once
-// The zlib format (a two-byte header, deflate data, an Adler-32 check), as written
-// by the compress call of the original runtime's byte arrays.
+// The zlib format of RFC 1950 (a two-byte header, deflate data, an Adler-32 check): the
+// compressed form of the teacher toolbar's annotation set files.
 #include <cstddef>
 #include <optional>
 #include <string>

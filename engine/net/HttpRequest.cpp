@@ -75,12 +75,12 @@ struct HttpDriver {
 
 namespace {
 
-bool httpScheme(const std::string& url) {
+std::string schemeOf(const std::string& url) {
   auto colon = url.find("://");
-  if (colon == std::string::npos) return false;
+  if (colon == std::string::npos) return "";
   std::string scheme = url.substr(0, colon);
   std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  return scheme == "http" || scheme == "https";
+  return scheme;
 }
 
 bool hasControlCharacters(const std::string& url) {
@@ -95,7 +95,10 @@ std::shared_ptr<HttpRequest> HttpRequest::get(const std::string& url, Done done,
   r->_done = std::move(done);
   r->_options = options;
 
-  if (!httpScheme(url) || hasControlCharacters(url)) {
+  const std::string scheme = schemeOf(url);
+  if (options.httpsOnly ? scheme != "https" : scheme != "http" && scheme != "https") {
+    r->_earlyError = options.httpsOnly ? "not an https address" : "not an http or https address";
+  } else if (hasControlCharacters(url)) {
     r->_earlyError = "not an http or https address";
   } else if (CURL* easy = curl_easy_init()) {
     r->_easy = easy;
@@ -104,12 +107,15 @@ std::shared_ptr<HttpRequest> HttpRequest::get(const std::string& url, Done done,
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
 #if LIBCURL_VERSION_NUM >= 0x075500
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const char* protocols = options.httpsOnly ? "https" : "http,https";
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
 #else
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, static_cast<long>(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    const long protocols = options.httpsOnly ? CURLPROTO_HTTPS : (CURLPROTO_HTTP | CURLPROTO_HTTPS);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS, protocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS, protocols);
 #endif
+    if (!options.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 ? 1L : 0L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, std::max(0L, options.maxRedirects));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, options.verifyTls ? 1L : 0L);

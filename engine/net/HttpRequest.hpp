@@ -27,6 +27,11 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
     std::size_t maxBytes = 4 * 1024 * 1024;  // a larger body ends the request with an error
     bool verifyTls = true;
     long maxRedirects = 5;
+    // Only https, the redirects too: an http address is refused before any transfer.
+    bool httpsOnly = false;
+    // A file of trusted CA certificates instead of the system's (tests point it at their
+    // own authority; the checks stay on).
+    std::string caFile;
   };
   using Done = std::function<void(const HttpResponse&)>;
 

@@ -132,6 +132,10 @@ void VideoPlayback::seek(double ms) {
   if (_stream && _state != State::Closed) _stream->seek(ms);
 }
 
+void VideoPlayback::requestSeek(double ms) {
+  if (_stream && _state != State::Closed) _stream->requestSeek(ms);
+}
+
 void VideoPlayback::setVolume(double v) {
   _volume = std::clamp(v, 0.0, 1.0);
   if (_stream) _stream->setVolume(_volume);

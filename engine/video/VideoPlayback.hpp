@@ -48,6 +48,9 @@ class VideoPlayback : public DisplayObjectContainer {
   void pause();
   void stop();
   void seek(double ms);
+  // The seek bar's seek: the position moves at once, the picture on a later frame
+  // (VideoStream::requestSeek).
+  void requestSeek(double ms);
   State state() const { return _state; }
   bool isPlaying() const { return _state == State::Playing; }
   double position() const { return _stream ? _stream->position() : 0; }

@@ -18,6 +18,7 @@ extern "C" {
 
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
+#include "engine/host/Host.hpp"
 
 namespace engine {
 
@@ -73,8 +74,9 @@ std::vector<std::uint8_t> wavOf(const std::vector<std::int16_t>& samples) {
   return out;
 }
 
-// The whole sound track as 16-bit stereo samples; empty when there is none.
-std::vector<std::int16_t> decodeSoundTrack(const std::string& path) {
+// The whole sound track as 16-bit stereo samples; empty when there is none or when
+// cancel is set on the way. Runs on the worker: it touches nothing but its own file.
+std::vector<std::int16_t> decodeSoundTrack(const std::string& path, const std::atomic<bool>& cancel) {
   std::vector<std::int16_t> samples;
   AVFormatContext* fmt = nullptr;
   if (avformat_open_input(&fmt, path.c_str(), nullptr, nullptr) != 0) return samples;
@@ -111,10 +113,11 @@ std::vector<std::int16_t> decodeSoundTrack(const std::string& path) {
             av_frame_unref(frame);
           }
         };
-        while (av_read_frame(fmt, pkt) >= 0) {
+        while (!cancel.load(std::memory_order_relaxed) && av_read_frame(fmt, pkt) >= 0) {
           if (pkt->stream_index == index && avcodec_send_packet(ctx, pkt) >= 0) receive();
           av_packet_unref(pkt);
         }
+        if (cancel.load(std::memory_order_relaxed)) samples.clear();
         avcodec_send_packet(ctx, nullptr);
         receive();
         drain(nullptr);
@@ -128,7 +131,18 @@ std::vector<std::int16_t> decodeSoundTrack(const std::string& path) {
   avformat_close_input(&fmt);
   return samples;
 }
+
+VideoStream::Clock& realClock() {
+  static VideoStream::Clock clock;
+  return clock;
+}
+bool realClockSet = false;
 }  // namespace
+
+void VideoStream::setRealClock(Clock clock) {
+  realClock() = std::move(clock);
+  realClockSet = static_cast<bool>(realClock());
+}
 
 struct VideoStream::Codec {
   AVFormatContext* fmt = nullptr;
@@ -174,7 +188,7 @@ std::shared_ptr<VideoStream> VideoStream::open(const std::string& path) {
   std::string error;
   bool video = s->openVideo(error);
   s->openAudio();
-  s->_open = video || s->_sound;
+  s->_open = video || s->_audioTrack;
   if (!s->_open) {
     s->_error = error.empty() ? "no picture or sound track" : error;
     trace("VideoStream, no video in ", path, ": ", s->_error);
@@ -182,13 +196,12 @@ std::shared_ptr<VideoStream> VideoStream::open(const std::string& path) {
   } else if (!video) {
     s->_codec.reset();
   }
-  if (s->_sound) s->_duration = std::max(s->_duration, s->_sound->length());
   if (s->_codec) s->showUpTo(0);
   if (Runtime* rt = Runtime::current()) {
     std::weak_ptr<VideoStream> weak = s;
     s->_stepper = rt->addStepper(
         [weak](double ms) {
-          if (auto me = weak.lock()) me->advance(ms);
+          if (auto me = weak.lock()) me->step(ms);
         },
         weak);
   }
@@ -199,6 +212,8 @@ VideoStream::~VideoStream() {
   if (_stepper)
     if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
   stopSound();
+  if (_cancelSound) _cancelSound->store(true);
+  if (_soundWork.valid()) _soundWork.wait();
 }
 
 bool VideoStream::openVideo(std::string& error) {
@@ -214,6 +229,7 @@ bool VideoStream::openVideo(std::string& error) {
     return false;
   }
   if (c.fmt->duration > 0) _duration = static_cast<double>(c.fmt->duration) * 1000.0 / AV_TIME_BASE;
+  _audioTrack = av_find_best_stream(c.fmt, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0) >= 0;
   const AVCodec* codec = nullptr;
   c.index = av_find_best_stream(c.fmt, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
   if (c.index < 0 || !codec) {
@@ -253,11 +269,36 @@ bool VideoStream::openVideo(std::string& error) {
 }
 
 void VideoStream::openAudio() {
-  std::vector<std::int16_t> samples = decodeSoundTrack(_path);
-  if (samples.empty()) return;
-  _sound = Sound::fromMemory(wavOf(samples), _path);
-  if (_sound && _sound->length() <= 0 && _sound->isSilent()) _sound.reset();
+  if (!_audioTrack) return;
+  _cancelSound = std::make_shared<std::atomic<bool>>(false);
+  // The worker gets its own copies of what it needs.
+  _soundWork = std::async(std::launch::async, [path = _path, cancel = _cancelSound] {
+    std::vector<std::int16_t> samples = decodeSoundTrack(path, *cancel);
+    return samples.empty() ? std::vector<std::uint8_t>{} : wavOf(samples);
+  });
 }
+
+void VideoStream::collectSound(bool wait) {
+  if (!_soundWork.valid()) return;
+  if (!wait && _soundWork.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  std::vector<std::uint8_t> bytes = _soundWork.get();
+  if (_closed || bytes.empty()) {
+    if (!_closed) _audioTrack = false;
+    return;
+  }
+  _sound = Sound::fromMemory(bytes, _path);
+  if (_sound && _sound->length() <= 0 && _sound->isSilent()) _sound.reset();
+  if (!_sound) {
+    _audioTrack = false;
+    return;
+  }
+  _duration = std::max(_duration, _sound->length());
+  if (_playing) startSound();
+}
+
+void VideoStream::waitForSound() { collectSound(true); }
+
+bool VideoStream::waitsForSound() const { return Host::instance().isHeadless(); }
 
 bool VideoStream::hasVideo() const { return _texture != nullptr && _codec != nullptr; }
 
@@ -352,6 +393,7 @@ std::int64_t VideoStream::shownFrameIndex() const {
 
 void VideoStream::play() {
   if (_closed || _playing) return;
+  collectSound(waitsForSound());
   if (_ended || _position >= _duration) seek(0);
   _ended = false;
   _playing = true;
@@ -373,17 +415,30 @@ void VideoStream::seek(double ms) {
   if (_closed) return;
   _position = std::clamp(ms, 0.0, std::max(0.0, _duration));
   _ended = false;
-  if (_codec && _codec->ctx) {
-    Codec& c = *_codec;
-    // The picture shown must be the one due at the position: start from the key picture
-    // at or before it and decode forward.
-    std::int64_t ts = static_cast<std::int64_t>((_position + c.startMs) / 1000.0 / av_q2d(c.timeBase));
-    if (av_seek_frame(c.fmt, c.index, ts, AVSEEK_FLAG_BACKWARD) < 0) av_seek_frame(c.fmt, c.index, 0, AVSEEK_FLAG_BACKWARD);
-    c.restart();
-    _shownMs = -1;
-    showUpTo(_position);
-  }
+  seekPicture();
   if (_playing) startSound();
+}
+
+void VideoStream::seekPicture() {
+  _seekPending = false;
+  _sinceSeek = 0;
+  if (!_codec || !_codec->ctx) return;
+  Codec& c = *_codec;
+  ++_stats.seeks;
+  // The picture shown must be the one due at the position: start from the key picture
+  // at or before it and decode forward.
+  std::int64_t ts = static_cast<std::int64_t>((_position + c.startMs) / 1000.0 / av_q2d(c.timeBase));
+  if (av_seek_frame(c.fmt, c.index, ts, AVSEEK_FLAG_BACKWARD) < 0) av_seek_frame(c.fmt, c.index, 0, AVSEEK_FLAG_BACKWARD);
+  c.restart();
+  _shownMs = -1;
+  showUpTo(_position);
+}
+
+void VideoStream::requestSeek(double ms) {
+  if (_closed) return;
+  _position = std::clamp(ms, 0.0, std::max(0.0, _duration));
+  _ended = false;
+  _seekPending = true;
 }
 
 void VideoStream::setVolume(double v) {
@@ -394,6 +449,7 @@ void VideoStream::setVolume(double v) {
 void VideoStream::startSound() {
   stopSound();
   if (_sound && _position < _sound->length()) _channel = _sound->play(_position, 0, _volume);
+  _lastRealMs = -1;
 }
 
 void VideoStream::stopSound() {
@@ -401,8 +457,41 @@ void VideoStream::stopSound() {
   _channel.reset();
 }
 
+void VideoStream::step(double ms) {
+  if (_closed) return;
+  collectSound(_playing && waitsForSound());
+  _sinceSeek += ms;
+  if (_seekPending && _sinceSeek >= SEEK_INTERVAL_MS) seek(_position);
+  advance(ms);
+}
+
 void VideoStream::advance(double ms) {
   if (_closed || !_playing) return;
+  // A sound heard through the device runs on the real clock: a frame that reports less
+  // time than really passed (a stall, capped by the frame loop) must not leave the
+  // picture behind it.
+  const Clock& clock = realClock();
+  const bool realTime = _channel && _channel->isAudible() && (realClockSet || !Host::instance().isHeadless());
+  if (realTime) {
+    const double now = clock ? clock() : nowMs();
+    if (_lastRealMs >= 0) ms = std::max(ms, now - _lastRealMs);
+    _lastRealMs = now;
+  } else {
+    _lastRealMs = -1;
+  }
+  if (_seekPending) {
+    // The picture is on its way to a requested place; the clock goes on from there.
+    _position = std::min(_position + ms, _duration);
+    return;
+  }
+  const double behind = _position + ms - std::max(_shownMs, 0.0);
+  if (realTime && behind > CATCH_UP_BY_SEEK_MS && _position + ms < _duration) {
+    // Far behind: a seek to the key picture before the place costs less than decoding
+    // every picture in between. The sound plays on as it is.
+    _position += ms;
+    seekPicture();
+    return;
+  }
   _position += ms;
   if (_position >= _duration) {
     _position = _duration;
@@ -422,6 +511,8 @@ void VideoStream::close() {
   _playing = false;
   stopSound();
   _sound.reset();
+  if (_cancelSound) _cancelSound->store(true);
+  if (_soundWork.valid()) _soundWork.wait();
   _codec.reset();
   if (_stepper)
     if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);

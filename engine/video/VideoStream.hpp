@@ -10,15 +10,32 @@
 // only skips pictures, never the clock. (FFmpeg may use threads of its own inside the
 // decoder; they hand back frames in order.)
 //
-// The sound track is decoded whole when the file is opened (to 16-bit stereo at
-// 44.1 kHz) and played as one sound from the position; its position and end follow the
-// same frame clock, so picture and sound stay together.
+// The sound track is decoded whole (to 16-bit stereo at 44.1 kHz) by a worker thread
+// that the opening starts, so that opening a long clip does not hold the frame; the
+// worker reads the file on its own and hands back the sound's bytes, which the frame
+// picks up; it is joined on close. Until then the pictures play on their own, and the
+// sound starts at the position once it is there. A headless run (no window) waits for
+// it where it is needed (play, and each step while playing), so that runs on the
+// virtual clock stay exact. The sound plays as one sound from the position.
+//
+// The position follows the frame clock; while the sound is heard through a window's
+// audio device, the position follows the real clock instead whenever a frame reports
+// less time than really passed (the frame loop caps a stalled frame's time), so that
+// after a stall the picture catches up with the sound, which went on playing.
+//
+// Seeks: seek() moves at once; requestSeek() (the seek bar's) moves the position at
+// once and shows the picture on a later frame, at most one real seek per
+// SEEK_INTERVAL_MS, so that a drag costs a few seeks, not one per move.
 //
 // Events: Event::COMPLETE when the position reaches the end while playing (the stream
 // then stops there, showing the last picture).
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Texture.hpp"
 #include "engine/audio/Sound.hpp"
@@ -30,6 +47,11 @@ class VideoStream : public EventDispatcher, public std::enable_shared_from_this<
  public:
   // Opens the file and shows its first picture. A file that cannot be read gives a
   // stream that is not open (error() says why) and plays as one of length 0.
+  static constexpr double SEEK_INTERVAL_MS = 100;
+  // A stalled frame further behind the real clock than this moves the picture on by a
+  // seek rather than by decoding every picture in between.
+  static constexpr double CATCH_UP_BY_SEEK_MS = 2000;
+
   static std::shared_ptr<VideoStream> open(const std::string& path);
   ~VideoStream() override;
   VideoStream(const VideoStream&) = delete;
@@ -39,7 +61,12 @@ class VideoStream : public EventDispatcher, public std::enable_shared_from_this<
   const std::string& error() const { return _error; }
   const std::string& path() const { return _path; }
   bool hasVideo() const;
-  bool hasAudio() const { return static_cast<bool>(_sound); }
+  // Whether the file has a sound track (known at opening; the sound itself may still
+  // be on its way, see soundReady).
+  bool hasAudio() const { return _audioTrack; }
+  bool soundReady() const { return static_cast<bool>(_sound); }
+  // Waits for the worker and takes its sound (tests, and headless runs).
+  void waitForSound();
   // The picture size in pixels (0 without a picture track).
   int width() const { return _width; }
   int height() const { return _height; }
@@ -57,6 +84,9 @@ class VideoStream : public EventDispatcher, public std::enable_shared_from_this<
   void stop();
   // Moves to a time (clamped to the length) and shows the picture due there.
   void seek(double ms);
+  // Moves the position to a time at once; the picture follows on a later frame.
+  void requestSeek(double ms);
+  bool seekPending() const { return _seekPending; }
   bool isPlaying() const { return _playing; }
   bool isEnded() const { return _ended; }
   double position() const { return _position; }
@@ -75,12 +105,18 @@ class VideoStream : public EventDispatcher, public std::enable_shared_from_this<
   // Moves the clock on by ms (the runtime's frame does this while a runtime is current).
   void advance(double ms);
 
+  // The real clock in milliseconds that a playing sound follows; by default the steady
+  // clock on a window and none headless (the frame clock alone). Tests set their own.
+  using Clock = std::function<double()>;
+  static void setRealClock(Clock clock);
+
   // What decoding cost so far (benchmarks).
   struct Stats {
     std::int64_t framesDecoded = 0;
     std::int64_t framesShown = 0;
     double decodeMs = 0;   // reading and decoding
     double convertMs = 0;  // converting shown pictures to RGBA
+    std::int64_t seeks = 0;  // real seeks in the file
   };
   const Stats& stats() const { return _stats; }
 
@@ -89,7 +125,15 @@ class VideoStream : public EventDispatcher, public std::enable_shared_from_this<
   VideoStream() = default;
   bool openVideo(std::string& error);
   void openAudio();
+  // Takes the worker's sound when it is done (or waits for it).
+  void collectSound(bool wait);
+  // Headless runs wait for the sound where it is needed.
+  bool waitsForSound() const;
+  // Each frame: the sound when it came, a requested seek when due, the clock.
+  void step(double ms);
   bool decodeOne(bool& gotFrame);
+  // Shows the picture due at the position, from the key picture before it.
+  void seekPicture();
   void showUpTo(double ms);
   void convertShown();
   void startSound();
@@ -112,6 +156,12 @@ class VideoStream : public EventDispatcher, public std::enable_shared_from_this<
   TexturePtr _texture;
   SoundPtr _sound;
   SoundChannelPtr _channel;
+  bool _audioTrack = false;
+  std::future<std::vector<std::uint8_t>> _soundWork;
+  std::shared_ptr<std::atomic<bool>> _cancelSound;
+  bool _seekPending = false;
+  double _sinceSeek = SEEK_INTERVAL_MS;
+  double _lastRealMs = -1;
   std::uint64_t _stepper = 0;
   Stats _stats;
 };

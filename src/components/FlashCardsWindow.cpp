@@ -70,11 +70,11 @@ void FlashCardsWindow::build() {
   _background->setName("flashCards_background");
   addChild(_background);
 
-  _container = std::make_shared<WordToolsScrollPane>(A::LIST_X, A::LIST_Y, A::LIST_WIDTH, A::LIST_HEIGHT, true, A::LIST_GAP,
+  _container = std::make_shared<MyScrollPane>(A::LIST_X, A::LIST_Y, A::LIST_WIDTH, A::LIST_HEIGHT, true, A::LIST_GAP,
                                                      0x505050);
   _container->setIsScrollable(true);
   addChild(_container);
-  _containerHide = std::make_shared<WordToolsScrollPane>(A::LIST_X, A::LIST_Y, A::LIST_WIDTH, A::LIST_HEIGHT, true, 0,
+  _containerHide = std::make_shared<MyScrollPane>(A::LIST_X, A::LIST_Y, A::LIST_WIDTH, A::LIST_HEIGHT, true, 0,
                                                          0x505050);
   addChild(_containerHide);
 
@@ -251,7 +251,7 @@ void FlashCardsWindow::scrollFor(int p) {
   if (p > half) {
     const double top = _current->y();
     const double at = _container->scrollValue();
-    if (top > at && top < at + _container->viewHeight()) return;
+    if (top > at && top < at + _container->boxHeight()) return;
     target = _rows[static_cast<std::size_t>(p - 1 - half)]->y();
   }
   auto* rt = engine::Runtime::current();
@@ -259,9 +259,9 @@ void FlashCardsWindow::scrollFor(int p) {
     _container->setScrollValue(target);
     return;
   }
-  std::weak_ptr<WordToolsScrollPane> pane = _container;
+  std::weak_ptr<MyScrollPane> pane = _container;
   auto tween = std::make_shared<engine::Tween>(_container.get(), pane, SCROLL_SECONDS, engine::Transitions::EASE_OUT);
-  WordToolsScrollPane* raw = _container.get();
+  MyScrollPane* raw = _container.get();
   tween->animate([raw] { return raw->scrollValue(); }, [raw](double v) { raw->setScrollValue(v); }, target);
   rt->juggler().removeTweens(raw);
   rt->juggler().add(tween);

@@ -13,7 +13,7 @@
 #include "components/FlashCardsData.hpp"
 #include "components/FlashCardsScrollButton.hpp"
 #include "components/MyButton.hpp"
-#include "components/WordToolsScrollPane.hpp"
+#include "components/MyScrollPane.hpp"
 #include "engine/assets/TextureAtlas.hpp"
 #include "engine/audio/Sound.hpp"
 #include "engine/display/Button.hpp"
@@ -49,8 +49,8 @@ class FlashCardsWindow : public engine::Sprite {
   FlashCardsScrollButton* currectScrollBtn() const { return _current.get(); }
   int currentPosition() const { return _position; }
 
-  const WordToolsScrollPanePtr& container() const { return _container; }
-  const WordToolsScrollPanePtr& containerHide() const { return _containerHide; }
+  const MyScrollPanePtr& container() const { return _container; }
+  const MyScrollPanePtr& containerHide() const { return _containerHide; }
   const std::vector<FlashCardsScrollButtonPtr>& rows() const { return _rows; }
   const MyButtonPtr& showHide() const { return _showHide; }
   const std::shared_ptr<engine::Button>& prevBtn() const { return _prev; }
@@ -83,7 +83,7 @@ class FlashCardsWindow : public engine::Sprite {
   std::unique_ptr<FlashCardsAssets> _assets;
   engine::ImagePtr _background, _image, _counterBg;
   engine::TexturePtr _placeholder;
-  WordToolsScrollPanePtr _container, _containerHide;
+  MyScrollPanePtr _container, _containerHide;
   std::vector<FlashCardsScrollButtonPtr> _rows;
   FlashCardsScrollButtonPtr _current;
   int _position = 0;

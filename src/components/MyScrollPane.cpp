@@ -30,6 +30,12 @@ void MyScrollPane::addToContainer(engine::DisplayObjectPtr child) {
   if (child) addContent(std::move(child));
 }
 
+void MyScrollPane::removeContent() {
+  if (isDisposed()) return;
+  content()->removeChildren(0, -1, false);
+  setScrollValue(0);
+}
+
 double MyScrollPane::scrollValue() const { return scrollBar() ? scrollBar()->value() : verticalScrollPosition(); }
 
 void MyScrollPane::setScrollValue(double value) {

@@ -2,8 +2,8 @@
 // The vertical scroll pane of the book: a scroll container with a thin scroll bar of
 // plain quads that is always shown at its right edge (a 10 by 50 thumb in the bar
 // colour, a track and two 1-point step buttons in the track colour at 20% opacity).
-// Pages put long content in it, the panels a tall picture, the lists their rows (with
-// a vertical layout).
+// Pages put long content in it, the panels a tall picture, the word tools' lists their
+// rows (with a vertical layout). Every change of the scroll value is traced.
 #include <cstdint>
 #include <memory>
 
@@ -25,6 +25,9 @@ class MyScrollPane : public engine::ScrollContainer, public Unloadable {
 
   // Appends to the scrolled content, on top of what is there.
   void addToContainer(engine::DisplayObjectPtr child);
+  // Takes every child out of the content without releasing it, and scrolls to the top.
+  void removeContent();
+  using engine::ScrollContainer::removeContent;
 
   // The scroll position in points from the top, through the scroll bar's value.
   double scrollValue() const;
@@ -50,5 +53,7 @@ class MyScrollPane : public engine::ScrollContainer, public Unloadable {
   std::shared_ptr<engine::Quad> _thumb, _track, _up, _down;
   bool _scrollable = false;
 };
+
+using MyScrollPanePtr = std::shared_ptr<MyScrollPane>;
 
 }  // namespace ebook

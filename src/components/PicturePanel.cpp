@@ -6,7 +6,7 @@
 namespace ebook {
 
 PicturePanel::PicturePanel(const std::string& name, engine::TexturePtr texture, bool autoAlign, double x, double y,
-                           double scale, double widthWhenWider) {
+                           double scale) {
   setName(name);
   _cover = engine::Quad::create(COVER_WIDTH, COVER_HEIGHT, 0xFFFFFF);
   _cover->setName("cover");
@@ -17,13 +17,13 @@ PicturePanel::PicturePanel(const std::string& name, engine::TexturePtr texture, 
   _picture = engine::Image::create(std::move(texture));
   _picture->setName("picture");
   _picture->setSmoothing(true);
-  const double paneWidth = _pane->boxWidth(), paneHeight = _pane->boxHeight();
+  const double view = viewWidth(), paneHeight = _pane->boxHeight();
   if (autoAlign) {
-    if (_picture->width() > paneWidth) {
-      _picture->setScale(widthWhenWider / _picture->width());
+    if (_picture->width() > view) {
+      _picture->setScale(view / _picture->width());
       _picture->setX(0);
     } else {
-      _picture->setX((paneWidth - _picture->width()) / 2);
+      _picture->setX((view - _picture->width()) / 2);
     }
     _picture->setY(_picture->height() <= paneHeight ? (paneHeight - _picture->height()) / 2 : 0);
   } else {
@@ -32,6 +32,8 @@ PicturePanel::PicturePanel(const std::string& name, engine::TexturePtr texture, 
   }
   _pane->addToContainer(_picture);
 }
+
+double PicturePanel::viewWidth() const { return _pane ? _pane->boxWidth() - MyScrollPane::BAR_WIDTH : 0; }
 
 void PicturePanel::unload() {
   if (isDisposed()) return;

@@ -134,7 +134,9 @@ void VideoSkin::toggleMute() {
 void VideoSkin::seekTo(double fraction) {
   auto p = _playback.lock();
   if (!p) return;
-  p->seek(fraction * p->duration());
+  // A drag moves the handle and the position at once; the picture follows at most a
+  // few times a second.
+  p->requestSeek(fraction * p->duration());
   update();
 }
 

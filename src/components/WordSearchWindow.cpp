@@ -212,7 +212,7 @@ void WordSearchWindow::build() {
   _listPanel = std::make_shared<engine::Sprite>();
   _listPanel->setName("wordsearch_listPanel");
   addChild(_listPanel);
-  _container = std::make_shared<WordToolsScrollPane>(A::LIST_X, A::LIST_Y, A::LIST_WIDTH, A::LIST_HEIGHT, true, 0);
+  _container = std::make_shared<MyScrollPane>(A::LIST_X, A::LIST_Y, A::LIST_WIDTH, A::LIST_HEIGHT, true, 0);
   _container->setIsScrollable(true);
   _listPanel->addChild(_container);
   _sound1 = picture("audio", A::SOUND_X, A::WORD_Y - 6, *_listPanel);

@@ -18,7 +18,7 @@
 
 #include "components/MyButton.hpp"
 #include "components/WordSearchScrollButton.hpp"
-#include "components/WordToolsScrollPane.hpp"
+#include "components/MyScrollPane.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/audio/Sound.hpp"
 #include "engine/display/DisplayObject.hpp"
@@ -64,7 +64,7 @@ class WordSearchWindow : public engine::Sprite {
   void unload();
 
   bool isBuilt() const { return _built; }
-  const WordToolsScrollPanePtr& container() const { return _container; }
+  const MyScrollPanePtr& container() const { return _container; }
   const engine::TextureAtlasPtr& wordsearchAtlas() const { return _atlas; }
   const std::shared_ptr<LessonSelector>& sprLessonClickable() const { return _popup; }
   const std::vector<MyButtonPtr>& tabs() const { return _tabs; }
@@ -102,7 +102,7 @@ class WordSearchWindow : public engine::Sprite {
   std::shared_ptr<FilterByLesson> _lessonPanel;
   std::vector<engine::ImagePtr> _letters;
   engine::TextInputPtr _input;
-  WordToolsScrollPanePtr _container;
+  MyScrollPanePtr _container;
   std::shared_ptr<LessonSelector> _popup;
   std::weak_ptr<WordSearchScrollButton> _chosen;
   engine::SoundChannelPtr _channel;

@@ -69,7 +69,7 @@ void Wordlist::build() {
   _frame->setName("wordlist_frame");
   _frame->setPosition(A::FRAME_X, A::FRAME_Y);
   addChild(_frame);
-  _pane = std::make_shared<WordToolsScrollPane>(A::PANE_X, A::PANE_Y, A::PANE_WIDTH, A::PANE_HEIGHT, true, A::PANE_GAP);
+  _pane = std::make_shared<MyScrollPane>(A::PANE_X, A::PANE_Y, A::PANE_WIDTH, A::PANE_HEIGHT, true, A::PANE_GAP);
   _pane->setIsScrollable(true);
   addChild(_pane);
 

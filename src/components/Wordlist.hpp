@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "components/WordToolsScrollPane.hpp"
+#include "components/MyScrollPane.hpp"
 #include "components/WordlistItem.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/assets/TextureAtlas.hpp"
@@ -48,7 +48,7 @@ class Wordlist : public engine::Sprite {
 
   bool isBuilt() const { return _built; }
   const std::vector<WordlistItemPtr>& rows() const { return _rows; }
-  const WordToolsScrollPanePtr& pane() const { return _pane; }
+  const MyScrollPanePtr& pane() const { return _pane; }
   const std::shared_ptr<engine::Button>& showEnglishButton() const { return _showEnglish; }
   const std::shared_ptr<engine::Button>& hideEnglishButton() const { return _hideEnglish; }
   const std::shared_ptr<engine::Button>& showGreekButton() const { return _showGreek; }
@@ -80,7 +80,7 @@ class Wordlist : public engine::Sprite {
   engine::ImagePtr _view;
   engine::TextureAtlasPtr _atlas;
   std::shared_ptr<engine::Button> _showEnglish, _hideEnglish, _showGreek, _hideGreek, _close;
-  WordToolsScrollPanePtr _pane;
+  MyScrollPanePtr _pane;
   std::vector<WordlistItemPtr> _rows;
 };
 

@@ -42,7 +42,9 @@ const std::vector<std::string>& TopBarTexts::writingTitles() {
 }
 
 const std::vector<std::string>& TopBarTexts::dictionaryTitles() {
-  static const std::vector<std::string> t{"School", "Colours", "Toys", "Family", "Animals", "Clothes", "My body", "Food"};
+  // The topics of the first eight dictionary pages.
+  static const std::vector<std::string> t{"Numbers", "Tens",    "First to tenth", "Colours",
+                                          "Days",    "Animals", "Family",         "My body"};
   return t;
 }
 

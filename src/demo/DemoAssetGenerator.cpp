@@ -182,7 +182,9 @@ std::string makeVideo(const Encoders& tools, const PlannedVideo& v, const fs::pa
                                         ":fontcolor=black:box=1:boxcolor=white@0.85:boxborderw=" +
                                         std::to_string(fontSize / 2) + ":x=(w-text_w)/2:y=(h-text_h)/2"});
   }
-  args.insert(args.end(), {"-af", "volume=0.2"});
+  // A key picture every 2 seconds (25 pictures a second), so that a seek decodes at
+  // most 2 seconds of pictures.
+  args.insert(args.end(), {"-af", "volume=0.2", "-g", "50"});
   std::string ext = target.extension().string();
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
   if (ext == ".webm") {

@@ -20,7 +20,7 @@ void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, cons
 }
 
 void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix, double x,
-                       double y, double scale, const nlohmann::json& demo) {
+                       double y, double scale) {
   DeclaredPicture p;
   p.folder = objectFolder;
   p.name = prefix + "BG";
@@ -29,12 +29,6 @@ void declareBackground(AssetDeclarations& out, const std::string& objectFolder, 
   p.height = static_cast<int>(std::clamp(std::floor((582 - y) / k), 80.0, 440.0));
   p.label = "picture";
   p.look = "background";
-  if (demo.is_object() && demo.contains("background")) {
-    const nlohmann::json& b = demo["background"];
-    p.width = b.value("width", p.width);
-    p.height = b.value("height", p.height);
-    p.label = b.value("label", p.label);
-  }
   out.picture(p);
 }
 

@@ -5,8 +5,6 @@
 // art the program carries.
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "demo/AssetDeclarations.hpp"
 
 namespace ebook::demo {
@@ -15,11 +13,9 @@ namespace ebook::demo {
 // its left edge at x, a strip centred on the page is 1024 - 2x wide (900 at most).
 void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix, double x = 62);
 // <prefix>BG: the exercise's background picture, 800 by 440 or what of that fits the
-// content area from its top-left corner (x, y) at the given scale. The record's demo
-// directive {"background": {"width", "height", "label"}} asks for another size or label
-// (a long page that scrolls).
+// content area from its top-left corner (x, y) at the given scale.
 void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix,
-                       double x = 112, double y = 76, double scale = 1, const nlohmann::json& demo = nullptr);
+                       double x = 112, double y = 76, double scale = 1);
 
 // What an object folder may add for the navigation bar: the page sound "obj<N>", the
 // "showText" and "grammar" pictures. (The video description belongs to the video player.)

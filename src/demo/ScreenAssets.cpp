@@ -15,6 +15,7 @@
 #include "screens/SectionContainer.hpp"
 #include "screens/SectionLoader.hpp"
 #include "screens/UnitContainer.hpp"
+#include "unitTypes/PageRegistry.hpp"
 #include "screens/parameters/BookContainerParams.hpp"
 #include "screens/parameters/PartContainerParams.hpp"
 #include "screens/parameters/UnitContainerParams.hpp"
@@ -94,9 +95,15 @@ struct Unit {
   bool operator<(const Unit& o) const { return type != o.type ? type < o.type : no < o.no; }
 };
 
-// Every unit a section leads to.
+// Every unit a section leads to, and every unit of the page families, which the page
+// viewer and the walk open through their unit screen even where no menu leads there.
 std::set<Unit> reachableUnits() {
   std::set<Unit> units;
+  for (const auto& family : PageRegistry::families()) {
+    const std::string type = family.key;
+    bool item = type == "song" || type == "game" || type == "poster" || type == "grammarVideo";
+    for (int n = 1; n <= (item ? 1 : family.count); ++n) units.insert({type, n});
+  }
   for (auto& e : SectionLoader::registry()) {
     SectionRow row = e.row();
     for (auto& link : row.unitButtonsLinks) {

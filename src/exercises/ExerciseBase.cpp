@@ -191,6 +191,7 @@ void ExerciseBase::initCustomTxts() {
     customTextBitmapData = engine::RenderTexture::create(w, h);
     customTextBitmapData->clear(0, 0);
     customTextBitmapData->draw(*holder, engine::Matrix::translation(-bounds.x, -bounds.y));
+    customTextBitmapData->keepCopy();  // drawn once: put back after the GPU lost it
     customTextImage = engine::Image::create(customTextBitmapData->texture());
     customTextImage->setSmoothing(true);
     customTextImage->setName("customTexts");
@@ -363,7 +364,7 @@ void ExerciseBase::declareAssets(AssetDeclarations& out) const {
   if (_rubrikExists) demo::declareRubrik(out, _objectFolder, _filesPrefix, _rubrikX.value_or(62));
   if (_backgroundExists)
     demo::declareBackground(out, _objectFolder, _filesPrefix, _backgroundX.value_or(112), _backgroundY.value_or(76),
-                            _backgroundPercent.value_or(1), demoContent);
+                            _backgroundPercent.value_or(1));
 }
 
 }  // namespace ebook

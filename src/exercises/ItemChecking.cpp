@@ -1,5 +1,8 @@
 #include "exercises/ItemChecking.hpp"
 
+#include <exception>
+
+#include "engine/core/Trace.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "exercises/ExerciseCheckButton.hpp"
@@ -51,18 +54,14 @@ void ItemChecking::checkButtonTapped(CheckableItem& item) {
 }
 
 void ItemChecking::checkAll() {
-  _bulk = true;
   for (CheckableItem* item : _items ? _items() : std::vector<CheckableItem*>{})
     if (item && item->isAnswered() && !item->isChecked()) item->setChecked(true);
-  _bulk = false;
   recount(false);
 }
 
 void ItemChecking::uncheckAll() {
-  _bulk = true;
   for (CheckableItem* item : _items ? _items() : std::vector<CheckableItem*>{})
     if (item && item->isChecked()) item->setChecked(false);
-  _bulk = false;
   recount(false);
 }
 
@@ -87,6 +86,22 @@ const engine::Touch* ItemChecking::endedTouch(const engine::Event& event, const 
   auto* touch = dynamic_cast<const engine::TouchEvent*>(&event);
   if (!touch || !object) return nullptr;
   return touch->getTouch(object, engine::TouchPhase::Ended);
+}
+
+void ItemChecking::onTouchEnded(engine::DisplayObject& object, const std::string& key, std::string who,
+                                std::function<void()> fn) {
+  engine::DisplayObject* raw = &object;
+  object.addEventListener(engine::TouchEvent::TOUCH, key,
+                          [raw, who = std::move(who), fn = std::move(fn)](engine::Event& e) {
+                            if (!endedTouch(e, raw)) return;
+                            try {
+                              fn();
+                            } catch (const std::exception& ex) {
+                              engine::trace(who, " error: ", ex.what());
+                            } catch (...) {
+                              engine::trace(who, " error.");
+                            }
+                          });
 }
 
 }  // namespace ebook

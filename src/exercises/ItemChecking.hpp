@@ -2,6 +2,7 @@
 // The checking rules the checkable exercises share: the recount after every change,
 // the item check button, checkAll and uncheckAll, and the touch rule.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/display/DisplayObject.hpp"
@@ -34,12 +35,12 @@ class ItemChecking {
   // correct or wrong sound plays), a checked one unchecked (no sound), an unanswered one
   // ignored; then the recount with the score box.
   void checkButtonTapped(CheckableItem& item);
-  // Every answered, unchecked item checked, without sounds; then the recount.
+  // Every answered, unchecked item checked, without sounds; then the recount, without
+  // the score box (the navigation bar refreshes it after its checkAll).
   void checkAll();
-  // Every checked item back to unchecked, without sounds; then the recount.
+  // Every checked item back to unchecked, without sounds; then the recount, so that the
+  // page's check button never counts checks that were taken back.
   void uncheckAll();
-  // True while checkAll or uncheckAll runs (items keep quiet then).
-  bool inBulkCheck() const { return _bulk; }
 
   // The item's button follows its answer: "enabled" and listening when answered,
   // "disabled" without its listener when not.
@@ -49,11 +50,14 @@ class ItemChecking {
   static void showCheckState(ExerciseCheckButton& button, bool checked, bool solved);
   // The touch on the object that has just ended, or none: handlers act only then.
   static const engine::Touch* endedTouch(const engine::Event& event, const engine::DisplayObject* object);
+  // Listens (under key) for the touches that end on the object and runs fn then; a
+  // failure inside ends quietly with the trace line `who` + " error: " + the reason.
+  static void onTouchEnded(engine::DisplayObject& object, const std::string& key, std::string who,
+                           std::function<void()> fn);
 
  private:
   ExerciseBase& _exercise;
   std::function<std::vector<CheckableItem*>()> _items;
-  bool _bulk = false;
 };
 
 }  // namespace ebook

@@ -189,7 +189,7 @@ void WriteExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
   if (_backgroundParams)
     demo::declareBackground(out, objectFolder(), _filesPrefix, _backgroundParams->x, _backgroundParams->y,
-                            _backgroundParams->scale, demoContent);
+                            _backgroundParams->scale);
   if (_rubrikParams) demo::declareRubrik(out, objectFolder(), _filesPrefix, _rubrikParams->x);
 }
 

@@ -70,6 +70,14 @@ std::string PageReport::text() const {
   return out;
 }
 
+bool isTableGapTrace(const std::string& line) {
+  for (const char* note : {"Parts Unit No Parameters Error !!!", "Parts Unit Type Parameters Error !!!",
+                           "Video Number error!", "Review Number error!", "ReviewWork Number error!",
+                           "Picture Dictionary Number error!"})
+    if (line == note) return true;
+  return false;
+}
+
 bool isErrorTrace(const std::string& line) {
   std::string l = line;
   std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

@@ -26,5 +26,9 @@ struct PageReport {
 // Whether a trace line reports a failure: a missing or unreadable file, an error, a
 // build or unload failure.
 bool isErrorTrace(const std::string& line);
+// The lines the shell writes for positions its menu tables do not list (the units no
+// menu leads to have no unit row, the top bar knows 10 grammar videos, 5 reviews and 8
+// dictionary topics): notes on the tables, not failures of the page.
+bool isTableGapTrace(const std::string& line);
 
 }  // namespace ebook

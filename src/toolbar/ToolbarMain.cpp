@@ -8,6 +8,7 @@
 #include "toolbar/core/ToolbarAnnotation.hpp"
 #include "toolbar/core/ToolbarArt.hpp"
 #include "toolbar/core/ToolbarConfirmation.hpp"
+#include "toolbar/core/ToolbarPrintDialog.hpp"
 #include "toolbar/core/ToolbarRestore.hpp"
 #include "toolbar/core/ToolbarSaveLoad.hpp"
 #include "toolbar/gadgets/TimerGadget.hpp"
@@ -204,6 +205,28 @@ void ToolbarMain::hideConfirmWindow() {
     window->dispose();
 }
 
+void ToolbarMain::showPrintDialog(std::shared_ptr<engine::PixelData> picture) {
+  auto host = _host.lock();
+  if (!host) return;
+  if (printDialog) hidePrintDialog();
+  if (_blockingLayer) _blockingLayer->setVisible(true);
+  printDialog = std::make_shared<ToolbarPrintDialog>(std::move(picture));
+  host->addChild(printDialog);
+}
+
+void ToolbarMain::hidePrintDialog() {
+  if (!printDialog) return;
+  if (_blockingLayer) _blockingLayer->setVisible(false);
+  auto dialog = printDialog;
+  printDialog.reset();
+  dialog->removeFromParent();
+  // The dialog may be the one whose button is being handled: it goes after this turn.
+  if (auto* rt = engine::Runtime::current())
+    rt->juggler().delayedCall([dialog] { dialog->dispose(); }, 0);
+  else
+    dialog->dispose();
+}
+
 void ToolbarMain::createNewToolbarPage() {
   if (!_pageLayer) return;
   _toolbarPage = ToolbarPage::create(_appWidth, _appHeight, _canvasYOffset, _canvasLength);
@@ -234,6 +257,7 @@ void ToolbarMain::reset() {
   if (_toolbarPage) _toolbarPage->destroy();
   _toolbarPage.reset();
   release(confirmWindow);
+  release(printDialog);
   release(_timer);
   release(_restore);
   release(saveLoadWindow);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Texture.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/display/Quad.hpp"
 #include "toolbar/core/ButtonConfig.hpp"
@@ -22,6 +23,7 @@ class ToolbarPage;
 class ToolbarAnnotation;
 class ToolbarSaveLoad;
 class ToolbarConfirmation;
+class ToolbarPrintDialog;
 class ToolbarRestore;
 class TimerGadget;
 class ToolbarArt;
@@ -47,6 +49,9 @@ class ToolbarMain {
   void hideSaveLoadWindow(bool isSave);
   void showConfirmWindow(bool saveMode, const std::string& fileName, bool isOverwrite);
   void hideConfirmWindow();
+  // The print dialog, over the blocking layer, for the picture of the stage given.
+  void showPrintDialog(std::shared_ptr<engine::PixelData> picture);
+  void hidePrintDialog();
   void createNewToolbarPage();
   void destroyCurrentToolbarPage();
 
@@ -60,6 +65,7 @@ class ToolbarMain {
   const std::shared_ptr<ToolbarAnnotation>& annotationWindow() const { return _annotationWindow; }
   std::shared_ptr<ToolbarSaveLoad> saveLoadWindow;
   std::shared_ptr<ToolbarConfirmation> confirmWindow;
+  std::shared_ptr<ToolbarPrintDialog> printDialog;
   const std::shared_ptr<TimerGadget>& timerGadget() const { return _timer; }
   const std::shared_ptr<ToolbarRestore>& restoreButton() const { return _restore; }
   const std::shared_ptr<engine::Sprite>& blockingLayer() const { return _blockingLayer; }

@@ -1,6 +1,7 @@
 #include "updater/OS.hpp"
 
 #include "engine/host/Host.hpp"
+#include "net/ServerSettings.hpp"
 
 namespace ebook::updater {
 
@@ -24,6 +25,8 @@ std::string OS::codeOf(const std::string& version) {
 
 std::string OS::getOS() {
   if (!overrideCode().empty()) return overrideCode();
+  const std::string platform = net::ServerSettings::platformOverride();
+  if (!platform.empty()) return codeOf(platform);
   return codeOf(engine::Host::instance().runtimeVersion());
 }
 

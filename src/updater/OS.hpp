@@ -1,6 +1,7 @@
 #pragma once
 // The running system's code, read from the first three letters of the runtime's
-// version text. The update check picks the download page and the updater program by it.
+// version text (or of the environment's EBOOK_PLATFORM, to try the check as another
+// system would). The update check picks the download page and the updater program by it.
 #include <string>
 
 namespace ebook::updater {

@@ -13,8 +13,6 @@
 
 namespace ebook::updater {
 
-std::string UpdateChecker::HTTP_TYPE_ACTIVE = UpdateChecker::HTTP_SECURE;
-
 namespace {
 struct RunState {
   std::string applicationDirectory;
@@ -43,19 +41,16 @@ void UpdateChecker::log(const std::string& text, const std::string& ascending) {
   field->setText(field->text() + text + ascending);
 }
 
-bool UpdateChecker::isWebAddress(const std::string& url) {
+bool UpdateChecker::isAllowedAddress(const std::string& url) {
   if (url.size() > 2048) return false;
-  std::string lower = url.substr(0, 8);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  std::size_t hostAt = 0;
-  if (lower.rfind("https://", 0) == 0)
-    hostAt = 8;
-  else if (lower.rfind("http://", 0) == 0)
-    hostAt = 7;
-  else
-    return false;
-  if (hostAt >= url.size() || url[hostAt] == '/' || url[hostAt] == ':') return false;
-  return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; });
+  std::string scheme = url.substr(0, 8);
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (scheme != HTTP_SECURE) return false;
+  if (std::any_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; })) return false;
+  const std::string host = net::ServerSettings::hostOf(url);
+  if (host.empty()) return false;
+  const auto allowed = net::ServerSettings::updateAllowedHosts();
+  return std::find(allowed.begin(), allowed.end(), host) != allowed.end();
 }
 
 UpdateChecker::UpdateChecker(const BookID& bookId, std::function<void()> onComplete)
@@ -85,10 +80,14 @@ void UpdateChecker::trace(const std::string& a, const std::string& b) {
 }
 
 void UpdateChecker::request(const std::string& url) {
-  _requestUrl = HTTP_TYPE_ACTIVE + url;
+  // Over https only, whatever the probe got through with: the list decides what is
+  // downloaded and started.
+  _requestUrl = HTTP_SECURE + url;
   engine::HttpRequest::Options options;
   options.timeoutMs = REQUEST_TIMEOUT_MS;
   options.maxBytes = MAX_LIST_BYTES;
+  options.httpsOnly = true;
+  options.caFile = net::ServerSettings::testCaFile();
   std::weak_ptr<UpdateChecker> weak = weak_from_this();
   _request = engine::HttpRequest::get(
       _requestUrl,
@@ -135,10 +134,10 @@ void UpdateChecker::check(const std::string& body) {
   std::string page;
   if (os == OS::WINDOWS) page = entry->winURL();
   if (os == OS::MACINTOSH) page = entry->macURL();
-  if (!page.empty() && isWebAddress(page))
+  if (!page.empty() && isAllowedAddress(page))
     state.manualURL = page;
   else if (!page.empty())
-    engine::trace("UpdateChecker, the download page is no web address: ", page);
+    engine::trace("UpdateChecker, the download page is not an https address of an allowed host: ", page);
 
   const char* relative = os == OS::MACINTOSH ? UPDATER_URL_MAC : os == OS::WINDOWS ? UPDATER_URL_WIN : nullptr;
   if (relative) {
@@ -146,7 +145,9 @@ void UpdateChecker::check(const std::string& body) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(path, ec)) state.updater = path;
   }
-  const bool automatic = !state.updater.empty() && isWebAddress(entry->autoURL());
+  if (!entry->autoURL().empty() && !isAllowedAddress(entry->autoURL()))
+    engine::trace("UpdateChecker, the automatic address is not an https address of an allowed host: ", entry->autoURL());
+  const bool automatic = !state.updater.empty() && isAllowedAddress(entry->autoURL());
   trace("UpdateChecker, newer version was found. ",
         "manualURL=" + state.manualURL + (state.updater.empty() ? ", Updater=null" : ", Updater=" + state.updater));
 

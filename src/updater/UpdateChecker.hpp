@@ -1,14 +1,16 @@
 #pragma once
-// The update check, once per start on desktop systems: fetches the update list
-// (HTTP_TYPE_ACTIVE followed by the list's address), takes the first entry whose id,
-// UUID and ISBN all equal the running book's, and, when that entry names a newer
-// version, opens the update dialog with what this system can offer: a manual download
-// (the entry's page for Windows or macOS) and an automatic update (the updater program
-// beside the application and the entry's automatic address). In every other case, a
-// list that cannot be fetched or read included, it calls its completion, once.
+// The update check, once per start on desktop systems: fetches the update list over
+// https (whatever scheme the connection probe got through with), takes the first entry
+// whose id, UUID and ISBN all equal the running book's, and, when that entry names a
+// newer version, opens the update dialog with what this system can offer: a manual
+// download (the entry's page for Windows or macOS) and an automatic update (the updater
+// program beside the application and the entry's automatic address). In every other
+// case, a list that cannot be fetched or read included, it calls its completion, once.
 //
-// The list is outside input: its size is capped, its text parsed by the XML helper, and
-// only http and https addresses from it are ever opened or handed to the updater.
+// The list is outside input: it is fetched with certificate and host checks and no
+// redirect away from https, its size is capped, its text parsed by the XML helper, and
+// an address from it counts only when it is https on one of the allowed hosts
+// (ServerSettings); any other counts as absent.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,15 +29,12 @@ class UpdaterGUI;
 class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
  public:
   static constexpr const char* VERSION = "1.1";
-  static constexpr const char* HTTP_NORMAL = "http://";
   static constexpr const char* HTTP_SECURE = "https://";
   static constexpr const char* UPDATER_URL_MAC = "Updater.app/Contents/MacOS/Updater";
   static constexpr const char* UPDATER_URL_WIN = "Updater.app/Contents/Resources/Updater.exe";
   // The list is a few entries; anything larger is not ours.
   static constexpr std::size_t MAX_LIST_BYTES = 64 * 1024;
   static constexpr long REQUEST_TIMEOUT_MS = 10000;
-  // The scheme the list is fetched with; the start-up sequence copies the probe's.
-  static std::string HTTP_TYPE_ACTIVE;
 
   // The update list's address without its scheme (a setting of the server).
   static std::string DEFAULT_URL();
@@ -59,9 +58,9 @@ class UpdateChecker : public std::enable_shared_from_this<UpdateChecker> {
 
   // Appends a line to the overlay log, if there is one.
   static void log(const std::string& text, const std::string& ascending = "\n");
-  // Whether an address from the list may be opened or handed on: http or https, a host,
-  // no blanks or control characters.
-  static bool isWebAddress(const std::string& url);
+  // Whether an address from the list may be opened or handed on: https, a host among
+  // the allowed ones, no user part, no blanks or control characters.
+  static bool isAllowedAddress(const std::string& url);
 
   // Kept for the rest of the run and read by the dialog's actions.
   static const std::string& applicationDirectory();

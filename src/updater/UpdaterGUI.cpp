@@ -1,5 +1,7 @@
 #include "updater/UpdaterGUI.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <exception>
 #include <filesystem>
 
@@ -7,6 +9,7 @@
 #include "engine/host/Host.hpp"
 #include "updater/UpdateChecker.hpp"
 #include "updater/UpdaterGuiAlert.hpp"
+#include "updater/UpdaterGuiButton.hpp"
 
 namespace ebook::updater {
 
@@ -32,6 +35,45 @@ std::string escaped(const std::string& text) {
 std::string labelOr(const std::string& label, const char* fallback) { return label.empty() ? fallback : label; }
 
 std::string quotedBold(const std::string& text) { return "'<b>" + escaped(text) + "</b>'"; }
+
+bool isColour(const std::string& v) {
+  const std::size_t digits = v.size() - (!v.empty() && v[0] == '#' ? 1 : 0);
+  if (digits < 1 || digits > 6) return false;
+  return std::all_of(v.end() - static_cast<std::ptrdiff_t>(digits), v.end(),
+                     [](unsigned char c) { return std::isxdigit(c); });
+}
+
+// The allowed part of a node's content: text escaped, b, i, u, br and p kept, font with
+// its colour only; any other element gives its content alone.
+void allowed(const pugi::xml_node& node, std::string& out) {
+  for (const pugi::xml_node& child : node.children()) {
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+      out += escaped(child.value());
+      continue;
+    }
+    if (child.type() != pugi::node_element) continue;
+    std::string name = child.name();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (name == "br") {
+      out += "<br/>";
+    } else if (name == "b" || name == "i" || name == "u" || name == "p") {
+      out += "<" + name + ">";
+      allowed(child, out);
+      out += "</" + name + ">";
+    } else if (name == "font") {
+      const std::string colour = child.attribute("color").value();
+      if (isColour(colour)) {
+        out += "<font color=\"" + colour + "\">";
+        allowed(child, out);
+        out += "</font>";
+      } else {
+        allowed(child, out);
+      }
+    } else {
+      allowed(child, out);
+    }
+  }
+}
 
 }  // namespace
 
@@ -61,9 +103,17 @@ std::string UpdaterGUI::composeMessage(const BookID& current, const BookID& upda
          "seconds).\n";
   if (addAutoButton) m += quotedBold(labelOr(updated.autoLabel(), LABEL_AUTO)) + " tries to self-update.\n";
   m += quotedBold(labelOr(updated.skipLabel(), LABEL_SKIP)) + " continues with the current version.";
-  // The change text is simple HTML of the update list's own.
-  if (!updated.changes().empty()) m += "\n\n<b>Changes:</b>\n" + updated.changes();
+  if (!updated.changes().empty()) m += "\n\n<b>Changes:</b>\n" + safeChangeText(updated.changes());
   return m;
+}
+
+std::string UpdaterGUI::safeChangeText(const std::string& changes) {
+  pugi::xml_document doc;
+  const std::string wrapped = "<changes>" + changes + "</changes>";
+  if (!doc.load_buffer(wrapped.data(), wrapped.size(), pugi::parse_default | pugi::parse_ws_pcdata)) return escaped(changes);
+  std::string out;
+  allowed(doc.document_element(), out);
+  return out;
 }
 
 std::vector<std::string> UpdaterGUI::updaterArguments(const std::string& autoURL, const std::string& executableName) {
@@ -125,14 +175,28 @@ void UpdaterGUI::automaticUpdate() {
   engine::trace("executableExists : ", exeExists ? "true" : "false");
 
   const std::string& address = _updated->autoURL();
-  if (updaterExists && UpdateChecker::isWebAddress(address))
-    host.startProgram(updater, updaterArguments(address, exeExists ? exeName : ""));
+  bool started = false;
+  if (updaterExists && UpdateChecker::isAllowedAddress(address))
+    started = host.startProgram(updater, updaterArguments(address, exeExists ? exeName : ""));
   else if (updaterExists)
     engine::trace("UpdaterGUI, no automatic-update address to hand to the updater");
-  host.exit(0);
+  if (started) {
+    host.exit(0);
+    return;
+  }
+  // Nothing took over the update: the book goes on with the version it has.
+  engine::trace("UpdaterGUI, the updater did not start; the book starts with the current version");
+  unload();
+  if (auto done = _onComplete) done();
 }
 
 void UpdaterGUI::manualUpdate() {
+  // One way out: the buttons stop answering, so that nothing can follow the quit that
+  // is announced.
+  if (_panel)
+    for (const auto& button : {_panel->manualButton(), _panel->autoButton(), _panel->skipButton()})
+      if (button) button->enable(false);
+  if (!_quitTimers.empty()) return;
   const std::string& page = UpdateChecker::manualURL();
   if (!page.empty()) engine::Host::instance().openUrl(page);
   auto timer = engine::Timer::create(MANUAL_QUIT_MS, 1);

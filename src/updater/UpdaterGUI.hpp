@@ -1,10 +1,11 @@
 #pragma once
 // The update dialog: composes the message from the running book's record and the update
 // list's entry, opens the update panel on top of the dialog settings' container (no
-// backdrop), and runs the button pressed: "auto" starts the updater program and quits,
-// "manual" opens the download page in the browser and quits 5 seconds later, "skip"
-// closes the panel and calls the completion. With neither update kind to offer it shows
-// nothing and calls the completion at once.
+// backdrop), and runs the button pressed: "auto" starts the updater program and quits
+// (when the updater does not start, the panel closes and the completion is called),
+// "manual" opens the download page in the browser, turns every button off and quits
+// once, 5 seconds later; "skip" closes the panel and calls the completion. With neither
+// update kind to offer it shows nothing and calls the completion at once.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,6 +45,10 @@ class UpdaterGUI : public std::enable_shared_from_this<UpdaterGUI> {
 
   // The message of the panel (HTML; "\n" breaks the line).
   static std::string composeMessage(const BookID& current, const BookID& updated, bool addManualButton, bool addAutoButton);
+  // The update list's change text as the panel shows it: only b, i, u, br, p and font
+  // with a colour are kept (other elements give their text alone, no face or size);
+  // a text that is no markup shows as it stands.
+  static std::string safeChangeText(const std::string& changes);
   // The arguments the updater program gets: the automatic-update address and, when
   // given, the bare file name of the running program.
   static std::vector<std::string> updaterArguments(const std::string& autoURL, const std::string& executableName);

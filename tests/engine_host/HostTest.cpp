@@ -13,6 +13,7 @@
 
 #include "engine/backend/WindowBackend.hpp"
 #include "engine/display/Quad.hpp"
+#include "engine/display/RenderTexture.hpp"
 #include "engine/host/Host.hpp"
 #include "support/HeadlessApp.hpp"
 
@@ -375,6 +376,28 @@ TEST(HostWindow, WindowBackendAttachesItsWindow) {
   }
   EXPECT_TRUE(host.isHeadless());
   EXPECT_FALSE(static_cast<bool>(host.fullScreenHandler));
+}
+
+// The window backend hands SDL's render resets on: every live render texture is
+// restored (here: its owner hears of it) in the frame that sees the event.
+TEST(HostWindow, RenderResetsReachTheRenderTextures) {
+  engine::WindowOptions o;
+  o.fullscreen = false;
+  engine::WindowBackend backend(o);
+  if (!backend.ok()) GTEST_SKIP() << "no window on this video driver";
+  auto texture = engine::RenderTexture::create(64, 64);
+  int restored = 0;
+  texture->onRestore([&restored] { ++restored; });
+  for (std::uint32_t type : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+    SDL_Event reset{};
+    reset.type = type;
+    SDL_PushEvent(&reset);
+  }
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  backend.run();
+  EXPECT_EQ(restored, 2);
 }
 
 }  // namespace

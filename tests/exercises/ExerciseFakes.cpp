@@ -55,11 +55,11 @@ void FakeShell::addGrammarRefToPage(const engine::DisplayObjectPtr& panel) {
   pageOverlay->addChild(panel);
 }
 
-FakeServices::FakeServices() : _previousAppDir(ebook::Application::applicationDirectory) {}
-FakeServices::~FakeServices() { ebook::Application::applicationDirectory = _previousAppDir; }
+AppFolderScope::AppFolderScope() : _previous(ebook::Application::applicationDirectory) {}
+AppFolderScope::~AppFolderScope() { ebook::Application::applicationDirectory = _previous; }
 
-void FakeServices::useFolder(const FixtureFolder& folder) {
-  shell.appDir = folder.appDir();
+void AppFolderScope::use(const FixtureFolder& folder, std::string& shellAppDir) {
+  shellAppDir = folder.appDir();
   ebook::Application::applicationDirectory = folder.appDir();
 }
 
@@ -91,7 +91,7 @@ void FixtureFolder::sound(const std::string& folder, const std::string& name, do
   fs::path dir = fs::path(_appDir) / folder;
   fs::create_directories(dir);
   const int rate = 22050;
-  const std::uint32_t samples = static_cast<std::uint32_t>(rate * ms / 1000);
+  const auto samples = static_cast<std::uint32_t>(std::lround(rate * ms / 1000));
   std::ofstream f(dir / (name + ".wav"), std::ios::binary);
   auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };

@@ -114,22 +114,33 @@ class FakeSounds : public ebook::ExerciseSounds {
 
 class FixtureFolder;
 
-// All four installed for the test's length.
-struct FakeServices {
-  FakeShell shell;
+// The application folder of a fixture, for the exercises and for the program's own
+// carried files; what it was before comes back at the end.
+class AppFolderScope {
+ public:
+  AppFolderScope();
+  ~AppFolderScope();
+  void use(const FixtureFolder& folder, std::string& shellAppDir);
+
+ private:
+  std::string _previous;
+};
+
+// All four installed for the test's length (a shell of the test's own kind when asked).
+template <class Shell = FakeShell>
+struct ServicesWith {
+  Shell shell;
   FakeNaviBar bar;
   FakeAudioPlayer audio;
   FakeSounds sounds;
   ebook::ExerciseBaseServices::Scoped installed{&shell, &bar, &audio, &sounds};
-  FakeServices();
-  ~FakeServices();
-  // The fixture is the application folder (for the exercises and for the program's own
-  // carried files).
-  void useFolder(const FixtureFolder& folder);
+  // The fixture is the application folder.
+  void useFolder(const FixtureFolder& folder) { _folder.use(folder, shell.appDir); }
 
  private:
-  std::string _previousAppDir;
+  AppFolderScope _folder;
 };
+using FakeServices = ServicesWith<>;
 
 // A page that registers the exercises added to it, in order.
 class TestPage : public engine::Sprite {

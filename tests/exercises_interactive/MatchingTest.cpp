@@ -19,7 +19,9 @@ struct MatchScene : Scene {
   std::shared_ptr<ClickBG> catcher = ClickBG::create();
   std::shared_ptr<ScoreBox> box;
 
-  explicit MatchScene(const std::string& screen = "0|1|1|unit|4|2|3", bool colourCall = false) : Scene("matching") {
+  explicit MatchScene(const std::string& screen = "0|1|1|unit|4|2|3", bool colourCall = false,
+                      const std::vector<std::vector<int>>& answers = {{1}, {2}, {1, 3}, {2}, {1}})
+      : Scene("matching") {
     services.shell.screenID = screen;
     folder.scoreBoxArt();
     using M = MatchingExercise;
@@ -53,7 +55,7 @@ struct MatchScene : Scene {
     ex->setEndsScale({1, 1, 1, 1, 1});
     ex->setEndsCheckButtonsXY(buttons);
     ex->setEndsCheckButtonsScale({1, 1, 1, 1, 1});
-    ex->setAnswers({{1}, {2}, {1, 3}, {2}, {1}});
+    ex->setAnswers(answers);
     ex->addClickBG(catcher);
     if (colourCall) ex->setColorLines();
     page->add(ex);
@@ -166,13 +168,15 @@ TEST(Matching, LinesAreDrawnAndRemovedByTouches) {
   s.join(0, 4);
   EXPECT_EQ(s.ex->lines().size(), 5u);
   s.tapCentre(s.end(4));
+  const int activeBefore = s.ex->activeNum();
   s.tapCentre(s.start(0));
   EXPECT_FALSE(s.end(4).matched);
   EXPECT_EQ(s.button(4).state(), "disabled");
   EXPECT_FALSE(s.button(4).isListening());
+  EXPECT_EQ(s.ex->activeNum(), activeBefore - 1) << "a line removed by a start recounts";
 
-  // The background takes every line of the selected end; the counters wait for the
-  // next touch on an end or a check.
+  // The background takes every line of the selected end, and the counters and the
+  // page's check button follow at once.
   int evaluations = s.services.bar.checkButtonEvaluations;
   s.tapCentre(s.end(2));
   int afterSelect = s.services.bar.checkButtonEvaluations;
@@ -180,9 +184,7 @@ TEST(Matching, LinesAreDrawnAndRemovedByTouches) {
   s.tapBackground();
   EXPECT_TRUE(s.end(2).matchedTo.empty());
   EXPECT_EQ(s.ex->currEnd(), nullptr);
-  EXPECT_EQ(s.services.bar.checkButtonEvaluations, afterSelect);
-  EXPECT_EQ(s.ex->activeNum(), 3);
-  s.tapCentre(s.end(3));
+  EXPECT_EQ(s.services.bar.checkButtonEvaluations, afterSelect + 1);
   EXPECT_EQ(s.ex->activeNum(), 2);
 }
 
@@ -215,6 +217,8 @@ TEST(Matching, ChecksShowAllAndCompletion) {
   EXPECT_EQ(s.button(1).state(), "wrong");
   EXPECT_EQ(s.button(2).state(), "disabled");
   EXPECT_EQ(s.counters(), (Counts{2, 2, 1, 1}));
+  EXPECT_EQ(s.box->text(), "0 / 5") << "the bar refreshes the box after its checkAll, not the exercise";
+  s.box->updateScore();
   EXPECT_EQ(s.box->text(), "1 / 5");
   EXPECT_EQ(s.services.sounds.correct + s.services.sounds.wrong, 1);
   s.join(2, 2);  // an end without lines still takes one
@@ -222,8 +226,9 @@ TEST(Matching, ChecksShowAllAndCompletion) {
 
   s.ex->uncheckAll();
   EXPECT_EQ(s.button(1).state(), "enabled");
-  EXPECT_EQ(s.ex->checkedNum(), 2) << "uncheckAll recounts nothing";
-  EXPECT_EQ(s.box->text(), "1 / 5");
+  EXPECT_EQ(s.counters(), (Counts{3, 0, 1, 0})) << "uncheckAll recounts";
+  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "enabled");
+  EXPECT_EQ(s.box->text(), "1 / 5") << "the score box keeps the check's score";
 
   s.tapCentre(s.button(1));  // checked wrong again
   s.ex->showAll();
@@ -254,6 +259,27 @@ TEST(Matching, ChecksShowAllAndCompletion) {
   EXPECT_EQ(s.services.shell.bravos, 1);
   EXPECT_EQ(s.box->text(), "5 / 5");
   s.app.screenshot("matching-solved.png");
+}
+
+// A start named more than once for an end counts once: such an end is solved by its
+// one line, and shows one answer line.
+TEST(Matching, RepeatedAnswerNumbersStillLetTheEndBeSolved) {
+  MatchScene s("0|1|1|unit|4|2|3", false, {{1, 1}, {2, 2, 2}, {1, 3, 1}, {2}, {1}});
+  EXPECT_EQ(s.end(0).answers, (std::vector<int>{1}));
+  EXPECT_EQ(s.end(2).answers, (std::vector<int>{1, 3}));
+  EXPECT_EQ(s.ex->linesSolution().size(), 6u);
+  s.join(0, 0);
+  s.join(1, 1);
+  s.join(0, 2);
+  s.join(2, 2);
+  s.join(1, 3);
+  s.join(0, 4);
+  EXPECT_EQ(s.counters(), (std::array<int, 4>{5, 0, 5, 0}));
+  for (int e = 0; e < 5; ++e) s.tapCentre(s.button(e));
+  EXPECT_EQ(s.button(0).state(), "correct");
+  EXPECT_EQ(s.button(1).state(), "correct");
+  EXPECT_EQ(s.services.sounds.wrong, 0);
+  EXPECT_EQ(s.services.shell.bravos, 1);
 }
 
 TEST(Matching, UnloadWithSelectionsPendingReleasesEverything) {

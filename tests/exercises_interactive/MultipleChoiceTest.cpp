@@ -153,8 +153,9 @@ TEST(MultipleChoice, ChoosingAndCheckingSentences) {
   EXPECT_EQ(s.services.sounds.correct + s.services.sounds.wrong, 3);
 }
 
-// checkAll recounts only the score; uncheckAll recounts nothing; show-all shows the right
-// marks and takes every touch away until hide-all.
+// checkAll and uncheckAll recount every counter (without the score box, which the bar
+// refreshes after its checkAll); show-all shows the right marks and takes every touch
+// away until hide-all.
 TEST(MultipleChoice, CheckAllUncheckAllShowAllHideAll) {
   ChoiceScene s;
   s.tapCentre(*s.choice(0, 1).mark());  // right
@@ -165,15 +166,16 @@ TEST(MultipleChoice, CheckAllUncheckAllShowAllHideAll) {
   EXPECT_EQ(s.button(1).currentFrame(), 3);
   EXPECT_EQ(s.button(3).currentFrame(), 0);
   EXPECT_FALSE(s.button(3).touchable());
-  EXPECT_EQ(s.ex->score(), 2);
-  EXPECT_EQ(s.ex->checkedNum(), 0) << "the checked count catches up at the next refresh";
+  EXPECT_EQ(s.counters(), (Counts{3, 3, 2, 2}));
   EXPECT_EQ(s.services.sounds.correct + s.services.sounds.wrong, 0);
+  EXPECT_EQ(s.box->text(), "0 / 5") << "the bar refreshes the box, not the exercise";
   s.box->updateScore();
   EXPECT_EQ(s.box->text(), "2 / 5");
 
   s.ex->uncheckAll();
   EXPECT_EQ(s.button(0).currentFrame(), 1);
-  EXPECT_EQ(s.ex->score(), 2);
+  EXPECT_EQ(s.counters(), (Counts{3, 0, 2, 0}));
+  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "enabled");
   EXPECT_EQ(s.box->text(), "2 / 5") << "the score box keeps the check's score";
   s.tapCentre(*s.choice(3, 2).mark());  // an unanswered sentence still takes a choice
   EXPECT_EQ(s.counters(), (Counts{4, 0, 3, 0}));

@@ -195,11 +195,15 @@ TEST(PictureDragAndDrop, ChecksShowAllAndCompletion) {
   s.put(1, 1);  // an empty target still takes a copy
   EXPECT_TRUE(s.target(1).occupied);
 
-  // uncheckAll recounts nothing; the next change does.
+  // uncheckAll recounts at once, so the page's check button never counts checks that
+  // were taken back; the score box keeps the check's score until the next refresh.
   if (auto b = s.ex->scoreBox()) b->updateScore();
+  int evaluations = s.services.bar.checkButtonEvaluations;
   s.ex->uncheckAll();
   EXPECT_EQ(s.button(0).state(), "enabled");
-  EXPECT_EQ(s.ex->checkedNum(), 2);
+  EXPECT_EQ(s.counters(), (Counts{3, 0, 2, 0}));
+  EXPECT_EQ(s.services.bar.checkButtonEvaluations, evaluations + 1);
+  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "enabled");
   EXPECT_EQ(s.box->text(), "1 / 5");
   s.tapCentre(s.target(2));
   s.tapBackground();  // the star goes home: recount

@@ -34,8 +34,9 @@ struct RaceScene {
   GameFixture fixture{"race"};
   std::shared_ptr<TestPage> page;
   std::shared_ptr<SnakesAndLadders> game;
+  std::vector<std::string> words;
 
-  RaceScene() {
+  explicit RaceScene(const std::vector<std::string>& words = kWords) : words(words) {
     std::vector<Region> regions{{"spinBG", 130, 130, 0xBDC3C7FF}, {"button", 300, 160, 0xFFFFFFFF},
                                 {"ab_button_0", 70, 70, 0x9B59B6FF}, {"ab_button_1", 70, 70, 0x8E44ADFF},
                                 {"pawn_red", 36, 48, 0xE74C3CFF},  {"pawn_blue", 36, 48, 0x3498DBFF},
@@ -60,7 +61,7 @@ struct RaceScene {
     page = openPage(app);
   }
   void open(int players = 2) {
-    game = SnakesAndLadders::create(kWords);
+    game = SnakesAndLadders::create(words);
     page->add(game);
     app.advance(400);  // loaded, the player panel in place
     if (players) {
@@ -279,6 +280,38 @@ TEST(BoardRace, EightQuestionsAskEightDifferentWords) {
   std::vector<std::string> expected(g.images().rbegin(), g.images().rend());
   EXPECT_EQ(std::vector<std::string>(asked.begin(), asked.begin() + 8), expected);
   g.unload();
+}
+
+// A list without a second word has no decoy: the question offers the right picture
+// alone and says so in the trace, rather than the same picture twice; the decoy comes
+// back with a list that has one.
+TEST(BoardRace, AListWithoutASecondWordOffersNoDecoy) {
+  for (const auto& list : {std::vector<std::string>{"mother"}, std::vector<std::string>{"mother", "mother"}}) {
+    SCOPED_TRACE(list.size());
+    RaceScene s(list);
+    s.open();
+    auto& g = *s.game;
+    s.spin(0);
+    EXPECT_EQ(g.correctWord(), "mother");
+    EXPECT_EQ(g.decoyWord(), "");
+    EXPECT_TRUE(s.app.traces().contains("SnakesAndLadders, no decoy: the word list holds no word but mother"));
+    auto& decoy = g.correctButton() == g.cmdAnswer1() ? *g.cmdAnswer2() : *g.cmdAnswer1();
+    EXPECT_TRUE(g.correctButton()->visible());
+    EXPECT_FALSE(decoy.visible());
+    s.answer(true);
+    EXPECT_EQ(s.fakes.sounds.correct, 1);
+    g.unload();
+  }
+  RaceScene s({"mother", "mother", "father"});
+  s.open();
+  for (int i = 0; i < 3; ++i) {
+    s.spin(0);
+    EXPECT_NE(s.game->decoyWord(), s.game->correctWord()) << i;
+    EXPECT_FALSE(s.game->decoyWord().empty()) << i;
+    EXPECT_TRUE(s.game->cmdAnswer1()->visible() && s.game->cmdAnswer2()->visible()) << i;
+    s.answer(false);
+  }
+  s.game->unload();
 }
 
 TEST(BoardRace, LeavingMidSpinStopsEverything) {

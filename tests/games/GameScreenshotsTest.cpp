@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "GameTestSupport.hpp"
 #include "demo/GameAssets.hpp"
 #include "engine/display/Stage.hpp"
@@ -24,6 +26,33 @@ std::string gameFolder(int objNo) {
   p.objNo = objNo;
   return ExerciseBase::objectFolder(p);
 }
+
+// A game configured by `configure` at a page position, on a demo folder of what that
+// configuration declares, loaded on a white page.
+template <class Game>
+struct ConfiguredGame {
+  HeadlessApp app;
+  GameServices fakes;
+  std::shared_ptr<TestPage> page;
+  std::shared_ptr<Game> game;
+  ConfiguredGame(const std::string& name, const ExercisePosition& where, const std::function<void(Game&)>& configure) {
+    fakes.shell.pos = where;
+    AssetDeclarations d;
+    {
+      auto probe = Game::create();
+      configure(*probe);
+      probe->declareAssets(d);
+      probe->unload();
+    }
+    fakes.shell.appDir = demoFolder(name, d);
+    app.traces().clear();
+    page = openPage(app);
+    game = Game::create();
+    configure(*game);
+    page->add(game);
+    app.advance(200);
+  }
+};
 }  // namespace
 
 TEST(GameScreenshots, Puzzle) {
@@ -74,23 +103,10 @@ TEST(GameScreenshots, PicturePlacing) {
                            true);
     }
   };
-  HeadlessApp app;
-  GameServices fakes;
-  fakes.shell.pos = where;
-  AssetDeclarations d;
-  {
-    auto probe = Click2ClickPictureGame::create();
-    configure(*probe);
-    probe->declareAssets(d);
-    probe->unload();
-  }
-  fakes.shell.appDir = demoFolder("c2cp", d);
-  app.traces().clear();
-  auto page = openPage(app);
-  auto game = Click2ClickPictureGame::create();
-  configure(*game);
-  page->add(game);
-  app.advance(200);
+  ConfiguredGame<Click2ClickPictureGame> scene("c2cp", where, configure);
+  auto& app = scene.app;
+  auto& fakes = scene.fakes;
+  auto& game = scene.game;
   ASSERT_EQ(game->startObj().size(), 5u);
   for (int id : {2, 4}) {
     tapObject(app, *game->startObj()[static_cast<std::size_t>(id - 1)]);
@@ -124,23 +140,9 @@ TEST(GameScreenshots, WordGrid) {
     Tools::addCustomText(g, "apple", 690, 155, 160, 32, "Arial", 24, 0x1F3A93);
     Tools::addCustomText(g, "house", 690, 245, 160, 32, "Arial", 24, 0x1F3A93);
   };
-  HeadlessApp app;
-  GameServices fakes;
-  fakes.shell.pos = where;
-  AssetDeclarations d;
-  {
-    auto probe = CryptexGame::create();
-    configure(*probe);
-    probe->declareAssets(d);
-    probe->unload();
-  }
-  fakes.shell.appDir = demoFolder("cryptex", d);
-  app.traces().clear();
-  auto page = openPage(app);
-  auto game = CryptexGame::create();
-  configure(*game);
-  page->add(game);
-  app.advance(200);
+  ConfiguredGame<CryptexGame> scene("cryptex", where, configure);
+  auto& app = scene.app;
+  auto& game = scene.game;
   ASSERT_EQ(game->letterObj().size(), 20u);
   tapObject(app, *game->letterObj()[10]);
   tapObject(app, *game->letterObj()[14]);

@@ -19,14 +19,6 @@ namespace fs = std::filesystem;
 
 namespace game_testing {
 
-GameServices::GameServices() : _previousAppDir(ebook::Application::applicationDirectory) {}
-GameServices::~GameServices() { ebook::Application::applicationDirectory = _previousAppDir; }
-
-void GameServices::useFolder(const GameFixture& folder) {
-  shell.appDir = folder.appDir();
-  ebook::Application::applicationDirectory = folder.appDir();
-}
-
 std::shared_ptr<TestPage> openPage(testing_support::HeadlessApp& app) {
   auto page = std::make_shared<TestPage>();
   page->setY(70);
@@ -34,16 +26,6 @@ std::shared_ptr<TestPage> openPage(testing_support::HeadlessApp& app) {
   app.stage().setColor(0x404040);
   app.stage().addChild(page);
   return page;
-}
-
-GameFixture::GameFixture(const std::string& name) {
-  std::string test;
-  if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
-    test = std::string(info->test_suite_name()) + "." + info->name();
-  fs::path dir = fs::path(testing_support::HeadlessApp::outputDir()) / "fixtures" / test / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  _appDir = dir.string();
 }
 
 namespace {
@@ -63,7 +45,7 @@ void paint(SDL_Surface* s, int x, int y, const Region& r) {
 }  // namespace
 
 void GameFixture::picture(const std::string& folder, const Region& region) {
-  fs::path dir = fs::path(_appDir) / folder;
+  fs::path dir = fs::path(appDir()) / folder;
   fs::create_directories(dir);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, region.width, region.height, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
@@ -73,7 +55,7 @@ void GameFixture::picture(const std::string& folder, const Region& region) {
 }
 
 void GameFixture::atlas(const std::string& folder, const std::string& atlas, const std::vector<Region>& regions) {
-  fs::path dir = fs::path(_appDir) / folder;
+  fs::path dir = fs::path(appDir()) / folder;
   fs::create_directories(dir);
   // Shelves of at most 1024 pixels, 2 pixels apart.
   int x = 0, y = 0, shelf = 0, width = 0;
@@ -106,39 +88,9 @@ void GameFixture::atlas(const std::string& folder, const std::string& atlas, con
   std::ofstream(dir / (atlas + ".xml")) << xml;
 }
 
-void GameFixture::sound(const std::string& folder, const std::string& name, double ms) {
-  fs::path dir = fs::path(_appDir) / folder;
-  fs::create_directories(dir);
-  const int rate = 22050;
-  const auto samples = static_cast<std::uint32_t>(std::lround(rate * ms / 1000));
-  std::ofstream f(dir / (name + ".wav"), std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-  f.write("RIFF", 4);
-  u32(36 + samples * 2);
-  f.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  f.write("data", 4);
-  u32(samples * 2);
-  for (std::uint32_t i = 0; i < samples; ++i)
-    u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(2000 * std::sin(i * 2 * 3.14159265 * 440 / rate))));
-}
-
-void GameFixture::text(const std::string& folder, const std::string& fileName, const std::string& contents) {
-  fs::path dir = fs::path(_appDir) / folder;
-  fs::create_directories(dir);
-  std::ofstream(dir / fileName) << contents;
-}
-
 void GameFixture::remove(const std::string& folder, const std::string& fileName) {
   std::error_code ec;
-  fs::remove(fs::path(_appDir) / folder / fileName, ec);
+  fs::remove(fs::path(appDir()) / folder / fileName, ec);
 }
 
 std::string demoFolder(const std::string& name, const ebook::AssetDeclarations& declarations) {

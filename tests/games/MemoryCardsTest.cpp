@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "GameTestSupport.hpp"
 #include "engine/audio/Sound.hpp"
@@ -97,6 +98,31 @@ TEST(MemoryCards, SixWordsLieInThreeRowsOfFour) {
   EXPECT_EQ(sorted, expected);
   EXPECT_FALSE(ExerciseCapabilities::showAll(&g));
   g.unload();
+}
+
+// Word counts that do not fill whole rows: every card gets a place of its own, and the
+// rows reported are the rows the cards lie in.
+TEST(MemoryCards, CardsThatDoNotFillWholeRowsGoIntoAFurtherRowThatIsReported) {
+  struct Case {
+    int words, rows, columns;
+  };
+  const std::vector<std::string> all{"apple", "ant", "arm", "bag", "ball", "bed", "cat", "cup", "dog"};
+  for (const Case& c : {Case{5, 4, 3}, Case{7, 4, 4}, Case{9, 5, 4}, Case{6, 3, 4}}) {
+    SCOPED_TRACE(c.words);
+    const std::vector<std::string> words(all.begin(), all.begin() + c.words);
+    MemoryScene s(words);
+    s.open(words);
+    auto& g = *s.game;
+    EXPECT_EQ(g.columns(), c.columns);
+    EXPECT_EQ(g.rows(), c.rows);
+    std::set<std::pair<double, double>> places;
+    for (const auto& card : g.cards()) {
+      places.insert({card->x(), card->y()});
+      EXPECT_LE(card->y(), 15 + (100 + 10) * (g.rows() - 1)) << "within the reported rows";
+    }
+    EXPECT_EQ(places.size(), g.cards().size()) << "no two cards on one place";
+    g.unload();
+  }
 }
 
 TEST(MemoryCards, LoadsOnlyOnceOnTheStage) {

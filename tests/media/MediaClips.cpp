@@ -60,11 +60,6 @@ const std::string& mediaFolder() {
   return dir;
 }
 
-const std::string& demoBook() {
-  static const std::string dir = writeFolder("media-book", ebook::collectDemoDeclarations());
-  return dir;
-}
-
 int frameShown(const engine::Texture& texture) {
   auto px = texture.root()->readPixels();
   if (!px || px->width == 0) return -1;

@@ -16,8 +16,6 @@ std::string frameCountingClip(const std::string& name, double seconds = 2, int w
 // An application folder with what the media components ask for (the demo book's media
 // declarations), written once for all test programs (under a lock).
 const std::string& mediaFolder();
-// The whole demo book, written once.
-const std::string& demoBook();
 
 // The frame number a picture of such a clip shows (its red level over 10, rounded).
 int frameShown(const engine::Texture& texture);

@@ -20,7 +20,7 @@
 #include "screens/PartContainer.hpp"
 #include "screens/SectionContainer.hpp"
 #include "screens/UnitContainer.hpp"
-#include "support/BookApp.hpp"
+#include "support/BookWalk.hpp"
 #include "toolbar/ToolbarMain.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
 #include "utilities/Tools.hpp"
@@ -30,56 +30,8 @@ using namespace ebook;
 namespace {
 
 // The demo book, walked by touches like a user does.
-struct Book {
-  testing_support::BookApp app;
-  explicit Book(int w = 1024, int h = 768) : app(media_tests::demoBook(), {"offline"}, w, h) {}
-  HomeContainer& home() { return *Main::homeContainer; }
-  NaviBar& bar() { return *home().naviBar; }
-  UnitTypeBase* page() {
-    auto* b = home().bookContainer.get();
-    auto* s = b ? b->sectionContainer.get() : nullptr;
-    auto* u = s ? s->unitContainer.get() : nullptr;
-    auto* p = u ? u->partContainer.get() : nullptr;
-    return p ? p->exerciseContainer.get() : nullptr;
-  }
-  bool waitFor(const std::function<bool()>& condition, double limitMs = 10000) {
-    for (double t = 0; t <= limitMs; t += 20) {
-      if (condition()) return true;
-      app.headless().frame(20);
-    }
-    return condition();
-  }
-  void tapObject(const engine::DisplayObject& o) {
-    auto b = o.getBounds(nullptr);
-    app.headless().tap(b.x + b.width / 2, b.y + b.height / 2);
-  }
-  bool tapNamed(const std::string& name) {
-    auto* o = testing_support::findByName(&app.headless().stage(), name);
-    if (!o) return false;
-    tapObject(*o);
-    return true;
-  }
-  void tapBar(const std::string& field) { tapObject(*bar().button(field)->button); }
-  bool bookMenu() {
-    return waitFor([&] { return Main::homeContainer && home().bookContainer && home().bookContainer->isActive(); }, 20000);
-  }
-  // Unit 1, part 1, the given object, loaded with its folder.
-  bool openObject(int obj) {
-    if (!bookMenu() || !tapNamed("book_section_2")) return false;
-    if (!waitFor([&] {
-          auto* s = home().bookContainer->sectionContainer.get();
-          return s && s->unitContainer && s->unitContainer->isActive();
-        }))
-      return false;
-    if (!tapNamed("parts_part_1")) return false;
-    if (!waitFor([&] {
-          auto* u = home().bookContainer->sectionContainer->unitContainer.get();
-          return u->partContainer && u->partContainer->sequenceEnded();
-        }))
-      return false;
-    if (!tapNamed("part_obj_" + std::to_string(obj))) return false;
-    return waitFor([&] { return page() && home().state == Constants::OBJECT && bar().audioPlayer->visible(); });
-  }
+struct Book : testing_support::BookWalk {
+  using BookWalk::BookWalk;
   MyVideoPlayer* player() {
     auto layer = MyVideoPlayer::nativeLayer();
     return layer->numChildren() ? dynamic_cast<MyVideoPlayer*>(layer->getChildAt(-1).get()) : nullptr;

@@ -14,13 +14,17 @@ TEST(Panels, PlacePicturesByTheirSize) {
     bool grammar;
     engine::Rect shown;  // in the pane's content
   };
+  // Both panels show a picture within the pane's view, 990 points wide beside the
+  // scroll bar: a wider one is scaled down to it, so nothing is cut off.
+  const double view = 990;
   const Case cases[] = {
-      {1200, 900, false, {0, 0, 1024, 768}},   // wider: 1024 wide, taller than the pane: at the top
-      {1200, 900, true, {0, 0, 1000, 750}},    // the grammar panel: 1000 wide
-      {800, 400, false, {100, 85, 800, 400}},  // fits: centred both ways
-      {800, 400, true, {100, 85, 800, 400}},
-      {1000, 570, false, {0, 0, 1000, 570}},   // exactly the pane's size: unscaled
-      {1001, 300, true, {0, (570 - 300 * 1000.0 / 1001) / 2, 1000, 300 * 1000.0 / 1001}},
+      {1200, 900, false, {0, 0, view, 900 * view / 1200}},  // wider, then taller than the pane: at the top
+      {1200, 900, true, {0, 0, view, 900 * view / 1200}},
+      {800, 400, false, {95, 85, 800, 400}},  // fits: centred both ways in the view
+      {800, 400, true, {95, 85, 800, 400}},
+      {990, 570, false, {0, 0, 990, 570}},  // exactly the view's width: unscaled
+      {1000, 570, false, {0, (570 - 570 * 0.99) / 2, view, 570 * 0.99}},  // the pane's width is wider than the view
+      {1001, 300, true, {0, (570 - 300 * view / 1001) / 2, view, 300 * view / 1001}},
   };
   for (const auto& c : cases) {
     auto texture = engine::Texture::fromColor(c.w, c.h, 0xFF3366AA);
@@ -52,7 +56,7 @@ TEST(Panels, ATallPictureScrollsAndUnloadReleasesEverything) {
   auto panel = std::make_shared<ShowText>(engine::Texture::fromColor(1200, 900, 0xFF3366AA));
   app.stage().addChild(panel);
   app.frame();
-  EXPECT_DOUBLE_EQ(panel->scrollPane()->maxVerticalScrollPosition(), 768 - 570);
+  EXPECT_DOUBLE_EQ(panel->scrollPane()->maxVerticalScrollPosition(), 900 * 990.0 / 1200 - 570);
   app.press(500, 400);
   for (int y = 380; y >= 200; y -= 30) app.move(500, y);
   app.release(500, 200);

@@ -222,6 +222,40 @@ TEST(MyVideoPlayer, CaptionsShowAtTheirTimesWhilePlayingAndHideWhenStopped) {
   player->unload(true);
 }
 
+// A drag along the seek bar moves the handle and the position with every move, but the
+// file is sought a few times a second only; the picture then is the one due where the
+// drag ended.
+TEST(MyVideoPlayer, ADragOnTheSeekBarIsCoalesced) {
+  HeadlessApp app;
+  PlayerFolder folder;
+  if (!folder.clip("drag.mp4")) GTEST_SKIP() << "ffmpeg is needed";
+  auto player = MyVideoPlayer::create(description(pageEntry("../assets/videos/drag.mp4")), kContentArea);
+  app.advance(100);
+  player->playback()->pause();
+  auto stream = player->playback()->stream();
+  ASSERT_TRUE(stream);
+  ASSERT_TRUE(player->skin()->seekTrack());
+  const auto track = player->skin()->seekTrack()->getBounds(&app.stage());
+  const double y = track.y + track.height / 2;
+  const auto seeksBefore = stream->stats().seeks;
+  app.press(track.x + track.width * 0.1, y);
+  const int moves = 20;
+  for (int i = 1; i <= moves; ++i) {
+    app.move(track.x + track.width * (0.1 + 0.7 * i / moves), y);
+    EXPECT_NEAR(player->playback()->position(), stream->durationMs() * (0.1 + 0.7 * i / moves), 30) << i;
+  }
+  app.release(track.x + track.width * 0.8, y);
+  const auto seeks = stream->stats().seeks - seeksBefore;
+  EXPECT_GE(seeks, 1);
+  EXPECT_LE(seeks, 6) << "not one seek per move";
+  app.advance(200);
+  const double at = player->playback()->position();
+  EXPECT_NEAR(at, stream->durationMs() * 0.8, 30);
+  EXPECT_FALSE(stream->seekPending());
+  EXPECT_EQ(stream->shownFrameIndex(), static_cast<std::int64_t>(at / 40));
+  player->unload(true);
+}
+
 TEST(MyVideoPlayer, TheEndRaisesCompleteRewindsOrStaysAndRemovedListenersHearNothing) {
   HeadlessApp app;
   PlayerFolder folder;

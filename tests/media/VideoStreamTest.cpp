@@ -129,3 +129,62 @@ TEST(VideoStream, ASoundTrackAloneStillPlaysAndEnds) {
   app.advance(1200);
   EXPECT_TRUE(done);
 }
+
+// The sound track comes from a worker: opening does not wait for it, a headless play
+// does, and closing at once lets go of the worker.
+TEST(VideoStream, TheSoundTrackIsDecodedBesideTheFrameAndJoinsThePictures) {
+  HeadlessApp app;
+  CLIP_OR_SKIP(clip, "count.mp4");
+  {
+    auto s = engine::VideoStream::open(clip);
+    EXPECT_TRUE(s->hasAudio()) << "known from the file at once";
+    s->close();  // the worker is told to stop and joined
+    EXPECT_FALSE(s->soundReady());
+  }
+  auto s = engine::VideoStream::open(clip);
+  s->play();
+  EXPECT_TRUE(s->soundReady()) << "a headless run waits where the sound is needed";
+  EXPECT_NEAR(s->durationMs(), 2000, 60);
+  app.advance(400);
+  EXPECT_EQ(s->shownFrameIndex(), 10);
+}
+
+// A frame that reports less time than really passed (the frame loop caps a stalled
+// frame) does not leave the picture behind the sound: it follows the real clock, by
+// decoding on after a short stall and by a seek after a long one.
+TEST(VideoStream, AfterAStallThePictureCatchesUpWithTheSound) {
+  HeadlessApp app;
+  CLIP_OR_SKIP(clip, "count-8s.mp4", 8);
+  double real = 0;
+  engine::VideoStream::setRealClock([&real] { return real; });
+  auto s = engine::VideoStream::open(clip);
+  s->play();
+  for (int i = 0; i < 10; ++i) {
+    real += 20;
+    app.advance(20, 20);
+  }
+  EXPECT_NEAR(s->position(), 200, 1e-6);
+  // A stall of 600 ms reported as 100.
+  real += 600;
+  app.advance(100, 100);
+  EXPECT_NEAR(s->position(), 800, 1e-6);
+  EXPECT_EQ(s->shownFrameIndex(), 20);
+  const auto seeks = s->stats().seeks;
+  // A stall of 3 s: the picture gets there by a seek.
+  real += 3000;
+  app.advance(100, 100);
+  EXPECT_NEAR(s->position(), 3800, 1e-6);
+  EXPECT_EQ(s->shownFrameIndex(), 95);
+  EXPECT_EQ(s->stats().seeks, seeks + 1);
+  // Steady frames again: the frame clock and the real one agree.
+  for (int i = 0; i < 5; ++i) {
+    real += 40;
+    app.advance(40, 40);
+  }
+  EXPECT_NEAR(s->position(), 4000, 1e-6);
+  engine::VideoStream::setRealClock(nullptr);
+  // Without a real clock (headless) the frame clock alone counts.
+  real += 5000;
+  app.advance(100, 100);
+  EXPECT_NEAR(s->position(), 4100, 1e-6);
+}

@@ -52,7 +52,7 @@ TEST(TopBarTexts, PerUnitTypeAndState) {
       {at(6, "poster", 1, 2), "Posters", "", "My family", false, ""},
       {at(4, "poster", 1, 2), "Posters", "", "", false, ""},
       {at(4, "Writing", 2), "Writing", "", "One day", false, ""},
-      {at(4, "dictionary", 8), "Dictionary", "", "Food", false, ""},
+      {at(4, "dictionary", 8), "Dictionary", "", "My body", false, ""},
       {at(4, "dictionary", 9), "Dictionary", "", "Food", false, "Picture Dictionary Number error!"},
       {at(4, "starter", 1), "Starter", "", "Hello!", false, ""},
       {at(4, "starter", 2), "Starter", "", "Aa", false, ""},

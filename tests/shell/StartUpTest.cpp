@@ -318,7 +318,8 @@ TEST(StartUp, AServerReachableOnlyOverPlainHttp) {
   ASSERT_TRUE(app.root().startUp()->probe());
   EXPECT_TRUE(app.root().startUp()->probe()->online());
   EXPECT_TRUE(app.traces().contains("Update Checker Version : 1.1"));
-  EXPECT_EQ(updater::UpdateChecker::HTTP_TYPE_ACTIVE, "http://");
+  // The probe got through in the clear; the list is still asked for over https only.
+  EXPECT_TRUE(app.traces().contains("Update xml not found, "));
   EXPECT_GT(server.answered(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "support/HeadlessApp.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -109,7 +111,14 @@ std::string HeadlessApp::fixturesDir() { return EBOOK_FIXTURES_DIR; }
 std::string HeadlessApp::screenshot(const std::string& name) {
   std::string path = name;
   if (!std::filesystem::path(name).is_absolute()) path = outputDir() + "/" + name;
-  _backend->screenshot(path);
+  // A file left by an earlier run must not pass for this one.
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  const bool written = _backend->screenshot(path) && std::filesystem::file_size(path, ec) > 0 && !ec;
+  if (!written) {
+    ADD_FAILURE() << "no screenshot was written to " << path;
+    return "";
+  }
   return path;
 }
 

@@ -58,7 +58,8 @@ class HeadlessApp {
   // name, class, position, scale, alpha, visible and extra state, one line per object,
   // indented by depth.
   std::string dumpTree(const engine::DisplayObject* root = nullptr) const;
-  // Writes a PNG under the test output folder (or the given absolute path).
+  // Writes a PNG under the test output folder (or the given absolute path) and gives
+  // its path; when no file was written the test fails and the path is empty.
   std::string screenshot(const std::string& name);
 
   static std::string outputDir();

@@ -376,10 +376,24 @@ TEST_F(SetFolder, TheScanLeavesOutFoldersThatHoldNoSet) {
   fs::create_directories(folder("empty"));
   writeText(file().saveFolder() / "stray.txt", "x");
   writeText(folder("renamed") / "data.xml", "<book bookName=\"Friday\"><pages/></book>");
+  app->traces().clear();
   saveSet(sampleSet("Good"));  // saving scans again
   std::vector<std::string> names;
   for (auto& [name, book] : store().userData()->books()) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Friday", "Good"}));
+  // The table is keyed by folder: a set renamed outside is seen by its folder's name,
+  // whatever name its file gives it.
+  EXPECT_EQ(names, (std::vector<std::string>{"Good", "renamed", "slash"}));
+  EXPECT_EQ(store().userData()->getBook("slash")->bookName(), "slash");
+  EXPECT_TRUE(app->traces().contains("the folder empty holds no data.xml; left out"));
+  EXPECT_TRUE(app->traces().contains("the folder broken holds no readable set; left out"));
+  // A folder deleted outside the program is gone from the table at the next scan.
+  fs::remove_all(folder("renamed"));
+  saveSet(sampleSet("Good"));
+  EXPECT_FALSE(store().userData()->getBook("renamed"));
+  // Loading a renamed set gives it its folder's name.
+  writeBytes(folder("slash") / "images.bmd", imageMap({}));
+  load("slash");
+  EXPECT_EQ(store().currentBook()->bookName(), "slash");
 }
 
 TEST_F(SetFolder, NamesThatAreNotPlainNeverReachTheFileSystem) {
@@ -401,11 +415,13 @@ TEST_F(SetFolder, NamesThatAreNotPlainNeverReachTheFileSystem) {
 TEST_F(SetFolder, DeletingTheCurrentSetKeepsItInMemory) {
   saveSet(sampleSet());
   store().file()->deleteBook("Monday");
+  app->frame(10);
   EXPECT_FALSE(fs::exists(folder("Monday")));
   EXPECT_FALSE(store().userData()->getBook("Monday"));
   EXPECT_EQ(store().currentBook()->bookName(), "Monday");
   EXPECT_TRUE(store().currentBook()->getPage("0|1|2"));
   store().saveBook("Monday");
+  app->frame(10);
   EXPECT_TRUE(fs::exists(folder("Monday") / "images.bmd"));
   // Loading a name without a folder changes nothing.
   auto before = store().currentBook();
@@ -420,6 +436,41 @@ TEST_F(SetFolder, TitlesWithSeparatorsStayInsideTheDocumentsFolder) {
   EXPECT_EQ(saves, fs::path(documents) / ".. Data" / ".._.._Book_x");
   EXPECT_TRUE(fs::is_directory(saves));
   EXPECT_EQ(fs::weakly_canonical(saves).string().rfind(fs::weakly_canonical(documents).string(), 0), 0u);
+}
+
+}  // namespace
+}  // namespace toolbar_test
+
+namespace toolbar_test {
+namespace {
+
+// The set files' writers put the bytes down directly; they are what the general AMF3
+// encoder makes of the same values.
+TEST(SetFiles, TheDirectWritersGiveTheGeneralEncodersBytes) {
+  for (std::size_t n : {0u, 1u, 2u, 70u, 9000u}) {
+    SCOPED_TRACE(n);
+    ShapeData s;
+    s.strokeThickness = 12.5;
+    s.strokeColor = 0xF9ED41;
+    s.strokeAlpha = 0.7;
+    for (std::size_t i = 0; i < n; ++i) s.lines.push_back({i * 1.25 - 3, 1e6 / (i + 1.0)});
+    EXPECT_EQ(*s.encode(), *amf::encode(s.toValue()));
+    auto back = ShapeData::decode(*s.encode());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->lines, s.lines);
+  }
+  SaveFile file;
+  auto book = sampleSet();
+  file.encodeBook(*book);
+  auto written = *engine::zlib::uncompress(*file.encodeImages(*book));
+  std::vector<std::pair<std::string, amf::Value>> entries;
+  amf::Object map = amf::Object::anonymous();
+  for (const char* id : {kId3, kId4}) {
+    const auto& data = file.imgLibrary().at(id).data;
+    map.dynamicMembers.push_back({id, amf::Value::object(amf::Object::anonymous(
+                                          {{"guid", amf::Value::string(id)}, {"data", amf::Value::byteArray(data)}}))});
+  }
+  EXPECT_EQ(written, *amf::encode(amf::Value::object(map)));
 }
 
 }  // namespace

@@ -113,9 +113,11 @@ TEST_F(SaveLoadWindow, SavingUnderANewNameOrIntoAnExistingOne) {
   ASSERT_TRUE(facade().confirmWindow);
   tapAt(*facade().confirmWindow->confirmButton());
   app->frame(10);
+  ASSERT_TRUE(facade().confirmWindow) << "the question stays until the merge has been written";
+  EXPECT_EQ(facade().confirmWindow->message()->text(), "Saving...");
+  app->advance(300);
   EXPECT_FALSE(facade().confirmWindow);
   EXPECT_FALSE(window().visible()) << "the window stays closed after the answer";
-  app->advance(300);
   EXPECT_EQ(store().currentBook()->bookName(), "Elsewhere");
   auto merged = store().userData()->getBook("Elsewhere");
   ASSERT_TRUE(merged);
@@ -131,9 +133,12 @@ TEST_F(SaveLoadWindow, NamesThatCannotBeSetsAndAnEmptyField) {
     EXPECT_TRUE(window().visible()) << bad;
   }
   press("Load");
-  window().nameInput()->setText("");
-  tapAt(*window().loadButton());
-  EXPECT_FALSE(window().visible());
+  for (const char* missing : {"", "Nobody"}) {
+    window().nameInput()->setText(missing);
+    tapAt(*window().loadButton());
+    EXPECT_TRUE(window().visible()) << "a load that finds nothing is no success";
+    EXPECT_EQ(window().message()->text(), "There is no set with this name.");
+  }
   EXPECT_EQ(store().currentBook()->bookName(), "new");
 }
 

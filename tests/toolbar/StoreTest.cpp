@@ -202,6 +202,7 @@ TEST_F(Store, SavingRenamesTheSetRebuildsTheScreenAndLightsTheIndicator) {
   drag(600, 200, 800, 400);
   store().saveBook("Monday");
   EXPECT_EQ(store().currentBook()->bookName(), "Monday");
+  app->frame(10);
   EXPECT_FALSE(store().currentPageName()) << "the write clears the current screen";
   app->frame(10);
   EXPECT_EQ(store().currentPageName(), std::optional<std::string>("S"));

@@ -1,5 +1,7 @@
 // Pencil, marker and eraser strokes: what the history holds and what the canvas's
 // render texture shows.
+#include <SDL.h>
+
 #include "ToolbarFixture.hpp"
 #include "toolbar/overlay/Stroke.hpp"
 
@@ -124,16 +126,29 @@ TEST_F(StrokeCanvas, UnderTheMouseTheCanvasTakesNoTouches) {
   EXPECT_FALSE(overlay().canvas->touchable());
 }
 
-TEST_F(StrokeCanvas, TheDrawingComesBack100msAfterTheContextIsRestored) {
+TEST_F(StrokeCanvas, TheDrawingComesBack100msAfterTheRenderTargetsAreReset) {
   press("Pencil");
   drag(300, 300, 500, 300);
-  overlay().canvas->renderTexture()->clear();  // what a lost context leaves
-  overlay().canvas->onContextRestored();
-  app->advance(60);
-  EXPECT_EQ(at(400, 300).a, 0);
-  app->advance(60);
-  EXPECT_EQ(at(400, 300).a, 255);
-  EXPECT_EQ(overlay().allObjectsAvailable, 1);
+  for (std::uint32_t reset : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+    SCOPED_TRACE(reset);
+    overlay().canvas->renderTexture()->clear(0x00FF00, 1);  // what the GPU left: anything
+    SDL_Event e{};
+    e.type = reset;
+    ASSERT_TRUE(engine::RenderTexture::handleEvent(e.type));
+    EXPECT_EQ(at(400, 300).a, 0) << "empty until it is drawn again";
+    EXPECT_EQ(at(700, 500).a, 0);
+    app->advance(60);
+    EXPECT_EQ(at(400, 300).a, 0);
+    app->advance(60);
+    EXPECT_EQ(at(400, 300).a, 255);
+    EXPECT_EQ(at(400, 300).r, 0x29);
+    EXPECT_EQ(at(700, 500).a, 0);
+    EXPECT_EQ(overlay().allObjectsAvailable, 1) << "no history change";
+  }
+  // A recovery due after the canvas is gone does nothing.
+  engine::RenderTexture::handleEvent(SDL_RENDER_TARGETS_RESET);
+  goTo("0|1");
+  app->advance(200);
 }
 
 TEST_F(StrokeCanvas, EachRedrawTracesTheStrokesItDraws) {

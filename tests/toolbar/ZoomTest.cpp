@@ -1,6 +1,7 @@
 // The zoom: which layers it scales and moves, panning within the places the layers
 // had, zooming out, and touches that still land under the finger.
 #include "ToolbarFixture.hpp"
+#include "engine/host/Host.hpp"
 #include "engine/display/RenderTexture.hpp"
 #include "toolbar/core/ToolbarAnnotation.hpp"
 #include "toolbar/core/ToolbarRestore.hpp"
@@ -97,14 +98,23 @@ TEST_F(Zoom, AStrokeDrawnWhileZoomedLandsUnderTheFinger) {
   EXPECT_EQ(beside.r, 0xDD);
 }
 
-TEST_F(Zoom, PrintAndTheWindowsStartTheZoomOutAndDoNotWait) {
+TEST_F(Zoom, PrintWaitsForTheZoomOutAndTheWindowsDoNot) {
   zoomInto(100, 170, 256, 200);
   app->traces().clear();
   press("Print");
-  EXPECT_TRUE(app->traces().contains("print done"));
   EXPECT_FALSE(layer().zoomedIn());
   EXPECT_GT(mainContainer->scaleX(), 1) << "the zoom-out is still sliding";
+  EXPECT_FALSE(app->traces().contains("print done")) << "the page never shows the zoomed stage";
   settle();
+  EXPECT_EQ(app->traces().count("print done"), 1u);
+  EXPECT_DOUBLE_EQ(mainContainer->scaleX(), 1);
+  // The page is the whole stage at its place: the red square where it stands unzoomed.
+  auto page = engine::Texture::fromFile(engine::Host::instance().lastPrintFile(), true);
+  ASSERT_TRUE(page && page->pixels());
+  const auto* q = &page->pixels()->rgba[(static_cast<std::size_t>(220) * 1024 + 150) * 4];
+  EXPECT_EQ((q[0] << 16) | (q[1] << 8) | q[2], 0xFF0000);
+  q = &page->pixels()->rgba[(static_cast<std::size_t>(400) * 1024 + 600) * 4];
+  EXPECT_EQ((q[0] << 16) | (q[1] << 8) | q[2], 0xDDDDDD);
   zoomInto(100, 170, 256, 200);
   press("Save");
   EXPECT_FALSE(layer().zoomedIn());

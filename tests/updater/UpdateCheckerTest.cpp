@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "UpdaterFixture.hpp"
+#include "net/ServerSettings.hpp"
 #include "updater/OS.hpp"
 #include "updater/UpdateChecker.hpp"
 #include "updater/UpdaterGUI.hpp"
@@ -12,8 +13,8 @@ using namespace ebook::updater;
 using namespace updater_fixture;
 
 namespace {
-const std::string kAuto = "autoURL=\"https://updates.example.org/book-2.0.zip\"";
-const std::string kPages = "winURL=\"https://example.org/win\" macURL=\"https://example.org/mac\"";
+const std::string kAuto = "autoURL=\"" + makersAddress("/book-2.0.zip") + "\"";
+const std::string kPages = "winURL=\"" + makersAddress("/win") + "\" macURL=\"" + makersAddress("/mac") + "\"";
 }  // namespace
 
 TEST(UpdateChecker, NoDialogUnlessTheBooksEntryIsNewer) {
@@ -81,13 +82,60 @@ TEST(UpdateChecker, AServerThatIsGoneLetsTheStartGoOn) {
   EXPECT_FALSE(check.dialogOpen());
 }
 
-TEST(UpdateChecker, TheListIsFetchedWithTheActiveScheme) {
-  CheckRun check("scheme");
-  ASSERT_TRUE(check.run(list("")));
-  EXPECT_EQ(check.checker->requestUrl(), "http://127.0.0.1:" + std::to_string(check.server.port()) + "/updates.xml");
-  EXPECT_EQ(check.server.requestsFor("/updates.xml"), 1);
-  // The default address is the server setting's.
-  EXPECT_EQ(UpdateChecker::DEFAULT_URL(), "updates.ebook-maker.example/iwb/updates/updates.xml");
+// The list decides what is downloaded and started: it comes over https with the
+// certificate checked, from nowhere else; when that fails the start goes on.
+TEST(UpdateChecker, TheListIsFetchedOverHttpsOnly) {
+  {
+    CheckRun check("scheme");
+    ASSERT_TRUE(check.run(list("")));
+    EXPECT_EQ(check.checker->requestUrl(), "https://127.0.0.1:" + std::to_string(check.server.port()) + "/updates.xml");
+    EXPECT_EQ(check.server.requestsFor("/updates.xml"), 1);
+    // The default address is the server setting's (here the test server's, from the
+    // environment).
+    EXPECT_EQ(UpdateChecker::DEFAULT_URL(), "127.0.0.1:" + std::to_string(check.server.port()) + "/updates.xml");
+    EXPECT_STREQ(ebook::net::ServerSettings::UPDATE_FEED_ADDRESS, "updates.ebook-maker.example/iwb/updates/updates.xml");
+  }
+  const std::string newer = list(entry("2.0", kAuto + " " + kPages));
+  {
+    // A server that speaks plain http only: no list, the start goes on.
+    CheckRun check("plain");
+    OS::setOverride(OS::MACINTOSH);
+    testing_support::TestHttpServer plain;
+    ASSERT_TRUE(plain.start());
+    plain.route("/updates.xml", 200, newer);
+    testing_support::TraceCapture traces;
+    ASSERT_TRUE(check.runAt("127.0.0.1:" + std::to_string(plain.port()) + "/updates.xml"));
+    EXPECT_EQ(check.completions, 1);
+    EXPECT_FALSE(check.dialogOpen());
+    EXPECT_EQ(plain.requestsFor("/updates.xml"), 0) << "nothing was asked for in the clear";
+    EXPECT_TRUE(traces.contains("Update xml not found, "));
+  }
+  {
+    // A redirect from the https list to an http one is not followed.
+    CheckRun check("redirect");
+    OS::setOverride(OS::MACINTOSH);
+    testing_support::TestHttpServer plain;
+    ASSERT_TRUE(plain.start());
+    plain.route("/updates.xml", 200, newer);
+    check.server.route("/moved.xml", 302, plain.url("/updates.xml"));
+    ASSERT_TRUE(check.runAt("127.0.0.1:" + std::to_string(check.server.port()) + "/moved.xml"));
+    EXPECT_EQ(check.server.requestsFor("/moved.xml"), 1);
+    EXPECT_EQ(plain.requestCount(), 0);
+    EXPECT_EQ(check.completions, 1);
+    EXPECT_FALSE(check.dialogOpen());
+  }
+  {
+    // A certificate that no trusted authority issued: no list.
+    CheckRun check("stranger");
+    OS::setOverride(OS::MACINTOSH);
+    installFakeUpdater(check.appFolder);
+    setenv("EBOOK_TEST_CA_FILE", testing_support::TestHttpServer::strangerCaFile().c_str(), 1);
+    check.server.route("/updates.xml", 200, newer);
+    ASSERT_TRUE(check.runAt("127.0.0.1:" + std::to_string(check.server.port()) + "/updates.xml"));
+    EXPECT_EQ(check.server.requestsFor("/updates.xml"), 0);
+    EXPECT_EQ(check.completions, 1);
+    EXPECT_FALSE(check.dialogOpen());
+  }
 }
 
 TEST(UpdateChecker, WhatANewerEntryOffersDependsOnTheSystem) {
@@ -100,16 +148,26 @@ TEST(UpdateChecker, WhatANewerEntryOffersDependsOnTheSystem) {
     std::string manualURL;
   };
   const Case cases[] = {
-      {"mac, page and updater", OS::MACINTOSH, kAuto + " " + kPages, true, true, true, true, "https://example.org/mac"},
-      {"windows page, no updater", OS::WINDOWS, kAuto + " " + kPages, false, true, true, false, "https://example.org/win"},
-      {"updater and address, no mac page", OS::MACINTOSH, kAuto + " winURL=\"https://example.org/win\"", true, true, false,
-       true, ""},
-      {"no address for the updater, no page", OS::MACINTOSH, "winURL=\"https://example.org/win\"", true, false, false, false,
-       ""},
+      {"mac, page and updater", OS::MACINTOSH, kAuto + " " + kPages, true, true, true, true, makersAddress("/mac")},
+      {"windows page, no updater", OS::WINDOWS, kAuto + " " + kPages, false, true, true, false, makersAddress("/win")},
+      {"updater and address, no mac page", OS::MACINTOSH, kAuto + " winURL=\"" + makersAddress("/win") + "\"", true, true,
+       false, true, ""},
+      {"no address for the updater, no page", OS::MACINTOSH, "winURL=\"" + makersAddress("/win") + "\"", true, false, false,
+       false, ""},
       {"an updater address that is no web address", OS::MACINTOSH, "autoURL=\"file:///etc/passwd\"", true, false, false,
        false, ""},
       {"a download page that is no web address", OS::MACINTOSH, "macURL=\"javascript:alert(1)\"", false, false, false, false,
        ""},
+      // Addresses count only when they are https on an allowed host.
+      {"an updater address in the clear", OS::MACINTOSH, "autoURL=\"http://127.0.0.1/book-2.0.zip\"", true, false, false,
+       false, ""},
+      {"an updater address of another host", OS::MACINTOSH, "autoURL=\"https://downloads.example.net/book.zip\"", true,
+       false, false, false, ""},
+      {"a download page in the clear", OS::MACINTOSH, "macURL=\"http://127.0.0.1/mac\"", false, false, false, false, ""},
+      {"a download page of another host", OS::WINDOWS, "winURL=\"https://example.org/win\"", false, false, false, false,
+       ""},
+      {"another host behind a user name", OS::MACINTOSH, "macURL=\"https://127.0.0.1@example.org/mac\"", false, false,
+       false, false, ""},
       {"linux: neither page nor updater", OS::LINUX, kAuto + " " + kPages, true, false, false, false, ""},
       {"android", OS::ANDROID, kAuto + " " + kPages, true, false, false, false, ""},
   };
@@ -149,10 +207,16 @@ TEST(UpdateChecker, TheUpdaterIsOnlyTheProgramBesideTheApplication) {
   EXPECT_EQ(other.completions, 1);
 }
 
-TEST(UpdateChecker, WebAddresses) {
-  for (const char* ok : {"http://example.org", "https://example.org/a?b=c", "HTTPS://Example.org/x"})
-    EXPECT_TRUE(UpdateChecker::isWebAddress(ok)) << ok;
-  for (const char* bad : {"", "example.org", "ftp://example.org", "file:///etc/passwd", "javascript:alert(1)", "http://",
-                          "https:///path", "http://exa mple.org", "http://example.org/\n-rf", "--help"})
-    EXPECT_FALSE(UpdateChecker::isWebAddress(bad)) << bad;
+TEST(UpdateChecker, AllowedAddresses) {
+  setenv("EBOOK_UPDATE_FEED_ADDRESS", "Updates.Example.org/iwb/updates/updates.xml", 1);
+  for (const char* ok : {"https://updates.example.org", "https://updates.example.org/a?b=c", "HTTPS://Updates.Example.org/x",
+                         "https://updates.example.org:8443/book.zip"})
+    EXPECT_TRUE(UpdateChecker::isAllowedAddress(ok)) << ok;
+  for (const char* bad : {"", "updates.example.org", "http://updates.example.org/book.zip", "ftp://updates.example.org",
+                          "file:///etc/passwd", "javascript:alert(1)", "https://", "https:///path",
+                          "https://example.org/book.zip", "https://updates.example.org.evil.net/",
+                          "https://updates.example.org@evil.net/", "https://evil.net/?updates.example.org",
+                          "https://updates.exa mple.org", "https://updates.example.org/\n-rf", "--help"})
+    EXPECT_FALSE(UpdateChecker::isAllowedAddress(bad)) << bad;
+  unsetenv("EBOOK_UPDATE_FEED_ADDRESS");
 }

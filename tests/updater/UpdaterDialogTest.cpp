@@ -15,8 +15,8 @@ using namespace updater_fixture;
 
 namespace {
 
-const std::string kAutoURL = "https://updates.example.org/book-2.0.zip";
-const std::string kMacURL = "https://example.org/download/mac";
+const std::string kAutoURL = makersAddress("/book-2.0.zip");
+const std::string kMacURL = makersAddress("/download/mac");
 
 // A check on macOS that found version 2.0 with an updater and a download page.
 struct OpenDialog {
@@ -73,47 +73,88 @@ TEST(UpdaterDialog, AutomaticWithoutTheProgramFileHandsOnTheAddressOnly) {
   EXPECT_EQ(recordedArguments(d.check.appFolder), (std::vector<std::string>{kAutoURL}));
 }
 
-TEST(UpdaterDialog, AutomaticWithTheUpdaterGoneSinceTheCheckStartsNothingAndQuits) {
+// An automatic update quits only when the updater took over; when it did not start the
+// panel closes and the book starts with the version it has.
+TEST(UpdaterDialog, AutomaticWithTheUpdaterGoneSinceTheCheckStartsTheBookInstead) {
   OpenDialog d("auto-gone");
   std::filesystem::remove_all(d.check.appFolder + "/Updater.app");
   testing_support::TraceCapture traces;
   const std::size_t before = engine::Host::instance().runningPrograms();
-  d.press(d.panel()->autoButton());
-  EXPECT_TRUE(d.quitting());
+  auto panel = d.panel();
+  d.press(panel->autoButton());
   EXPECT_TRUE(traces.contains("updaterExists : false"));
   EXPECT_EQ(engine::Host::instance().runningPrograms(), before);
+  EXPECT_EQ(d.check.completions, 1);
+  EXPECT_FALSE(d.check.checker->gui()->panel());
+  EXPECT_EQ(panel->parent(), nullptr);
+  d.check.app.advance(6000);
+  EXPECT_FALSE(d.quitting());
 }
 
-TEST(UpdaterDialog, ManualOpensTheDownloadPageAndQuitsFiveSecondsLater) {
+TEST(UpdaterDialog, AutomaticWithAnUpdaterThatCannotRunStartsTheBookInstead) {
+  OpenDialog d("auto-broken");
+  // The file is there but is no program this system can start.
+  std::filesystem::permissions(d.check.appFolder + "/" + UpdateChecker::UPDATER_URL_MAC, std::filesystem::perms::owner_read,
+                               std::filesystem::perm_options::replace);
+  d.press(d.panel()->autoButton());
+  EXPECT_FALSE(d.quitting());
+  EXPECT_EQ(d.check.completions, 1);
+}
+
+// Manual: the page opens once, every button stops answering, and the application quits
+// once, five seconds later; nothing (a second Manual, a Skip) can come between.
+TEST(UpdaterDialog, ManualOpensTheDownloadPageTurnsTheButtonsOffAndQuitsFiveSecondsLater) {
   OpenDialog d("manual");
   testing_support::TraceCapture traces;
-  d.press(d.panel()->manualButton());
+  auto panel = d.panel();
+  d.press(panel->manualButton());
   EXPECT_TRUE(traces.contains("Host, open " + kMacURL));
   EXPECT_FALSE(d.quitting());
-  // The panel stays and still answers: a second press opens the page again.
+  for (const auto& button : {panel->manualButton(), panel->autoButton(), panel->skipButton()}) {
+    EXPECT_FALSE(button->enabled()) << button->name();
+    EXPECT_FALSE(button->useHandCursor()) << button->name();
+  }
   d.check.app.advance(2000);
-  ASSERT_TRUE(d.panel());
-  d.press(d.panel()->manualButton());
-  EXPECT_EQ(traces.count("Host, open " + kMacURL), 2u);
-  EXPECT_EQ(d.check.checker->gui()->pendingQuitTimers(), 2u);
-  d.check.app.advance(2800);  // 4.9 s after the first press
+  ASSERT_TRUE(d.panel()) << "the panel stays while the quit is pending";
+  d.press(panel->manualButton());
+  d.press(panel->skipButton());
+  EXPECT_EQ(traces.count("Host, open " + kMacURL), 1u);
+  EXPECT_EQ(d.check.checker->gui()->pendingQuitTimers(), 1u);
+  EXPECT_EQ(d.check.completions, 0) << "Skip can no longer start the book";
+  d.check.app.advance(2900);  // 4.9 s after the press
   EXPECT_FALSE(d.quitting());
   d.check.app.advance(200);
   EXPECT_TRUE(d.quitting());
+  EXPECT_EQ(d.check.checker->gui()->pendingQuitTimers(), 0u);
   EXPECT_EQ(d.check.completions, 0);
 }
 
-TEST(UpdaterDialog, SkipDuringTheManualWaitStartsTheBookButTheQuitStillComes) {
-  OpenDialog d("manual-skip");
-  d.press(d.panel()->manualButton());
-  d.check.app.advance(1000);
-  d.press(d.panel()->skipButton());
-  EXPECT_EQ(d.check.completions, 1);
-  EXPECT_FALSE(d.check.checker->gui()->panel());
-  d.check.app.advance(3900);
-  EXPECT_FALSE(d.quitting());
-  d.check.app.advance(200);
-  EXPECT_TRUE(d.quitting());
+// The change text keeps only b, i, u, br, p and font with a colour; any other markup
+// gives its text alone, and a text that is no markup shows as it stands.
+TEST(UpdaterDialog, TheChangeTextKeepsOnlyTheAllowedMarkup) {
+  struct Case {
+    const char* what;
+    std::string changes, shown;
+  };
+  const Case cases[] = {
+      {"plain text", "New songs.", "New songs."},
+      {"allowed tags", "<b>New</b> <i>songs</i> <u>now</u><br/><p>Two</p>", "<b>New</b> <i>songs</i> <u>now</u><br/><p>Two</p>"},
+      {"a colour", "<font color=\"#FF0000\">red</font>", "<font color=\"#FF0000\">red</font>"},
+      {"face and size dropped", "<font face=\"Wingdings\" size=\"200\" color=\"#00f\">big</font>",
+       "<font color=\"#00f\">big</font>"},
+      {"a colour that is none", "<font color=\"red;x\" size=\"90\">odd</font>", "odd"},
+      {"other elements give their text", "<a href=\"https://evil.net\">click</a> <img src=\"x\"/><script>run()</script>",
+       "click run()"},
+      {"upper-case tags", "<B>Bold</B>", "<b>Bold</b>"},
+      {"no markup at all", "1 < 2 & more", "1 &lt; 2 &amp; more"},
+      {"entities stay text", "&lt;font size=\"99\"&gt;", "&lt;font size=&quot;99&quot;&gt;"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UpdaterGUI::safeChangeText(c.changes), c.shown) << c.what;
+
+  OpenDialog d("changes", "<font size=\"90\" face=\"Wingdings\">Big</font> new <b>songs</b>");
+  const std::string& shown = d.panel()->message()->textField()->text();
+  EXPECT_NE(shown.find("<b>Changes:</b>\nBig new <b>songs</b>"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("Wingdings"), std::string::npos);
 }
 
 TEST(UpdaterDialog, TheMessageNamesTheVersionsAndTheChoicesOffered) {
@@ -201,7 +242,7 @@ TEST(UpdaterDialog, ThePanelIsCentredWithItsButtonsInTheirPlaces) {
 TEST(UpdaterDialog, AbsentChoicesLeaveTheirPlacesEmpty) {
   CheckRun check("skiponly");
   OS::setOverride(OS::WINDOWS);  // a page for Windows, no updater there
-  ASSERT_TRUE(check.run(list(entry("2.0", "winURL=\"https://example.org/win\" manualLabel=\"Download\""))));
+  ASSERT_TRUE(check.run(list(entry("2.0", "winURL=\"" + makersAddress("/win") + "\" manualLabel=\"Download\""))));
   auto panel = check.checker->gui()->panel();
   ASSERT_TRUE(panel);
   EXPECT_FALSE(panel->autoButton());

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -121,17 +122,21 @@ std::string entry(const std::string& version, const std::string& attributes, con
 
 std::string list(const std::string& entries) { return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<updates>" + entries + "</updates>"; }
 
+std::string makersAddress(const std::string& path) { return "https://127.0.0.1" + path; }
+
 CheckRun::CheckRun(const std::string& name) : appFolder(freshAppFolder(name)) {
   EXPECT_TRUE(server.start());
   app.stage().addChild(host);
-  updater::UpdateChecker::HTTP_TYPE_ACTIVE = updater::UpdateChecker::HTTP_NORMAL;
+  setenv("EBOOK_UPDATE_FEED_ADDRESS", ("127.0.0.1:" + std::to_string(server.port()) + "/updates.xml").c_str(), 1);
+  setenv("EBOOK_TEST_CA_FILE", testing_support::TestHttpServer::caFile().c_str(), 1);
 }
 
 CheckRun::~CheckRun() {
   checker.reset();
   updater::UpdaterGUI::params.reset();
   updater::OS::setOverride("");
-  updater::UpdateChecker::HTTP_TYPE_ACTIVE = updater::UpdateChecker::HTTP_SECURE;
+  unsetenv("EBOOK_UPDATE_FEED_ADDRESS");
+  unsetenv("EBOOK_TEST_CA_FILE");
 }
 
 bool CheckRun::run(const std::string& body, int status, const updater::BookID& book) {

@@ -47,10 +47,15 @@ std::string entry(const std::string& version, const std::string& attributes = ""
                   const std::string& id = kId, const std::string& uuid = kUuid, const std::string& isbn = kIsbn);
 std::string list(const std::string& entries);
 
-// Runs the check against a local server that answers `/updates.xml` with the body.
+// An https address on the allowed host of the local maker's server (127.0.0.1).
+std::string makersAddress(const std::string& path);
+
+// Runs the check against a local HTTPS server that answers `/updates.xml` with the
+// body: the server is the maker's (so 127.0.0.1 is the allowed host), its test
+// authority the one trusted.
 struct CheckRun {
   testing_support::HeadlessApp app;
-  testing_support::TestHttpServer server;
+  testing_support::TestHttpServer server{true};
   std::shared_ptr<engine::Sprite> host = std::make_shared<engine::Sprite>();
   std::string appFolder;
   int completions = 0;

@@ -65,13 +65,6 @@ Counts countsOf(testing_support::BookPages& book) {
           engine::SoundMixer::playingCount()};
 }
 
-// Lines the book writes by design on pages no menu leads to: the unit and part tables
-// of the course's units end at unit 10, the top bar knows ten grammar videos and five
-// reviews.
-bool expected(const std::string& line) {
-  return line == "Parts Unit No Parameters Error !!!" || line == "Video Number error!" ||
-         line == "Review Number error!";
-}
 
 // Pictures that only decorate an exercise (its page picture, its instruction strip, its
 // static texts) let taps through to what lies beneath; names them when one does not.
@@ -90,10 +83,15 @@ void decorationsTakeNoTouches(const engine::DisplayObject& o, const std::string&
 
 }  // namespace
 
-TEST(TableWalk, EveryCaseOfEveryTableOpensAndLeavesNothingBehind) {
+// One walk per page class, so the pages walk side by side.
+class TableWalk : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(TableWalk, EveryCaseOpensAndLeavesNothingBehind) {
+  std::vector<TableCase> cases;
+  for (const auto& c : tableCases())
+    if (c.table->stem + std::to_string(c.table->number) == GetParam()) cases.push_back(c);
+  if (cases.empty()) GTEST_SKIP() << GetParam() << " is not built from a table yet";
   testing_support::BookPages book;
-  const auto cases = tableCases();
-  ASSERT_FALSE(cases.empty());
 
   // Two trips over every case. The first leaves what stays by design (the bar's
   // buttons in the states the pages last gave them, the section screen the book menu
@@ -128,7 +126,7 @@ TEST(TableWalk, EveryCaseOfEveryTableOpensAndLeavesNothingBehind) {
         for (const auto& e : page->exercisesArray) decorationsTakeNoTouches(*e, where, failures);
       book.close();
       for (const auto& line : book.traces().lines())
-        if (isErrorTrace(line) && !expected(line)) failures.insert(where + ": " + line);
+        if (isErrorTrace(line) && !isTableGapTrace(line)) failures.insert(where + ": " + line);
       if (trip == 1) continue;
       const Counts after = countsOf(book);
       EXPECT_EQ(after, before) << where << "\nbefore: " << before.describe() << "\nafter:  " << after.describe();
@@ -138,6 +136,14 @@ TEST(TableWalk, EveryCaseOfEveryTableOpensAndLeavesNothingBehind) {
   for (const auto& f : failures) ADD_FAILURE() << f;
 
   std::sort(openMs.begin(), openMs.end());
-  std::printf("[table walk] %zu cases, open median %.1f ms, worst %.1f ms (wall clock, with the menus on the way)\n",
-              cases.size(), openMs[openMs.size() / 2], openMs.back());
+  std::printf("[table walk] %s: %zu cases, open median %.1f ms, worst %.1f ms (wall clock, with the menus on the way)\n",
+              GetParam().c_str(), cases.size(), openMs[openMs.size() / 2], openMs.back());
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, TableWalk, ::testing::ValuesIn([] {
+                           std::vector<std::string> stems;
+                           for (const auto& f : PageRegistry::families())
+                             for (int n = 1; n <= f.count; ++n) stems.push_back(f.stem + std::to_string(n));
+                           return stems;
+                         }()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });

@@ -44,7 +44,7 @@ Alive alive(World& w) {
 }
 
 WordSearchScrollButton* listedRow(WordSearchWindow& ws, const std::string& definition) {
-  for (const auto& o : ws.container()->content()) {
+  for (const auto& o : ws.container()->content()->children()) {
     auto* row = static_cast<WordSearchScrollButton*>(o.get());
     if (row->item()->definition() == definition) return row;
   }

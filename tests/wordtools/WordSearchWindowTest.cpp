@@ -22,7 +22,7 @@ const std::string kApostrophe = "\xE2\x80\x99";
 
 std::vector<std::string> listed(WordSearchWindow& w) {
   std::vector<std::string> out;
-  for (const auto& o : w.container()->content()) out.push_back(std::static_pointer_cast<WordSearchScrollButton>(o)->item()->definition());
+  for (const auto& o : w.container()->content()->children()) out.push_back(std::static_pointer_cast<WordSearchScrollButton>(o)->item()->definition());
   return out;
 }
 
@@ -36,7 +36,7 @@ std::vector<std::string> expected(Test test) {
 }
 
 WordSearchScrollButton* rowOf(WordSearchWindow& w, const std::string& definition, const std::string& unit = "") {
-  for (const auto& o : w.container()->content()) {
+  for (const auto& o : w.container()->content()->children()) {
     auto row = std::static_pointer_cast<WordSearchScrollButton>(o);
     if (row->item()->definition() == definition && (unit.empty() || row->item()->unit() == unit)) return row.get();
   }
@@ -274,16 +274,18 @@ TEST(WordSearchWindow, ChoosingAWordShowsItsTextsRecordingsAndPicture) {
 
   // A touch that drags the list scrolls it and chooses nothing.
   w.tap(*ws->tabs()[WordSearchWindow::ALL]);
-  auto* first = std::static_pointer_cast<WordSearchScrollButton>(ws->container()->content()[2]).get();
+  auto* first = std::static_pointer_cast<WordSearchScrollButton>(ws->container()->content()->children()[2]).get();
   auto b = first->getBounds(nullptr);
+  w.traces().clear();
   w.app.headless().press(b.x + 40, b.y + 20);
   w.app.headless().move(b.x + 40, b.y - 10);
   w.app.headless().release(b.x + 40, b.y - 10);
   EXPECT_EQ(ws->chosenRow(), nullptr);
   EXPECT_NEAR(ws->container()->scrollValue(), 30, 0.5);
+  EXPECT_TRUE(w.traces().contains("value = ")) << "the book's scroll pane traces its value";
 
   // Touching the active tab again starts it afresh.
-  w.tap(*ws->container()->content()[1]);
+  w.tap(*ws->container()->content()->children()[1]);
   ASSERT_NE(ws->chosenRow(), nullptr);
   w.tap(*ws->tabs()[WordSearchWindow::ALL]);
   EXPECT_EQ(ws->chosenRow(), nullptr);
@@ -296,7 +298,7 @@ TEST(WordSearchWindow, TheExitGivesTheRowsBackAndTheMenuItsState) {
   World w;
   auto* ws = w.openWordSearch();
   ASSERT_TRUE(ws);
-  w.tap(*ws->container()->content()[0]);
+  w.tap(*ws->container()->content()->children()[0]);
   auto chosen = std::static_pointer_cast<WordSearchScrollButton>(ws->chosenRow()->shared_from_this());
   w.tap(*ws->exitButton());
   EXPECT_TRUE(w.traces().contains("Exit Button Clicked"));

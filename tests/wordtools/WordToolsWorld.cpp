@@ -1,14 +1,8 @@
 #include "WordToolsWorld.hpp"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "Constants.hpp"
-#include "demo/DemoAssetGenerator.hpp"
-#include "demo/DemoDeclarers.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "screens/PartContainer.hpp"
 #include "screens/SectionContainer.hpp"
@@ -18,55 +12,10 @@ using namespace ebook;
 
 namespace wordtools_test {
 
-const std::string& demoBook() {
-  static const std::string folder = [] {
-    const std::string dir = testing_support::HeadlessApp::outputDir() + "/wordtools-book";
-    const std::string lockPath = dir + ".lock";
-    int fd = ::open(lockPath.c_str(), O_CREAT | O_RDWR, 0644);
-    if (fd >= 0) ::flock(fd, LOCK_EX);
-    DemoAssetOptions options;
-    options.outDir = dir;
-    options.quiet = true;
-    auto result = DemoAssetGenerator::run(collectDemoDeclarations(), options);
-    if (fd >= 0) {
-      ::flock(fd, LOCK_UN);
-      ::close(fd);
-    }
-    EXPECT_TRUE(result.ok) << result.summary();
-    return dir;
-  }();
-  return folder;
-}
-
-UnitTypeBase* World::page() {
-  auto* b = book();
-  auto* s = b ? b->sectionContainer.get() : nullptr;
-  auto* u = s ? s->unitContainer.get() : nullptr;
-  auto* p = u ? u->partContainer.get() : nullptr;
-  return p ? p->exerciseContainer.get() : nullptr;
-}
-
-bool World::waitFor(const std::function<bool()>& condition, double limitMs) {
-  for (double t = 0; t <= limitMs; t += 20) {
-    if (condition()) return true;
-    app.headless().frame(20);
-  }
-  return condition();
-}
-
 void World::tap(const engine::DisplayObject& o, double fx, double fy) {
   auto b = o.getBounds(nullptr);
   app.headless().tap(b.x + b.width * fx, b.y + b.height * fy);
 }
-
-bool World::tapNamed(const std::string& name) {
-  auto* o = testing_support::findByName(&app.headless().stage(), name);
-  if (!o) return false;
-  tap(*o);
-  return true;
-}
-
-void World::tapBar(const std::string& field) { tap(*bar().button(field)->button); }
 
 bool World::openBook() {
   return waitFor([&] { return Main::homeContainer && book() && book()->isActive() && bar().isBuilt(); }, 15000);

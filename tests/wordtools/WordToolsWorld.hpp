@@ -15,26 +15,17 @@
 #include "screens/BookContainer.hpp"
 #include "screens/HomeContainer.hpp"
 #include "support/BookApp.hpp"
+#include "support/BookWalk.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
 
 namespace wordtools_test {
 
-const std::string& demoBook();
-
-struct World {
-  testing_support::BookApp app{demoBook()};
-
-  ebook::HomeContainer& home() { return *ebook::Main::homeContainer; }
-  ebook::NaviBar& bar() { return *home().naviBar; }
+struct World : testing_support::BookWalk {
   ebook::BookContainer* book() { return home().bookContainer.get(); }
-  ebook::UnitTypeBase* page();
   testing_support::TraceCapture& traces() { return app.traces(); }
 
-  bool waitFor(const std::function<bool()>& condition, double limitMs = 8000);
   // Taps the middle of an object (or the given fraction of its width and height).
   void tap(const engine::DisplayObject& o, double fx = 0.5, double fy = 0.5);
-  bool tapNamed(const std::string& name);
-  void tapBar(const std::string& field);
 
   // The book menu, active.
   bool openBook();

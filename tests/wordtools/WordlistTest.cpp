@@ -51,8 +51,8 @@ TEST(Wordlist, AUnitPageListsItsLessonInNumberOrderAndEnablesTheButton) {
     EXPECT_EQ(row.englishText()->format().color, WordlistItem::SHOWN_COLOUR);
   }
   EXPECT_EQ(list->rows()[0]->englishText()->text(), "Hello!");
-  EXPECT_EQ(list->pane()->viewWidth() + WordToolsScrollPane::BAR_WIDTH, 630);
-  EXPECT_EQ(list->pane()->viewHeight(), 450);
+  EXPECT_EQ(list->pane()->viewWidth() + MyScrollPane::BAR_WIDTH, 630);
+  EXPECT_EQ(list->pane()->boxHeight(), 450);
   EXPECT_EQ(list->rows()[1]->y(), list->rows()[0]->height() + 20);
 
   // The bar's button opens it: shown, "pressed", state 9.

@@ -11,7 +11,8 @@
 //
 // Exit status: 0 for a built, spare, texts-only or silent case; 1 when the page wrote
 // its load-error line (echoed to standard error); 2 for bad arguments or an unknown
-// NAME; 3 when any other error line was written.
+// NAME; 3 when any other error line was written (the shell's notes on positions its
+// menu tables do not list, such as a unit without a unit row, do not count).
 
 #include <cstdio>
 #include <cstdlib>
@@ -202,7 +203,7 @@ int main(int argc, char** argv) {
       if (!loadError.empty() && line == loadError) {
         std::fprintf(stderr, "%s\n", line.c_str());
         if (rc == 0) rc = 1;
-      } else if (ebook::isErrorTrace(line)) {
+      } else if (ebook::isErrorTrace(line) && !ebook::isTableGapTrace(line)) {
         std::fprintf(stderr, "%s\n", line.c_str());
         rc = 3;
       }

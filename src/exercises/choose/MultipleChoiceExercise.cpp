@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Trace.hpp"
+#include "exercises/ConfigurationLists.hpp"
 #include "engine/display/Image.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "utilities/Dispose.hpp"
@@ -13,11 +14,6 @@ namespace ebook {
 
 namespace {
 constexpr const char* kKey = "multipleChoice";
-
-template <class Record, class Value, class Apply>
-void appendTo(std::vector<Record>& records, const std::vector<Value>& values, Apply apply) {
-  for (std::size_t n = 0; n < records.size() && n < values.size(); ++n) apply(records[n], values[n]);
-}
 
 // Halves upward.
 double roundHalfUp(double v) { return std::floor(v + 0.5); }
@@ -165,24 +161,11 @@ void MultipleChoiceExercise::presentExercise() {
     MultipleChoiceSentence* raw = sentence.get();
     for (auto& choice : choices) {
       MultipleChoiceChoice* c = choice.get();
-      choice->addEventListener(engine::TouchEvent::TOUCH, kKey, [this, raw, c](engine::Event& e) {
-        if (!ItemChecking::endedTouch(e, c)) return;
-        try {
-          choiceTapped(*raw, c->choiceNum);
-        } catch (const std::exception& ex) {
-          engine::trace("Multiple Choice Exercise, choice error: ", ex.what());
-        }
-      });
+      ItemChecking::onTouchEnded(*choice, kKey, "Multiple Choice Exercise, choice",
+                                 [this, raw, c] { choiceTapped(*raw, c->choiceNum); });
     }
-    engine::FrameClip* b = button.get();
-    button->addEventListener(engine::TouchEvent::TOUCH, kKey, [this, raw, b](engine::Event& e) {
-      if (!ItemChecking::endedTouch(e, b)) return;
-      try {
-        checkButtonTapped(*raw);
-      } catch (const std::exception& ex) {
-        engine::trace("Multiple Choice Exercise, check button error: ", ex.what());
-      }
-    });
+    ItemChecking::onTouchEnded(*button, kKey, "Multiple Choice Exercise, check button",
+                               [this, raw] { checkButtonTapped(*raw); });
     addChild(sentence);
     _sentences.push_back(sentence);
   }
@@ -212,31 +195,12 @@ void MultipleChoiceExercise::choiceTapped(MultipleChoiceSentence& sentence, int 
 
 void MultipleChoiceExercise::checkButtonTapped(MultipleChoiceSentence& sentence) {
   if (_showingAll || !sentence.isOccupied) return;
-  if (sentence.isChecked()) {
-    sentence.setChecked(false);
-  } else {
-    sentence.setChecked(true);
-    if (sentence.isSolved())
-      ExerciseBaseServices::sounds().playCorrectSound();
-    else
-      ExerciseBaseServices::sounds().playWrongSound();
-  }
-  refresh(true);
+  _checking.checkButtonTapped(sentence);
 }
 
-void MultipleChoiceExercise::checkAll() {
-  for (auto& sentence : _sentences)
-    if (sentence->isOccupied && !sentence->isChecked()) sentence->setChecked(true);
-  // Only the score is recounted; the checked count catches up at the next refresh.
-  std::vector<CheckableItem*> items;
-  for (auto& sentence : _sentences) items.push_back(sentence.get());
-  _score = ItemChecking::count(items).score;
-}
+void MultipleChoiceExercise::checkAll() { _checking.checkAll(); }
 
-void MultipleChoiceExercise::uncheckAll() {
-  for (auto& sentence : _sentences)
-    if (sentence->isChecked()) sentence->setChecked(false);
-}
+void MultipleChoiceExercise::uncheckAll() { _checking.uncheckAll(); }
 
 void MultipleChoiceExercise::showAll() {
   _showingAll = true;

@@ -5,6 +5,7 @@
 #include "demo/AssetDeclarations.hpp"
 #include "demo/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
+#include "exercises/ConfigurationLists.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "utilities/Dispose.hpp"
 
@@ -13,22 +14,9 @@ namespace ebook {
 namespace {
 constexpr const char* kKey = "dragAndDropPictures";
 
-template <class Record, class Value, class Apply>
-void appendTo(std::vector<Record>& records, const std::vector<Value>& values, Apply apply) {
-  for (std::size_t n = 0; n < records.size() && n < values.size(); ++n) apply(records[n], values[n]);
-}
-
 // Listens for the touch that ends on the object; a failure inside ends quietly.
 void listen(engine::DisplayObject& object, std::function<void()> fn) {
-  engine::DisplayObject* raw = &object;
-  object.addEventListener(engine::TouchEvent::TOUCH, kKey, [raw, fn = std::move(fn)](engine::Event& e) {
-    if (!ItemChecking::endedTouch(e, raw)) return;
-    try {
-      fn();
-    } catch (const std::exception& ex) {
-      engine::trace("Drag & Drop Pictures Exercise, touch error: ", ex.what());
-    }
-  });
+  ItemChecking::onTouchEnded(object, kKey, "Drag & Drop Pictures Exercise, touch", std::move(fn));
   object.setUseHandCursor(true);
 }
 
@@ -378,31 +366,17 @@ void DragAndDropPicturesExercise::catcherTapped() {
 void DragAndDropPicturesExercise::checkButtonTapped(DropPictureObject* target) {
   if (!target->occupied) return;
   endSelection();
-  if (target->checked) {
-    target->setChecked(false);
-  } else {
-    target->setChecked(true);
-    if (target->solved)
-      ExerciseBaseServices::sounds().playCorrectSound();
-    else
-      ExerciseBaseServices::sounds().playWrongSound();
-  }
-  recount(true);
+  _checking.checkButtonTapped(*target);
 }
 
 void DragAndDropPicturesExercise::checkAll() {
   // A copy selected through a target that is now checked could otherwise leave that
   // target empty but checked; the selection ends first.
   endSelection();
-  for (auto& target : _targets)
-    if (target->occupied) target->setChecked(true);
-  recount(false);
+  _checking.checkAll();
 }
 
-void DragAndDropPicturesExercise::uncheckAll() {
-  for (auto& target : _targets)
-    if (target->occupied && target->checked) target->setChecked(false);
-}
+void DragAndDropPicturesExercise::uncheckAll() { _checking.uncheckAll(); }
 
 void DragAndDropPicturesExercise::showAll() {
   for (auto& target : _targets) target->setVisible(false);

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Trace.hpp"
+#include "exercises/ConfigurationLists.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "utilities/Dispose.hpp"
 
@@ -11,21 +12,10 @@ namespace ebook {
 namespace {
 constexpr const char* kKey = "wordDragAndDrop";
 
-template <class Record, class Value, class Apply>
-void appendTo(std::vector<Record>& records, const std::vector<Value>& values, Apply apply) {
-  for (std::size_t n = 0; n < records.size() && n < values.size(); ++n) apply(records[n], values[n]);
-}
-
 // Runs a touch handler only for the touch that has just ended on the object; a failure
 // inside ends quietly.
-template <class Fn>
-void onEnded(engine::Event& event, const engine::DisplayObject* object, const char* what, Fn fn) {
-  if (!ItemChecking::endedTouch(event, object)) return;
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    engine::trace("Drag And Drop Exercise, ", what, " error: ", e.what());
-  }
+void onEnded(engine::DisplayObject& object, const char* what, std::function<void()> fn) {
+  ItemChecking::onTouchEnded(object, kKey, std::string("Drag And Drop Exercise, ") + what, std::move(fn));
 }
 }  // namespace
 
@@ -127,10 +117,7 @@ void WordDragAndDropBase::presentExercise() {
       _clickBGAdded = true;
     }
     if (_clickBGListen) {
-      ClickBG* catcher = _clickBG.get();
-      _clickBG->addEventListener(engine::TouchEvent::TOUCH, kKey, [this, catcher](engine::Event& e) {
-        onEnded(e, catcher, "background", [&] { catcherTapped(e); });
-      });
+      onEnded(*_clickBG, "background", [this] { catcherTapped(); });
     }
   }
   if (!_font) engine::trace(name(), ", text format not set; Arial 20 is used");
@@ -156,9 +143,7 @@ void WordDragAndDropBase::presentExercise() {
                                                  format(_disabledColor));
     slot->setPosition(r.position[0], r.position[1]);
     DragBaseObject* raw = slot.get();
-    slot->addEventListener(engine::TouchEvent::TOUCH, kKey, [this, raw](engine::Event& e) {
-      onEnded(e, raw, "slot", [&] { slotTapped(e, raw); });
-    });
+    onEnded(*slot, "slot", [this, raw] { slotTapped(raw); });
     slot->setUseHandCursor(true);
     addChild(slot);
     _slots.push_back(slot);
@@ -174,9 +159,7 @@ void WordDragAndDropBase::presentExercise() {
                                                format(_normalColor));
       chip->setPosition(r.position[0], r.position[1]);
       DragObject* raw = chip.get();
-      chip->addEventListener(engine::TouchEvent::TOUCH, kKey, [this, raw](engine::Event& e) {
-        onEnded(e, raw, "chip", [&] { chipTapped(e, raw); });
-      });
+      onEnded(*chip, "chip", [this, raw] { chipTapped(raw); });
       chip->setUseHandCursor(true);
       addChild(chip);
       stack.push_back(chip);
@@ -190,9 +173,7 @@ void WordDragAndDropBase::presentExercise() {
     auto gap = makeGap(i, r.size[0], r.size[1], format(_normalColor), gapFrames, highlight, false);
     gap->setPosition(r.position[0], r.position[1]);
     gap->setColors(colors);
-    gap->addEventListener(engine::TouchEvent::TOUCH, kKey, [this, i, raw = gap.get()](engine::Event& e) {
-      onEnded(e, raw, "gap", [&] { gapTapped(e, i); });
-    });
+    onEnded(*gap, "gap", [this, i] { gapTapped(i); });
     gap->setUseHandCursor(true);
     addChild(gap);
     _gaps.push_back(gap);
@@ -265,9 +246,7 @@ void WordDragAndDropBase::place(DragObject& chip, int i) {
   gap.setText(chip.text());
   auto& button = _gapButtons[i];
   button->setCurrentFrame(1);
-  button->addEventListener(engine::TouchEvent::TOUCH, kKey, [this, i, raw = button.get()](engine::Event& e) {
-    onEnded(e, raw, "check button", [&] { checkButtonTapped(e, i); });
-  });
+  onEnded(*button, "check button", [this, i] { checkButtonTapped(i); });
   button->setUseHandCursor(true);
   gap.occupied = true;
   gap.setOccupiedBy(DropObject::Occupant{chip.i, chip.j});
@@ -295,7 +274,7 @@ void WordDragAndDropBase::returnWord(int i) {
   gap.setOccupiedBy(std::nullopt);
 }
 
-void WordDragAndDropBase::chipTapped(engine::Event&, DragObject* chip) {
+void WordDragAndDropBase::chipTapped(DragObject* chip) {
   if (_dropFlag != -1) {
     const auto& occupant = _gaps[_dropFlag]->occupiedBy();
     if (occupant && occupant->k == chip->i) {
@@ -312,7 +291,7 @@ void WordDragAndDropBase::chipTapped(engine::Event&, DragObject* chip) {
   _currDrag = chip;
 }
 
-void WordDragAndDropBase::slotTapped(engine::Event&, DragBaseObject* slot) {
+void WordDragAndDropBase::slotTapped(DragBaseObject* slot) {
   if (_dropFlag == -1) return;
   const auto& occupant = _gaps[_dropFlag]->occupiedBy();
   if (occupant && occupant->k == slot->i) {
@@ -324,7 +303,7 @@ void WordDragAndDropBase::slotTapped(engine::Event&, DragBaseObject* slot) {
   _checking.recount(false);
 }
 
-void WordDragAndDropBase::gapTapped(engine::Event&, int i) {
+void WordDragAndDropBase::gapTapped(int i) {
   DropObject& gap = *_gaps[i];
   if (gap.checked) return;  // a checked gap keeps its word until it is unchecked
   if (_currDrag && !gap.occupied) {
@@ -346,7 +325,7 @@ void WordDragAndDropBase::gapTapped(engine::Event&, int i) {
   }
 }
 
-void WordDragAndDropBase::catcherTapped(engine::Event&) {
+void WordDragAndDropBase::catcherTapped() {
   if (_dropFlag != -1) {
     returnWord(_dropFlag);
     removeChipGlows();
@@ -359,40 +338,20 @@ void WordDragAndDropBase::catcherTapped(engine::Event&) {
   }
 }
 
-void WordDragAndDropBase::checkButtonTapped(engine::Event&, int i) {
+void WordDragAndDropBase::checkButtonTapped(int i) {
   if (!_gaps[i]->occupied) return;
   endSelection();
-  checkHit(i, true);
-}
-
-void WordDragAndDropBase::checkHit(int i, bool fromButton) {
-  DropObject& gap = *_gaps[i];
-  if (gap.occupied && !gap.checked) {
-    gap.setChecked(true);
-    if (!_checking.inBulkCheck() && fromButton) {
-      if (gap.isSolved())
-        ExerciseBaseServices::sounds().playCorrectSound();
-      else
-        ExerciseBaseServices::sounds().playWrongSound();
-    }
-  } else if (gap.checked) {
-    gap.setChecked(false);
-  }
-  _checking.recount(fromButton);
+  _checking.checkButtonTapped(*_gaps[i]);
 }
 
 void WordDragAndDropBase::checkAll() {
   // A pending selection ends first: a re-selected gap that is now checked could
   // otherwise lose its word and stay checked with nothing in it.
   endSelection();
-  for (int i = 0; i < static_cast<int>(_gaps.size()); ++i)
-    if (_gaps[i]->occupied && !_gaps[i]->checked) checkHit(i, false);
+  _checking.checkAll();
 }
 
-void WordDragAndDropBase::uncheckAll() {
-  for (int i = 0; i < static_cast<int>(_gaps.size()); ++i)
-    if (_gaps[i]->occupied && _gaps[i]->checked) checkHit(i, false);
-}
+void WordDragAndDropBase::uncheckAll() { _checking.uncheckAll(); }
 
 void WordDragAndDropBase::showAll() {
   endSelection();

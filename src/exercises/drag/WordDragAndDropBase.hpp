@@ -119,17 +119,15 @@ class WordDragAndDropBase : public ExerciseBase, public CheckAllCapable, public 
     double buttonScale = 1;
   };
 
-  void chipTapped(engine::Event& event, DragObject* chip);
-  void slotTapped(engine::Event& event, DragBaseObject* slot);
-  void gapTapped(engine::Event& event, int i);
-  void catcherTapped(engine::Event& event);
-  void checkButtonTapped(engine::Event& event, int i);
+  void chipTapped(DragObject* chip);
+  void slotTapped(DragBaseObject* slot);
+  void gapTapped(int i);
+  void catcherTapped();
+  void checkButtonTapped(int i);
 
   // hitActive: the chip into gap i, or gap i's word back to the bank.
   void place(DragObject& chip, int i);
   void returnWord(int i);
-  // The check step of gap i (by its button, checkAll or uncheckAll).
-  void checkHit(int i, bool fromButton);
   void removeChipGlows();
   void removeGapHighlights();
   // Ends the selection, keeping every word where it is.

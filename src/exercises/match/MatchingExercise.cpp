@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Trace.hpp"
+#include "exercises/ConfigurationLists.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "utilities/Dispose.hpp"
 
@@ -12,21 +13,8 @@ namespace ebook {
 namespace {
 constexpr const char* kKey = "matching";
 
-template <class Record, class Value, class Apply>
-void appendTo(std::vector<Record>& records, const std::vector<Value>& values, Apply apply) {
-  for (std::size_t n = 0; n < records.size() && n < values.size(); ++n) apply(records[n], values[n]);
-}
-
 void listen(engine::DisplayObject& object, std::function<void()> fn) {
-  engine::DisplayObject* raw = &object;
-  object.addEventListener(engine::TouchEvent::TOUCH, kKey, [raw, fn = std::move(fn)](engine::Event& e) {
-    if (!ItemChecking::endedTouch(e, raw)) return;
-    try {
-      fn();
-    } catch (const std::exception& ex) {
-      engine::trace("Matching Exercise, touch error: ", ex.what());
-    }
-  });
+  ItemChecking::onTouchEnded(object, kKey, "Matching Exercise, touch", std::move(fn));
 }
 }  // namespace
 
@@ -72,7 +60,12 @@ void MatchingExercise::setEndsCheckButtonsScale(const std::vector<double>& scale
 }
 
 void MatchingExercise::setAnswers(const std::vector<std::vector<int>>& answers) {
-  appendTo(_endRecords, answers, [](PointRecord& r, const std::vector<int>& v) { r.answers = v; });
+  // A start named twice for one end still joins it once, so it counts once.
+  appendTo(_endRecords, answers, [](PointRecord& r, const std::vector<int>& v) {
+    r.answers.clear();
+    for (int n : v)
+      if (std::find(r.answers.begin(), r.answers.end(), n) == r.answers.end()) r.answers.push_back(n);
+  });
 }
 
 void MatchingExercise::addClickBG(const ClickBGPtr& catcher, bool addToExercise, bool addListener) {
@@ -200,7 +193,10 @@ void MatchingExercise::startTapped(MatchingStartObject& start) {
   deselectStarts();
   start.setClicked(true);
   _currStart = &start;
-  if (_currEnd && lineIndex(start.i, _currEnd->i) >= 0) removeLine(start.i, _currEnd->i);
+  if (_currEnd && lineIndex(start.i, _currEnd->i) >= 0) {
+    removeLine(start.i, _currEnd->i);
+    refresh(false);
+  }
 }
 
 void MatchingExercise::endTapped(MatchingEndObject& end) {
@@ -260,6 +256,7 @@ void MatchingExercise::catcherTapped() {
     std::vector<int> joined = end->matchedTo;
     for (int s : joined) removeLine(s, end->i, true);
     deselectEnds();
+    refresh(false);
   }
 }
 
@@ -271,48 +268,32 @@ void MatchingExercise::showLinesOf(const MatchingEndObject& end, bool checkLines
   }
 }
 
+void MatchingExercise::followCheck(MatchingEndObject& end) {
+  setEndListening(end, !end.checked);
+  showLinesOf(end, end.checked);
+}
+
 void MatchingExercise::checkButtonTapped(MatchingEndObject& end) {
   if (_showingAll || !end.matched) return;
   engine::trace("Matching Exercise, End Check Button ", end.i, " Clicked");
-  if (end.checked) {
-    end.setChecked(false);
-    setEndListening(end, true);
-    showLinesOf(end, false);
-  } else {
-    // A checked end leaves the selection, so the background cannot take its lines away
-    // while it is locked.
-    if (_currEnd == &end) deselectEnds();
-    end.setChecked(true);
-    setEndListening(end, false);
-    if (end.solved)
-      ExerciseBaseServices::sounds().playCorrectSound();
-    else
-      ExerciseBaseServices::sounds().playWrongSound();
-    showLinesOf(end, true);
-  }
-  refresh(true);
+  // A checked end leaves the selection, so the background cannot take its lines away
+  // while it is locked.
+  if (!end.checked && _currEnd == &end) deselectEnds();
+  _checking.checkButtonTapped(end);
+  followCheck(end);
 }
 
 void MatchingExercise::checkAll() {
-  for (auto& end : _ends) {
-    if (!end->matched) continue;
-    if (_currEnd == end.get()) deselectEnds();
-    end->setChecked(true);
-    setEndListening(*end, false);
-  }
-  for (auto& line : _lines) line->setVisible(false);
-  for (auto& line : _linesCheck) line->setVisible(true);
-  refresh(true);
+  if (_currEnd && _currEnd->matched) deselectEnds();
+  _checking.checkAll();
+  for (auto& end : _ends)
+    if (end->matched) followCheck(*end);
 }
 
 void MatchingExercise::uncheckAll() {
-  for (auto& end : _ends) {
-    if (!end->matched || !end->checked) continue;
-    end->setChecked(false);
-    setEndListening(*end, true);
-  }
-  for (auto& line : _lines) line->setVisible(true);
-  for (auto& line : _linesCheck) line->setVisible(false);
+  _checking.uncheckAll();
+  for (auto& end : _ends)
+    if (end->matched) followCheck(*end);
 }
 
 void MatchingExercise::showAll() {

@@ -59,7 +59,7 @@ class MatchingExercise : public ExerciseBase, public CheckAllCapable, public Sho
   void setEndsScale(const std::vector<double>& scales);
   void setEndsCheckButtonsXY(const std::vector<XY>& corners);
   void setEndsCheckButtonsScale(const std::vector<double>& scales);
-  // Per end the 1-based starts that belong to it.
+  // Per end the 1-based starts that belong to it; a start named twice counts once.
   void setAnswers(const std::vector<std::vector<int>>& answers);
   void addClickBG(const ClickBGPtr& catcher, bool addToExercise = true, bool addListener = true);
   // Replaces all four colours; a colour left out takes 0x0072BC, 0x33A700, 0xDC4C3C and
@@ -109,6 +109,8 @@ class MatchingExercise : public ExerciseBase, public CheckAllCapable, public Sho
   int lineIndex(int start, int end) const;
   // Shows the drawn or the check lines of one end.
   void showLinesOf(const MatchingEndObject& end, bool checkLines);
+  // The end's touches and lines after its check state changed.
+  void followCheck(MatchingEndObject& end);
   void deselectStarts();
   void deselectEnds();
   void setEndListening(MatchingEndObject& end, bool on);

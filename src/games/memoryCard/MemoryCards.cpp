@@ -136,7 +136,8 @@ void MemoryCards::layOut() {
   }
   Tools::shuffleArray(_cards, SHUFFLE_PASSES);
   // Cards beyond the rows x columns places (word counts that do not fill whole rows)
-  // go on into a further row.
+  // go on into a further row, and the rows reported are the rows laid out.
+  if (_columns > 0) _rows = (numCards + _columns - 1) / _columns;
   for (std::size_t i = 0; i < _cards.size(); ++i) {
     int r = _columns ? static_cast<int>(i) / _columns : 0;
     int c = _columns ? static_cast<int>(i) % _columns : 0;

@@ -315,18 +315,27 @@ void SnakesAndLadders::showPictures() {
   if (_tempImages.empty()) return;
   _correctWord = _tempImages.back();
   const int left = static_cast<int>(_tempImages.size());
-  _decoyWord = _correctWord;
-  if (left == 1) {
-    // Any other word of the list; a list of one word has none.
-    for (int tries = 0; tries < 1000 && _decoyWord == _correctWord; ++tries)
-      _decoyWord = _images[static_cast<std::size_t>(Tools::randomNumberBetween(0, static_cast<double>(_images.size()) - 1))];
-  } else {
-    _decoyWord = _images[static_cast<std::size_t>(Tools::randomNumberBetween(0, left - 2))];
+  // One of the other words still to come in this cycle; when that is the same word (the
+  // last one of a cycle, or a word listed twice), any word of the list that differs.
+  _decoyWord.clear();
+  if (left > 1) _decoyWord = _images[static_cast<std::size_t>(Tools::randomNumberBetween(0, left - 2))];
+  if (_decoyWord.empty() || _decoyWord == _correctWord) {
+    std::vector<std::string> others;
+    for (const auto& word : _images)
+      if (word != _correctWord) others.push_back(word);
+    _decoyWord = others.empty() ? std::string()
+                                : others[static_cast<std::size_t>(
+                                      Tools::randomNumberBetween(0, static_cast<double>(others.size()) - 1))];
   }
+  if (_decoyWord.empty())
+    engine::trace("SnakesAndLadders, no decoy: the word list holds no word but ", _correctWord);
   bool correctFirst = Tools::randomBoolean();
   _correctButton = correctFirst ? _cmdAnswer1 : _cmdAnswer2;
   engine::ImagePtr decoyButton = correctFirst ? _cmdAnswer2 : _cmdAnswer1;
   for (auto& [button, word] : {std::pair{_correctButton, _correctWord}, std::pair{decoyButton, _decoyWord}}) {
+    // Without a decoy only the right picture is offered.
+    button->setVisible(!word.empty());
+    if (word.empty()) continue;
     if (auto texture = GameParts::texture(*assets, word)) {
       button->setTexture(texture);
       button->readjustSize();

@@ -8,8 +8,9 @@
 
 namespace ebook::toolbar {
 
-class ButtonConfig {
- public:
+// The keys of the main bar's tools: the configuration map's keys, and the tools the
+// bar selects (Toolbar carries them too).
+struct ToolKeys {
   static constexpr const char* TOOL_SAVE_EXISTS = "SaveExists";
   static constexpr const char* TOOL_MOUSE = "Mouse";
   static constexpr const char* TOOL_PENCIL = "Pencil";
@@ -32,7 +33,10 @@ class ButtonConfig {
   static constexpr const char* TOOL_RESTORE_TOOLBAR = "RestoreToolbar";
   static constexpr const char* TOOL_LABEL_FONTCOLOR = "FontColor";
   static constexpr const char* TOOL_LABEL_BACKGROUNDCOLOR = "BackgroundColor";
+};
 
+class ButtonConfig : public ToolKeys {
+ public:
   explicit ButtonConfig(double posX = 0, bool visible = true, std::string tooltipCaption = "",
                         std::string tooltipFontName = "Arial", int tooltipFontSize = 16, double tooltipScaleX = 1,
                         double tooltipScaleY = 1);

@@ -9,6 +9,7 @@
 #include "engine/display/Stage.hpp"
 #include "engine/host/Host.hpp"
 #include "toolbar/ToolbarMain.hpp"
+#include "toolbar/savesystem/core/SaveSystem.hpp"
 #include "toolbar/core/ButtonConfig.hpp"
 #include "toolbar/core/ToolbarArt.hpp"
 #include "toolbar/core/ToolbarToolTip.hpp"
@@ -286,6 +287,8 @@ void Toolbar::toggleAnnotations() {
 }
 
 void Toolbar::toggleSaveLoad(bool save) {
+  // The windows wait for a save or load under way; so do the buttons that open them.
+  if (SaveSystem::instance().busy()) return;
   auto& f = ToolbarMain::instance();
   bool& mine = save ? f.saveWindowVisible : f.loadWindowVisible;
   bool& other = save ? f.loadWindowVisible : f.saveWindowVisible;
@@ -415,7 +418,10 @@ void Toolbar::onTrigger(const std::string& key) {
     zoomOut();
     doCommand(key);
     selectTool(TOOL_MOUSE);
-  } else if (key == TOOL_ANNOTATIONS || key == TOOL_PRINT) {
+  } else if (key == TOOL_PRINT) {
+    zoomOut();
+    printWhenStill();
+  } else if (key == TOOL_ANNOTATIONS) {
     zoomOut();
     doCommand(key);
   } else if (startsWith(key, "drawWeight")) {
@@ -443,8 +449,28 @@ void Toolbar::highlightAnnotationsExist(bool exist) {
   e->setFilter(exist ? std::make_shared<engine::GlowFilter>(kNotesGlow, 1, 6, 2) : nullptr);
 }
 
+void Toolbar::printWhenStill() {
+  auto& facade = ToolbarMain::instance();
+  auto* rt = engine::Runtime::current();
+  // The page layer moves and scales with every other zoomed layer: it is back at its
+  // place when the zoom-out has ended.
+  auto layer = facade.pageLayer();
+  const bool moving = layer && (layer->scaleX() != 1 || layer->scaleY() != 1 || layer->x() != 0 || layer->y() != 0);
+  if (!moving || !rt) {
+    printScreen();
+    return;
+  }
+  std::weak_ptr<engine::DisplayObject> weak = self();
+  rt->juggler().delayedCall(
+      [weak] {
+        if (auto me = std::static_pointer_cast<Toolbar>(weak.lock())) me->printWhenStill();
+      },
+      1.0 / 60, self());
+}
+
 void Toolbar::printScreen() {
-  auto* host = ToolbarMain::instance().main();
+  auto& facade = ToolbarMain::instance();
+  auto* host = facade.main();
   engine::Stage* stage = host ? host->stage() : nullptr;
   if (!stage) return;
   const int w = stage->stageWidth(), h = stage->stageHeight();
@@ -455,12 +481,18 @@ void Toolbar::printScreen() {
   auto pixels = picture->readPixels();
   picture->dispose();
   if (!pixels) return;
-  // The host fits the picture to the printer's page; the page is the picture here.
+  auto& system = engine::Host::instance();
+  if (system.usesPrinters()) {
+    // The printer, its page and the copies are chosen in the dialog.
+    facade.showPrintDialog(pixels);
+    return;
+  }
+  // Without printers (headless runs) the page is a PNG of the picture itself.
   const double pageWidth = pixels->width, pageHeight = pixels->height;
   engine::trace("before printSprite width: ", pixels->width, " printJob.pageWidth: ", pageWidth);
   double scale = std::min(pageWidth / pixels->width, pageHeight / pixels->height);
   engine::trace("after printSprite width: ", pixels->width * scale, " printJob.pageWidth: ", pageWidth);
-  if (!engine::Host::instance().printPage(*pixels, ToolbarMain::instance().bookTitle())) return;
+  if (!system.printPage(*pixels, facade.bookTitle())) return;
   engine::trace("print done");
 }
 

@@ -11,35 +11,15 @@
 #include "engine/assets/TextureAtlas.hpp"
 #include "engine/display/Button.hpp"
 #include "engine/display/FrameClip.hpp"
+#include "toolbar/core/ButtonConfig.hpp"
 
 namespace ebook::toolbar {
 
 class Overlay;
 
-class Toolbar : public engine::Sprite {
+class Toolbar : public engine::Sprite, public ToolKeys {
  public:
-  // Tools.
-  static constexpr const char* TOOL_SAVE_EXISTS = "SaveExists";
-  static constexpr const char* TOOL_MOUSE = "Mouse";
-  static constexpr const char* TOOL_PENCIL = "Pencil";
-  static constexpr const char* TOOL_MARKER = "Marker";
-  static constexpr const char* TOOL_ERASER = "Eraser";
-  static constexpr const char* TOOL_CLEAR_SCREEN = "ClearScreen";
-  static constexpr const char* TOOL_ZOOM = "Zoom";
-  static constexpr const char* TOOL_HIDE = "Hide";
-  static constexpr const char* TOOL_SHOW = "Show";
-  static constexpr const char* TOOL_UNDO = "Undo";
-  static constexpr const char* TOOL_REDO = "Redo";
-  static constexpr const char* TOOL_TEXT = "Text";
-  static constexpr const char* TOOL_ANNOTATIONS = "Annotations";
-  static constexpr const char* TOOL_URL = "Url";
-  static constexpr const char* TOOL_SAVE = "Save";
-  static constexpr const char* TOOL_LOAD = "Load";
-  static constexpr const char* TOOL_PRINT = "Print";
-  static constexpr const char* TOOL_TIMER = "Timer";
-  static constexpr const char* TOOL_HIDE_TOOLBAR = "HideToolbar";
-  static constexpr const char* TOOL_RESTORE_TOOLBAR = "RestoreToolbar";
-  // Edit modes, entered by the gadget layer.
+  // Besides the tools of ToolKeys: edit modes, entered by the gadget layer.
   static constexpr const char* TOOL_TEXT_EDIT = "TextEdit";
   static constexpr const char* TOOL_GENERIC_EDIT = "GenericEdit";
   static constexpr const char* TOOL_ZOOM_EDIT = "ZoomEdit";
@@ -74,6 +54,8 @@ class Toolbar : public engine::Sprite {
   void highlightAnnotationsExist(bool exist);
   // Draws the whole stage into one picture and sends it to the printer as one page.
   void printScreen();
+  // Prints once the zoom-out under way has ended, so the page never shows a zoomed stage.
+  void printWhenStill();
 
   // The touch settings of a tool on an overlay (canvas, gadget layer, its full-band
   // picture); a key without settings changes nothing.

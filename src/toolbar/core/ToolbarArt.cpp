@@ -390,27 +390,29 @@ void sheetItems(std::vector<Item>& bar, std::vector<Item>& pictures) {
                         [n](DisplayObjectContainer& c, double w, double h) { cursorPicture(n, c, w, h); }});
   }
   // The save and load windows and their questions; their texts are in the pictures.
-  pictures.push_back({"bg_save", 520, 360, [](DisplayObjectContainer& c, double w, double h) {
+  // A line under the name field is left free for the window's message.
+  pictures.push_back({"bg_save", 520, 384, [](DisplayObjectContainer& c, double w, double h) {
                         windowBackground(c, w, h, "Save your notes");
                         label(c, "Name:", 30, 70, 300, 30, 20, kInk, true, false, "Verdana", engine::HAlign::Left);
-                        label(c, "Notes for this page:", 30, 146, 400, 30, 20, kInk, true, false, "Verdana",
+                        label(c, "Notes for this page:", 30, 162, 400, 30, 20, kInk, true, false, "Verdana",
                               engine::HAlign::Left);
                         auto k = pen(c);
                         k->fillRoundRect({30, 100, 460, 40}, 6, 0xF1F5FB);
                         k->strokeRoundRect({30, 100, 460, 40}, 6, 1.5, 0x8CA3C9);
-                        k->fillRoundRect({30, 176, 460, 124}, 6, 0xF1F5FB);
-                        k->strokeRoundRect({30, 176, 460, 124}, 6, 1.5, 0x8CA3C9);
+                        k->fillRoundRect({30, 192, 460, 124}, 6, 0xF1F5FB);
+                        k->strokeRoundRect({30, 192, 460, 124}, 6, 1.5, 0x8CA3C9);
                       }});
-  pictures.push_back({"bg_load", 520, 360, [](DisplayObjectContainer& c, double w, double h) {
+  // A line under the name field is left free for the window's message.
+  pictures.push_back({"bg_load", 520, 384, [](DisplayObjectContainer& c, double w, double h) {
                         windowBackground(c, w, h, "Open your notes");
                         label(c, "Name:", 30, 70, 300, 30, 20, kInk, true, false, "Verdana", engine::HAlign::Left);
-                        label(c, "Notes for this page:", 30, 146, 400, 30, 20, kInk, true, false, "Verdana",
+                        label(c, "Notes for this page:", 30, 162, 400, 30, 20, kInk, true, false, "Verdana",
                               engine::HAlign::Left);
                         auto k = pen(c);
                         k->fillRoundRect({30, 100, 460, 40}, 6, 0xF1F5FB);
                         k->strokeRoundRect({30, 100, 460, 40}, 6, 1.5, 0x8CA3C9);
-                        k->fillRoundRect({30, 176, 460, 124}, 6, 0xF1F5FB);
-                        k->strokeRoundRect({30, 176, 460, 124}, 6, 1.5, 0x8CA3C9);
+                        k->fillRoundRect({30, 192, 460, 124}, 6, 0xF1F5FB);
+                        k->strokeRoundRect({30, 192, 460, 124}, 6, 1.5, 0x8CA3C9);
                       }});
   pictures.push_back({"bg_confirmSave", 460, 220, [](DisplayObjectContainer& c, double w, double h) {
                         windowBackground(c, w, h, "Save");
@@ -422,9 +424,33 @@ void sheetItems(std::vector<Item>& bar, std::vector<Item>& pictures) {
                         label(c, "Delete these notes?\nThey will be gone for good.", 20, 66, w - 40, 80, 20, kInk, false,
                               false, "Verdana");
                       }});
+  // The print dialog: the printers' list, the copies and a line for a message.
+  pictures.push_back({"bg_print", 460, 360, [](DisplayObjectContainer& c, double w, double h) {
+                        windowBackground(c, w, h, "Print");
+                        label(c, "Printer:", 24, 62, 300, 30, 20, kInk, true, false, "Verdana", engine::HAlign::Left);
+                        auto k = pen(c);
+                        k->fillRoundRect({24, 94, 412, 126}, 6, 0xF1F5FB);
+                        k->strokeRoundRect({24, 94, 412, 126}, 6, 1.5, 0x8CA3C9);
+                      }});
+  // The copies row, shown only when there is a printer to print on.
+  pictures.push_back({"print_copies", 240, 36, [](DisplayObjectContainer& c, double w, double h) {
+                        label(c, "Copies:", 0, 0, 120, h, 20, kInk, true, false, "Verdana", engine::HAlign::Left);
+                        auto k = pen(c);
+                        k->fillRoundRect({166, 0, 56, h}, 6, 0xF1F5FB);
+                        k->strokeRoundRect({166, 0, 56, h}, 6, 1.5, 0x8CA3C9);
+                      }});
+  for (const char* sign : {"minus", "plus"}) {
+    const bool plus = std::string(sign) == "plus";
+    pictures.push_back({sign, 36, 36, [plus](DisplayObjectContainer& c, double w, double h) {
+                          auto k = pen(c);
+                          k->fillRoundRect({1, 1, w - 2, h - 2}, 8, 0x325294);
+                          k->drawPolyline({{9, h / 2}, {w - 9, h / 2}}, 4, 0xFFFFFF);
+                          if (plus) k->drawPolyline({{w / 2, 9}, {w / 2, h - 9}}, 4, 0xFFFFFF);
+                        }});
+  }
   const std::tuple<const char*, const char*, std::uint32_t> captions[] = {
-      {"save", "Save", 0x23974F}, {"load", "Open", 0x23974F},    {"cancel", "Cancel", 0x7A869E},
-      {"delete", "Delete", 0xE30013}, {"cancel2", "Cancel", 0x325294}};
+      {"save", "Save", 0x23974F},     {"load", "Open", 0x23974F},       {"cancel", "Cancel", 0x7A869E},
+      {"delete", "Delete", 0xE30013}, {"cancel2", "Cancel", 0x325294}, {"print", "Print", 0x23974F}};
   for (auto [name, text, fill] : captions) {
     std::string t = text;
     std::uint32_t f = fill;
@@ -440,7 +466,8 @@ void sheetItems(std::vector<Item>& bar, std::vector<Item>& pictures) {
 }
 
 // Packs the items in rows on a sheet 1024 wide and draws them.
-engine::TextureAtlasPtr drawSheet(const std::vector<Item>& items, std::vector<std::pair<std::string, Rect>>& regions) {
+engine::TextureAtlasPtr drawSheet(const std::vector<Item>& items, std::vector<std::pair<std::string, Rect>>& regions,
+                                  std::vector<engine::RenderTexturePtr>& sheets) {
   const int width = 1024, gap = 2;
   int x = 0, y = 0, rowHeight = 0;
   auto sheet = std::make_shared<engine::Sprite>();
@@ -464,6 +491,9 @@ engine::TextureAtlasPtr drawSheet(const std::vector<Item>& items, std::vector<st
   auto rt = engine::RenderTexture::create(width, std::max(height, 1));
   rt->clear();
   rt->draw(*sheet);
+  // Drawn once: a copy comes back after the GPU lost the sheet.
+  rt->keepCopy();
+  sheets.push_back(rt);
   auto atlas = engine::TextureAtlas::create(rt->texture());
   for (auto& [name, r] : regions) atlas->addRegion(name, r);
   sheet->dispose();
@@ -476,9 +506,9 @@ std::shared_ptr<ToolbarArt> ToolbarArt::create() {
   std::shared_ptr<ToolbarArt> art(new ToolbarArt());
   std::vector<Item> bar, pictures;
   sheetItems(bar, pictures);
-  art->_bar = drawSheet(bar, art->_barRegions);
+  art->_bar = drawSheet(bar, art->_barRegions, art->_sheets);
   std::vector<std::pair<std::string, Rect>> pictureRegions;
-  art->_pictures = drawSheet(pictures, pictureRegions);
+  art->_pictures = drawSheet(pictures, pictureRegions, art->_sheets);
   if (art->_pictures->texture() && art->_pictures->texture()->root())
     art->_picturePixels = art->_pictures->texture()->root()->readPixels();
   return art;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/RenderTexture.hpp"
+
 #include "engine/assets/Texture.hpp"
 #include "engine/assets/TextureAtlas.hpp"
 
@@ -54,6 +56,8 @@ class ToolbarArt {
   engine::TextureAtlasPtr _pictures;
   std::shared_ptr<engine::PixelData> _picturePixels;
   std::vector<std::pair<std::string, engine::Rect>> _barRegions;
+  // The two drawn sheets, kept with a copy of their pixels for a GPU reset.
+  std::vector<engine::RenderTexturePtr> _sheets;
 };
 
 using ToolbarArtPtr = std::shared_ptr<ToolbarArt>;

@@ -5,6 +5,7 @@
 #include "engine/core/Trace.hpp"
 #include "toolbar/ToolbarMain.hpp"
 #include "toolbar/core/ToolbarArt.hpp"
+#include "toolbar/savesystem/core/SaveFile.hpp"
 #include "toolbar/savesystem/core/SaveSystem.hpp"
 
 namespace ebook::toolbar {
@@ -33,27 +34,52 @@ ToolbarConfirmation::ToolbarConfirmation(bool saveMode, const std::string& filen
     e.stopPropagation();
     cancel();
   });
+  engine::TextFormat messageFormat;
+  messageFormat.font = "Verdana";
+  messageFormat.size = 15;
+  messageFormat.color = 0xC0392B;
+  _message = engine::TextField::create(w - 40, 22, "", messageFormat);
+  _message->setName("message");
+  _message->setPosition(20, std::round(h - _confirm->height() - 48));
+  _message->setTouchable(false);
+  addChild(_message);
   setPosition(std::round((ToolbarMain::instance().appWidth() - w) / 2), std::round((ToolbarMain::instance().appHeight() - h) / 2));
 }
 
 void ToolbarConfirmation::confirm() {
-  auto& facade = ToolbarMain::instance();
   auto& store = SaveSystem::instance();
-  // The facade lets go of this window: keep what the answer needs.
+  if (store.busy()) return;
+  // The facade lets go of this window when the answer has been carried out: keep what
+  // the answer needs.
   const bool mode = saveMode, overwrite = isOverwrite;
   const std::string name = filename;
-  if (overwrite) {
-    store.saveBook(name);
+  std::weak_ptr<engine::DisplayObject> weak = self();
+  auto report = [weak, mode, overwrite](const FileOutcome& outcome) {
+    auto me = std::static_pointer_cast<ToolbarConfirmation>(weak.lock());
+    auto& facade = ToolbarMain::instance();
+    if (!outcome.ok) {
+      if (me) me->_message->setText(outcome.message);
+      return;
+    }
+    if (!me || facade.confirmWindow != me) return;
     facade.hideConfirmWindow();
+    if (!overwrite) facade.showSaveLoadWindow(mode);
+  };
+  if (overwrite) {
+    _message->setText("Saving...");
+    store.saveBook(name, report);
   } else {
     engine::trace("NAME: ", name);
-    if (store.file()) store.file()->deleteBook(name);
-    facade.hideConfirmWindow();
-    facade.showSaveLoadWindow(mode);
+    _message->setText("Deleting...");
+    if (store.file())
+      store.file()->deleteBook(name, report);
+    else
+      report({false, SaveFile::MSG_DELETE_FAILED});
   }
 }
 
 void ToolbarConfirmation::cancel() {
+  if (SaveSystem::instance().busy()) return;
   auto& facade = ToolbarMain::instance();
   const bool mode = saveMode;
   facade.hideConfirmWindow();

@@ -10,7 +10,9 @@
 namespace ebook::toolbar {
 
 namespace {
-constexpr double kListX = 40, kListY = 180, kListWidth = 400;
+constexpr double kListX = 40, kListY = 196, kListWidth = 400;
+constexpr double kButtonsY = 328;
+constexpr std::uint32_t kMessageColour = 0xC0392B;
 constexpr double kDeleteX = 452;
 }  // namespace
 
@@ -71,15 +73,29 @@ ToolbarSaveLoad::ToolbarSaveLoad() {
     addChild(b);
     return b;
   };
-  _save = button("save", "save", 90, 308, [this] { onSave(); });
-  _load = button("load", "load", 90, 308, [this] { onLoad(); });
-  _cancel = button("cancel", "cancel", 310, 308, [this] { hide(); });
+  _save = button("save", "save", 90, kButtonsY, [this] { onSave(); });
+  _load = button("load", "load", 90, kButtonsY, [this] { onLoad(); });
+  _cancel = button("cancel", "cancel", 310, kButtonsY, [this] {
+    if (!SaveSystem::instance().busy()) hide();
+  });
+  // One line under the name field: what is under way, or why it failed.
+  engine::TextFormat messageFormat;
+  messageFormat.font = "Verdana";
+  messageFormat.size = 15;
+  messageFormat.color = kMessageColour;
+  messageFormat.hAlign = engine::HAlign::Left;
+  _message = engine::TextField::create(460, 22, "", messageFormat);
+  _message->setName("message");
+  _message->setPosition(32, 141);
+  _message->setTouchable(false);
+  addChild(_message);
   setPosition(std::round((ToolbarMain::instance().appWidth() - _saveBackground->width()) / 2),
               std::round((ToolbarMain::instance().appHeight() - _saveBackground->height()) / 2));
 }
 
 void ToolbarSaveLoad::refresh() {
   auto& store = SaveSystem::instance();
+  _message->setText("");
   _nameInput->setText(store.currentBook() ? store.currentBook()->bookName() : SaveSystem::FIRST_SET_NAME);
   for (auto& b : _deleteButtons) b->removeFromParent(true);
   _deleteButtons.clear();
@@ -126,33 +142,57 @@ void ToolbarSaveLoad::showLoad() {
 
 void ToolbarSaveLoad::hide() { ToolbarMain::instance().hideSaveLoadWindow(saveMode); }
 
+void ToolbarSaveLoad::showMessage(const std::string& text) { _message->setText(text); }
+
+std::function<void(const FileOutcome&)> ToolbarSaveLoad::closeOnSuccess() {
+  std::weak_ptr<engine::DisplayObject> weak = self();
+  const bool mode = saveMode;
+  return [weak, mode](const FileOutcome& outcome) {
+    auto me = std::static_pointer_cast<ToolbarSaveLoad>(weak.lock());
+    if (!me) return;
+    if (outcome.ok) {
+      me->_message->setText("");
+      ToolbarMain::instance().hideSaveLoadWindow(mode);
+    } else {
+      me->_message->setText(outcome.message);
+    }
+  };
+}
+
 void ToolbarSaveLoad::onSave() {
-  const std::string name = _nameInput->text();
-  if (!SaveFile::isPlainName(name)) return;
   auto& store = SaveSystem::instance();
+  if (store.busy()) return;
+  const std::string name = _nameInput->text();
   auto& facade = ToolbarMain::instance();
-  if (store.userData() && store.userData()->getBook(name)) {
-    facade.hideSaveLoadWindow(saveMode);
-    facade.showConfirmWindow(saveMode, name, true);
-    return;
+  // An exact name, or the one set it differs from in letter case alone, is a set on
+  // disk: the question first, with the set's own spelling.
+  if (store.file()) {
+    if (auto existing = store.file()->findSet(name)) {
+      facade.hideSaveLoadWindow(saveMode);
+      facade.showConfirmWindow(saveMode, *existing, true);
+      return;
+    }
   }
-  store.saveBook(name);
-  facade.hideSaveLoadWindow(saveMode);
+  _message->setText("Saving...");
+  store.saveBook(name, closeOnSuccess());
 }
 
 void ToolbarSaveLoad::onLoad() {
-  SaveSystem::instance().loadBook(_nameInput->text());
-  ToolbarMain::instance().hideSaveLoadWindow(saveMode);
+  auto& store = SaveSystem::instance();
+  if (store.busy()) return;
+  _message->setText("Opening...");
+  store.loadBook(_nameInput->text(), closeOnSuccess());
 }
 
 void ToolbarSaveLoad::onDelete(const std::string& setName) {
+  if (SaveSystem::instance().busy()) return;
   auto& facade = ToolbarMain::instance();
   facade.hideSaveLoadWindow(saveMode);
   facade.showConfirmWindow(saveMode, setName, false);
 }
 
 void ToolbarSaveLoad::onListTap(double y, bool doubleTap) {
-  if (y < 0) return;
+  if (y < 0 || SaveSystem::instance().busy()) return;
   const auto row = static_cast<std::size_t>(std::floor(y / lineHeight));
   if (row >= _listed.size()) return;
   _nameInput->setText(_listed[row]);

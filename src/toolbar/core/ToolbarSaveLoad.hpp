@@ -3,7 +3,9 @@
 // in a name field and lists (at most four of) the saved sets that hold notes or
 // annotation pages for the screen being shown, each with a delete button. A tap on a
 // row takes its name; a double tap also saves or loads. Saving into a set that exists
-// asks first; so does deleting.
+// asks first; so does deleting. While a save or load runs the window stays open and
+// ignores its buttons; it closes when the work has succeeded and otherwise tells why
+// in the line under the name field.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/events/TouchEvent.hpp"
 #include "engine/text/TextField.hpp"
 #include "engine/ui/TextInput.hpp"
+#include "toolbar/savesystem/interfaces/ISaveFile.hpp"
 
 namespace ebook::toolbar {
 
@@ -42,10 +45,15 @@ class ToolbarSaveLoad : public engine::Sprite {
   const std::shared_ptr<engine::Button>& saveButton() const { return _save; }
   const std::shared_ptr<engine::Button>& loadButton() const { return _load; }
   const std::shared_ptr<engine::Button>& cancelButton() const { return _cancel; }
+  const std::shared_ptr<engine::TextField>& message() const { return _message; }
+  void showMessage(const std::string& text);
   std::string className() const override { return "ToolbarSaveLoad"; }
 
  private:
   void refresh();
+  // What a save or load reports back: the window closes, or shows why not.
+  std::function<void(const FileOutcome&)> closeOnSuccess();
+  std::shared_ptr<engine::TextField> _message;
   std::shared_ptr<engine::Image> _saveBackground, _loadBackground;
   std::shared_ptr<engine::TextInput> _nameInput;
   std::shared_ptr<engine::Button> _save, _load, _cancel;

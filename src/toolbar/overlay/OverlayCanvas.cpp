@@ -62,7 +62,13 @@ OverlayCanvas::OverlayCanvas(int appWidth, int /*appHeight*/, int canvasYOffset,
 
 std::shared_ptr<OverlayCanvas> OverlayCanvas::create(int appWidth, int appHeight, int canvasYOffset, int canvasLength,
                                                      Overlay* overlay) {
-  return std::make_shared<OverlayCanvas>(appWidth, appHeight, canvasYOffset, canvasLength, overlay);
+  auto canvas = std::make_shared<OverlayCanvas>(appWidth, appHeight, canvasYOffset, canvasLength, overlay);
+  // After the GPU lost the texture's pixels the history draws them again.
+  std::weak_ptr<OverlayCanvas> weak = canvas;
+  canvas->_texture->onRestore([weak] {
+    if (auto me = weak.lock()) me->onContextRestored();
+  });
+  return canvas;
 }
 
 void OverlayCanvas::onTouch(engine::TouchEvent& e) {
@@ -118,14 +124,19 @@ void OverlayCanvas::drawStroke(Stroke& stroke) {
     return;
   }
   // A see-through stroke is drawn whole first, so that where it crosses itself it
-  // keeps one shade.
+  // keeps one shade. Only the pixels under it take part.
   if (!_scratch) _scratch = engine::RenderTexture::create(_width, _length, _texture->scale());
-  _scratch->clear();
+  const engine::Rect area = _scratch->pixelCover(stroke.localBounds());
+  if (area.width <= 0 || area.height <= 0) return;
+  _scratch->clear(0, 0, area);
   _scratch->draw(stroke, engine::Matrix::identity(), 1, engine::BlendMode::Normal);
-  engine::Image sheet(_scratch->texture());
-  sheet.setWidth(_width);
-  sheet.setHeight(_length);
-  _texture->draw(sheet, engine::Matrix::identity(), stroke.lineAlpha(), engine::BlendMode::Normal);
+  const double scale = _scratch->scale();
+  auto region = engine::Texture::fromTexture(
+      _scratch->texture(), engine::Rect(area.x * scale, area.y * scale, area.width * scale, area.height * scale));
+  engine::Image sheet(region);
+  sheet.setWidth(area.width);
+  sheet.setHeight(area.height);
+  _texture->draw(sheet, engine::Matrix::translation(area.x, area.y), stroke.lineAlpha(), engine::BlendMode::Normal);
 }
 
 void OverlayCanvas::update() {

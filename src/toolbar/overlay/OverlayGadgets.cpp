@@ -84,7 +84,14 @@ OverlayGadgets::OverlayGadgets(int appWidth, int /*appHeight*/, int canvasYOffse
 
 std::shared_ptr<OverlayGadgets> OverlayGadgets::create(int appWidth, int appHeight, int canvasYOffset, int canvasLength,
                                                        Overlay* overlay) {
-  return std::make_shared<OverlayGadgets>(appWidth, appHeight, canvasYOffset, canvasLength, overlay);
+  auto layer = std::make_shared<OverlayGadgets>(appWidth, appHeight, canvasYOffset, canvasLength, overlay);
+  // The spotlight's cover is drawn again when the GPU lost it.
+  std::weak_ptr<OverlayGadgets> weak = layer;
+  if (layer->_texture)
+    layer->_texture->onRestore([weak] {
+      if (auto me = weak.lock()) me->redrawSpotlight();
+    });
+  return layer;
 }
 
 bool OverlayGadgets::zoomedIn() const { return zoom().zoomedIn; }

@@ -53,7 +53,7 @@ ObjectRecord counting() {
   s["addSentence"] = sentences;
   s["customTexts"] = texts;
   ItemRecord write = item("WriteExercise", nullptr, s);
-  write.demo = {{"background", {{"label", "Our garden"}}}};
+  write.demo = {{"picture", {{"label", "Our garden"}}}};
   return untitled(1, 1, {write, item("ScoreBox")});
 }
 }  // namespace

@@ -12,7 +12,7 @@ ObjectRecord projectPage(const std::string& label) {
   ItemRecord pane = item("MyScrollPane", {{"x", 0}, {"y", 0}, {"width", 1024}, {"height", 582}, {"verticalLayout", false}});
   ItemRecord page = item("Quad", {{"width", 1024}, {"height", kPageHeight}, {"color", 0xFFFFFF}});
   ItemRecord project = item("DisplayExercise", hinted(grammarVideoHint()), placement(notPlaced(), placed(0, 0)));
-  project.demo = {{"background", {{"width", 1024}, {"height", kPageHeight}, {"label", label}}},
+  project.demo = {{"picture", {{"width", 1024}, {"height", kPageHeight}, {"label", label}}},
                   {"video", json::array()}};
   pane.content = {page, project};
   return untitled(1, 1, {pane});

@@ -53,7 +53,7 @@ ObjectRecord nameWriting() {
   json box = letterBox(391, 533, 203, "", 20);
   s["addSentence"] = json::array({{{"id", 1}, {"button", {{"x", -53}, {"y", 163}}}, {"texts", {box}}}});
   ItemRecord r = item("WriteExercise", nullptr, s);
-  r.demo = {{"background", {{"label", "Hello! What's your name?"}}}};
+  r.demo = {{"picture", {{"label", "Hello! What's your name?"}}}};
   return untitled(1, 2, {r});
 }
 
@@ -70,7 +70,7 @@ ObjectRecord matchingGreetings() {
   s["setAnswers"] = {{1}, {5}, {3}, {2}, {4}};
   s["setColorLines"] = {0x0072BC, 0x00FF00, 0xDC4C3C, 0x0072BC};
   ItemRecord r = item("MatchingExercise", nullptr, s);
-  r.demo = {{"background", {{"label", "Hello, goodbye, good morning, good night, thank you"}}}};
+  r.demo = {{"picture", {{"label", "Hello, goodbye, good morning, good night, thank you"}}}};
   return untitled(2, 2, {r, item("ScoreBox")});
 }
 
@@ -123,7 +123,7 @@ ObjectRecord alphabetGaps() {
   s["addSentence"] = sentences;
   s["customTexts"] = texts;
   ItemRecord r = item("WriteExercise", nullptr, s);
-  r.demo = {{"background", {{"label", "The alphabet road"}}}};
+  r.demo = {{"picture", {{"label", "The alphabet road"}}}};
   return untitled(2, 3, {r, item("ScoreBox")});
 }
 
@@ -156,7 +156,7 @@ ObjectRecord capitalsAndSmall() {
   s["addSentence"] = sentences;
   s["customTexts"] = texts;
   ItemRecord r = item("WriteExercise", nullptr, s);
-  r.demo = {{"background", {{"label", "Big letters and small letters"}}}};
+  r.demo = {{"picture", {{"label", "Big letters and small letters"}}}};
   return untitled(2, 4, {r, item("ScoreBox")});
 }
 
@@ -183,7 +183,7 @@ ObjectRecord names() {
   s["addSentence"] = sentences;
   s["customTexts"] = texts;
   ItemRecord r = item("WriteExercise", hinted(audioPlayerHint()), s);
-  r.demo = {{"background", {{"label", "Max, Lily and Sam"}}}};
+  r.demo = {{"picture", {{"label", "Max, Lily and Sam"}}}};
   return untitled(2, 5, {r, item("ScoreBox")});
 }
 }  // namespace

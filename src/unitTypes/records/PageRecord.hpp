@@ -29,7 +29,7 @@
 //  - `demo` is for the demo book only: {"video": [caption lines]} gives the folder a
 //    captioned video lesson and its description ([] a clip without captions, a list of
 //    lists the lines of each object in turn); {"words": [...]} names what the
-//    placeholder files of a kind that reads its folder show; {"background": {"width",
+//    placeholder files of a kind that reads its folder show; {"picture": {"width",
 //    "height", "label"}} sizes the page picture (a long page that scrolls).
 //  - Positions are [x, y] pairs, sizes [width, height], answers 1-based item numbers.
 #include <optional>

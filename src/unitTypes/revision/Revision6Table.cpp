@@ -81,7 +81,7 @@ ObjectRecord lettersLeftOut() {
   s["addSentence"] = sentences;
   s["customTexts"] = texts;
   ItemRecord r = scored("WriteExercise", s);
-  r.demo = {{"background", {{"label", "Things I can do"}}}};
+  r.demo = {{"picture", {{"label", "Things I can do"}}}};
   return untitled(1, 1, {r, item("ScoreBox")});
 }
 
@@ -115,7 +115,7 @@ ObjectRecord matchPictures() {
   s["setAnswers"] = {{1}, {4}, {3}, {2}};
   s["customTexts"] = texts;
   ItemRecord r = scored("MatchingExercise", s);
-  r.demo = {{"background", {{"label", "a swim  b read  c climb  d run  e ride"}}}};
+  r.demo = {{"picture", {{"label", "a swim  b read  c climb  d run  e ride"}}}};
   return untitled(1, 2, {r, item("ScoreBox")});
 }
 
@@ -256,7 +256,7 @@ ObjectRecord blankSentences(const BlankItems& b) {
   s["addSentence"] = sentences;
   s["customTexts"] = texts;
   ItemRecord r = scored("WriteExercise", s);
-  if (b.background) r.demo = {{"background", {{"width", 480}, {"height", 130}, {"label", b.backgroundLabel}}}};
+  if (b.background) r.demo = {{"picture", {{"width", 480}, {"height", 130}, {"label", b.backgroundLabel}}}};
   return untitled(1, b.obj, {r, item("ScoreBox")});
 }
 }  // namespace

@@ -20,7 +20,7 @@ ObjectRecord modelText(const WritingUnit& u) {
   ItemRecord pane = item("MyScrollPane", {{"x", 0}, {"y", 0}, {"width", 1024}, {"height", 582}, {"verticalLayout", false}});
   ItemRecord page = item("Quad", {{"width", 1024}, {"height", u.modelHeight}, {"color", 0xFFFFFF}});
   ItemRecord text = item("DisplayExercise", nullptr, placement(notPlaced(), placed(0, 0)));
-  text.demo = {{"background", {{"width", 1024}, {"height", u.modelHeight}, {"label", u.modelLabel}}}};
+  text.demo = {{"picture", {{"width", 1024}, {"height", u.modelHeight}, {"label", u.modelLabel}}}};
   pane.content = {page, text};
   return untitled(1, 1, {pane});
 }

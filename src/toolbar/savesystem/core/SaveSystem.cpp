@@ -41,7 +41,13 @@ void SaveSystem::poll() {
   }
   if (id == _currentPageName) return;
   auto& facade = ToolbarMain::instance();
-  storeCurrentScreen();
+  if (_storeBeforeRebuild && !_currentPageName) {
+    _currentPageName = _storeBeforeRebuild;
+    storeOpenScreen();
+    _currentPageName.reset();
+  }
+  _storeBeforeRebuild.reset();
+  storeOpenScreen();
   facade.destroyCurrentToolbarPage();
   facade.createNewToolbarPage();
   auto page = facade.toolbarPage();
@@ -55,24 +61,60 @@ void SaveSystem::poll() {
     bar->highlightNotesExist(id && _userData && !_userData->getBooksThatContainCurrentPage().empty());
     bar->highlightAnnotationsExist(id && _userData && !_userData->getBooksThatContainCurrentPageAnnotations().empty());
   }
+  // An open annotation window showed a page of the toolbar page just released: it
+  // goes on with the rebuilt one.
+  if (facade.annotationsVisible) facade.showAnnotationWindow();
 }
 
-void SaveSystem::storeCurrentScreen() {
+void SaveSystem::rebuildAfterWrite() {
+  _storeBeforeRebuild = _currentPageName;
+  _currentPageName.reset();
+}
+
+void SaveSystem::rebuildAfterLoad() {
+  _storeBeforeRebuild.reset();
+  _currentPageName.reset();
+}
+
+void SaveSystem::refreshIndicators() {
+  if (!_currentPageName || !_userData) return;
+  _userData->update(*_currentPageName);
+  if (auto bar = ToolbarMain::instance().toolbar()) {
+    bar->highlightNotesExist(!_userData->getBooksThatContainCurrentPage().empty());
+    bar->highlightAnnotationsExist(!_userData->getBooksThatContainCurrentPageAnnotations().empty());
+  }
+}
+
+void SaveSystem::storeOpenScreen() {
   auto page = ToolbarMain::instance().toolbarPage();
   if (!_currentPageName || !page || !page->toolbarOverlay) return;
   updatePageFromScreen(*_currentPageName, *page->toolbarOverlay);
   updateAnotationsFromScreen(*_currentPageName);
 }
 
-void SaveSystem::saveBook(const std::string& name) {
-  if (!_currentBook || !_file || !SaveFile::isPlainName(name)) return;
-  storeCurrentScreen();
+void SaveSystem::saveBook(const std::string& typed, ISaveFile::Done done) {
+  auto fail = [&done](const std::string& message) {
+    if (done) done({false, message});
+  };
+  if (!_currentBook || !_file) return fail(SaveFile::MSG_SAVE_FAILED);
+  std::string name = typed;
+  if (auto existing = _file->findSet(typed)) {
+    name = *existing;  // the set on disk keeps its spelling
+  } else {
+    if (_userData && SaveFile::caseMatches(*_userData, typed).size() > 1) return fail(SaveFile::MSG_AMBIGUOUS);
+    const std::string refused = SaveFile::refusal(typed);
+    if (!refused.empty()) return fail(refused);
+  }
+  storeOpenScreen();
   _currentBook->setBookName(name);
-  _file->saveBook(_currentBook, name);
+  _file->saveBook(_currentBook, name, std::move(done));
 }
 
-void SaveSystem::loadBook(const std::string& name) {
-  if (_file) _file->loadBook(name);
+void SaveSystem::loadBook(const std::string& name, ISaveFile::Done done) {
+  if (_file)
+    _file->loadBook(name, std::move(done));
+  else if (done)
+    done({false, SaveFile::MSG_LOAD_FAILED});
 }
 
 void SaveSystem::updateAnotationsFromScreen(const std::string& screenId) {
@@ -102,6 +144,7 @@ void SaveSystem::reset() {
   _userData.reset();
   _currentBook.reset();
   _currentPageName.reset();
+  _storeBeforeRebuild.reset();
   _main.reset();
   screenIdSource = nullptr;
   isRunning = false;

@@ -24,8 +24,26 @@ class SaveSystem : public ISaveSystem {
   static inline bool isRunning = false;
 
   void init(const std::string& bookTitle, const std::string& companyTitle, engine::DisplayObjectContainer& main) override;
-  void saveBook(const std::string& name) override;
-  void loadBook(const std::string& name) override;
+  void saveBook(const std::string& name) override { saveBook(name, {}); }
+  void loadBook(const std::string& name) override { loadBook(name, {}); }
+  // The same, reporting how they ended once they have (on the event thread). A typed
+  // name means the set of the table that differs from it in letter case alone, when
+  // there is one and none of exactly that name; a new name must pass the rules of new
+  // names (SaveFile::refusal).
+  void saveBook(const std::string& name, ISaveFile::Done done);
+  void loadBook(const std::string& name, ISaveFile::Done done);
+  // A save, load or delete is under way: the windows ignore their buttons meanwhile.
+  bool busy() const { return _file && _file->busy(); }
+  // Stores what the open screen shows into the current set (before every write).
+  void storeOpenScreen();
+  // Sets the two indicators for the current screen from the set table as it is now.
+  void refreshIndicators();
+  // A set was written: the next tick rebuilds the open screen from the current set,
+  // storing first what was drawn on it since (nothing drawn in between is lost).
+  void rebuildAfterWrite();
+  // A set was loaded as the current set: the next tick rebuilds the open screen from
+  // it without storing what the screen showed.
+  void rebuildAfterLoad();
   void saveUserData() override {}
   void updateAnotationsFromScreen(const std::string& screenId) override;
   void updatePageFromScreen(const std::string& screenId, Overlay& overlay) override;
@@ -49,12 +67,12 @@ class SaveSystem : public ISaveSystem {
 
  private:
   SaveSystem() = default;
-  void storeCurrentScreen();
   ISaveDataFactoryPtr _factory;
   ISaveFilePtr _file;
   IUserDataPtr _userData;
   IBookPtr _currentBook;
   std::optional<std::string> _currentPageName;
+  std::optional<std::string> _storeBeforeRebuild;
   std::weak_ptr<engine::DisplayObjectContainer> _main;
   engine::TimerPtr _timer;
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <mutex>
 #include <random>
 
 #include "engine/host/Host.hpp"
@@ -20,6 +21,12 @@ std::uint32_t rotl(std::uint32_t v, int n) { return (v << n) | (v >> (32 - n)); 
 std::uint64_t& counter() {
   static std::uint64_t n = 0;
   return n;
+}
+
+// The file worker reads sets too, and an element read without identifier gets one.
+std::mutex& sourceMutex() {
+  static std::mutex m;
+  return m;
 }
 
 std::mt19937_64& randomSource() {
@@ -109,8 +116,14 @@ std::string GUID::create() {
   const engine::Host& host = engine::Host::instance();
   const std::string capabilities = host.runtimeVersion() + " " + host.osName();
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
-  const double random = uniform(randomSource()) * std::numeric_limits<double>::max();
-  std::string text = shortestNumber(now) + capabilities + shortestNumber(random) + std::to_string(counter()++);
+  double random;
+  std::uint64_t count;
+  {
+    std::lock_guard<std::mutex> lock(sourceMutex());
+    random = uniform(randomSource()) * std::numeric_limits<double>::max();
+    count = counter()++;
+  }
+  std::string text = shortestNumber(now) + capabilities + shortestNumber(random) + std::to_string(count);
   // One byte per character: its low eight bits.
   std::string digest = sha1Hex(text);
   for (auto& c : digest) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

@@ -18,8 +18,18 @@ std::size_t objectNumberOf(const std::string& folder) {
 }
 }  // namespace
 
-void declareDemo(const ItemRecord& item, const std::string& folder, AssetDeclarations& out) {
-  if (!item.demo.is_object() || !item.demo.contains("video")) return;
+void declareDemo(const ItemRecord& item, const std::string& folder, const std::string& prefix, AssetDeclarations& out) {
+  if (!item.demo.is_object()) return;
+  if (item.demo.contains("picture")) {
+    const auto& p = item.demo["picture"];
+    for (auto& d : out.pictures)
+      if (d.folder == folder && d.name == prefix + "BG" && d.atlas.empty()) {
+        d.width = p.value("width", d.width);
+        d.height = p.value("height", d.height);
+        d.label = p.value("label", d.label);
+      }
+  }
+  if (!item.demo.contains("video")) return;
   // assets/books/book1/unit/3/part5/obj1 -> unit3_part5_obj1
   std::string stem = folder.substr(folder.find("/book") + 1);
   stem = stem.substr(stem.find('/') + 1);

@@ -12,6 +12,9 @@ namespace ebook {
 // {"video": []}: the clip without captions; {"video": [[lines], [lines], ...]}: the
 // lines of each object number in turn (entry n - 1 for object n), for a record that
 // serves every object of a page.
-void declareDemo(const ItemRecord& item, const std::string& objectFolder, AssetDeclarations& out);
+// {"picture": {"width", "height", "label"}}: the size and words of the exercise's page
+// picture (its prefix followed by "BG"), for a page laid out over a picture of its own.
+void declareDemo(const ItemRecord& item, const std::string& objectFolder, const std::string& prefix,
+                 AssetDeclarations& out);
 
 }  // namespace ebook

@@ -88,7 +88,7 @@ class KindBuilder : public ItemBuilder {
     e->demoContent = item.demo;
     try {
       e->declareAssets(out);
-      declareDemo(item, e->objectFolder(), out);
+      declareDemo(item, e->objectFolder(), e->filesPrefix(), out);
     } catch (const std::exception& ex) {
       c.error(item, std::string("declareAssets: ") + ex.what());
     }

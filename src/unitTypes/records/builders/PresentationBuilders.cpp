@@ -30,7 +30,7 @@ ClickShowPlacement clickShowPlacement(const json& v) {
 ClickShowItemRecord clickShowItem(const json& v) {
   Fields f(v, {"click", "text", "picture"}, "click-show item");
   ClickShowItemRecord r;
-  Fields c(f.need<json>("click"), {"x", "y", "width", "height", "id"}, "click");
+  Fields c(f.at("click"), {"x", "y", "width", "height", "id"}, "click");
   c.read("x", r.click.x);
   c.read("y", r.click.y);
   c.read("width", r.click.width);
@@ -85,9 +85,7 @@ WriteSentenceRecord writeSentence(const json& v) {
     b.read("y", r.button.y);
     b.read("scale", r.button.scale);
   }
-  // Kept by name: a temporary inside the range expression would not outlive the loop.
-  const json boxes = f.need<json>("texts");
-  for (const auto& t : listOf(boxes, "texts")) {
+  for (const auto& t : listOf(f.at("texts"), "texts")) {
     Fields b(t,
              {"id", "x", "y", "width", "height", "font", "size", "color", "bold", "align", "vAlign", "answers", "maxChars",
               "case_sensitive", "wordWrap"},

@@ -66,8 +66,12 @@ class Fields {
   }
   template <class T>
   T need(const char* key) const {
+    return at(key).template get<T>();
+  }
+  // The value itself, for a record inside the record.
+  const nlohmann::json& at(const char* key) const {
     if (!_j.contains(key)) throw std::invalid_argument(std::string("missing ") + key);
-    return _j[key].template get<T>();
+    return _j[key];
   }
   const nlohmann::json& json() const { return _j; }
 

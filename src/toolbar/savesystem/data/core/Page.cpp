@@ -7,11 +7,10 @@ namespace ebook::toolbar {
 
 void Page::addPageElement(IPageElementPtr element) {
   if (!element) return;
-  for (auto& e : _elements) {
-    if (e && e->guid() == element->guid()) {
-      e = std::move(element);
-      return;
-    }
+  auto [it, added] = _index.try_emplace(element->guid(), _elements.size());
+  if (!added) {
+    _elements[it->second] = std::move(element);
+    return;
   }
   _elements.push_back(std::move(element));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The stored annotations of one screen (named by its screen identifier) or of one of
 // its annotation pages ("annotation # " and its number).
+#include <unordered_map>
+
 #include "toolbar/savesystem/data/interfaces/IPage.hpp"
 
 namespace ebook::toolbar {
@@ -21,6 +23,8 @@ class Page : public IPage {
  private:
   std::string _pageName;
   std::vector<IPageElementPtr> _elements;
+  // Where each identifier stands in _elements, so that adding stays cheap on big pages.
+  std::unordered_map<std::string, std::size_t> _index;
   std::vector<IPagePtr> _annotations;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Geometry.hpp"
@@ -39,6 +40,9 @@ class ShapeData {
   static std::shared_ptr<ShapeData> decode(engine::ByteView bytes);
   static std::shared_ptr<ShapeData> fromValue(const engine::amf3::Value& value);
   engine::amf3::Value toValue() const;
+  // AMF3 pieces the direct writers of the set files share: a U29 and a string sent inline.
+  static void writeU29(engine::Bytes& out, std::uint32_t v);
+  static void writeInlineString(engine::Bytes& out, std::string_view s);
 };
 
 using ShapeDataPtr = std::shared_ptr<ShapeData>;

@@ -14,6 +14,7 @@ class UserData : public IUserData {
   const std::vector<IBookPtr>& getBooksThatContainCurrentPageBoth() const override { return _both; }
   IBookPtr getBook(const std::string& name) const override;
   void removeBook(const std::string& name) override { _books.erase(name); }
+  void setBooks(std::map<std::string, IBookPtr> books) override { _books = std::move(books); }
   void update(const std::string& screenId) override;
 
  private:

@@ -20,6 +20,8 @@ class IUserData {
   virtual const std::vector<IBookPtr>& getBooksThatContainCurrentPageBoth() const = 0;
   virtual IBookPtr getBook(const std::string& name) const = 0;
   virtual void removeBook(const std::string& name) = 0;
+  // The table as a scan of the save folder found it, in place of what it held.
+  virtual void setBooks(std::map<std::string, IBookPtr> books) = 0;
   virtual void update(const std::string& screenId) = 0;
 };
 

@@ -1,0 +1,54 @@
+// The page viewer as a script calls it: what it prints for a built page, and its exit
+// status for a built case, a position without a case, a bad argument and an unknown
+// class.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "support/DemoFolder.hpp"
+
+namespace {
+
+struct ViewerRun {
+  int status = -1;
+  std::string out;
+};
+
+ViewerRun viewer(const std::string& arguments) {
+  const std::string tool = std::string(EBOOK_BINARY_DIR) + "/tools/pageview/ebook-page";
+  const std::string command = tool + " --app-dir '" + testing_support::demoBookFolder() + "' " + arguments + " 2>&1";
+  ViewerRun r;
+  FILE* p = ::popen(command.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buffer{};
+  std::size_t n = 0;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0) r.out.append(buffer.data(), n);
+  int status = ::pclose(p);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+}  // namespace
+
+TEST(PageViewer, PrintsWhatABuiltPageRegistered) {
+  ViewerRun r = viewer("--page UnitTypes.Unit.Unit1 --part 4 --object 3 --after 500");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, "exercise DragAndDropPicturesExercise\ntopbar \"Hello\" \"Lesson 4\"\nchildrenEx 1\n");
+}
+
+TEST(PageViewer, ExitStatusTellsTheCaseFromTheLoadErrorAndBadInput) {
+  ViewerRun missing = viewer("--page UnitTypes.Unit.Unit1 --part 1 --object 4 --after 200");
+  EXPECT_EQ(missing.status, 1) << missing.out;
+  EXPECT_NE(missing.out.find("Unit 1 Exercise Load Error !!!"), std::string::npos) << missing.out;
+  EXPECT_NE(missing.out.find("childrenEx 0"), std::string::npos);
+
+  for (const char* bad : {"--page UnitTypes.Unit.Unit13 --object 1", "--page UnitTypes.Unit.Unit1",
+                          "--page UnitTypes.Unit.Unit1 --object x", "--object 1", "--page UnitTypes.Unit.Unit1 --object 1 --size 9"}) {
+    ViewerRun r = viewer(bad);
+    EXPECT_EQ(r.status, 2) << bad << "\n" << r.out;
+  }
+}
