@@ -17,10 +17,10 @@ void declarePointObject(AssetDeclarations& out, const std::string& folder, int o
   std::vector<engine::Point> centres;
   if (twoRows) {
     const int top = (n + 1) / 2;
-    centres = layout::row(top, 190, 170, 854);
+    centres = layout::row(top, 160, 170, 854);
     // A shorter lower row stands between the pictures above it.
     const double inset = top == n - top ? 0 : (854.0 - 170.0) / (top - 1) / 2;
-    auto bottom = layout::row(n - top, 390, 170 + inset, 854 - inset);
+    auto bottom = layout::row(n - top, 330, 170 + inset, 854 - inset);
     centres.insert(centres.end(), bottom.begin(), bottom.end());
   } else {
     centres = layout::row(n, 290, 200, 824);

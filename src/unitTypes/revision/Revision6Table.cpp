@@ -57,7 +57,7 @@ ObjectRecord lettersLeftOut() {
   };
   const std::vector<Word> words{{"j __ __ __", "ump"},    {"d __ n __ __", "ace"}, {"l __ __ t __ __", "isen"},
                                 {"w __ __ t __", "rie"}, {"c __ i __ __", "lmb"}, {"t __ r __ __", "how"}};
-  const double xs[] = {200, 470, 740}, ys[] = {262, 446};
+  const double xs[] = {200, 470, 740}, ys[] = {240, 380};
   const double blank = textWidth("__");
   json texts = json::array(), sentences = json::array();
   for (std::size_t k = 0; k < words.size(); ++k) {
