@@ -118,6 +118,8 @@ void ChoosingGame::addToStage() {
   if (_atlas && _atlas->getTexture(BACKGROUND)) {
     _background = createImage(BACKGROUND);
     setDisplayObjectParams(*_background, member(_params, "background"));
+    // Decoration: taps go through to what lies beneath.
+    _background->setTouchable(false);
     addChild(_background);
   } else {
     engine::trace("ChoosingGame, Background not found.");
@@ -125,6 +127,7 @@ void ChoosingGame::addToStage() {
   if (_atlas && _atlas->getTexture(RUBRIK)) {
     _rubrikImage = createImage(RUBRIK);
     setDisplayObjectParams(*_rubrikImage, member(_params, "rubrik"));
+    _rubrikImage->setTouchable(false);
     addChild(_rubrikImage);
   } else {
     engine::trace("ChoosingGame, Rubrik not found.");
