@@ -16,7 +16,12 @@
 namespace fs = std::filesystem;
 using namespace engine;
 
+// The scene's pictures are scaled, a seventh turned and a third half transparent. The
+// argument leaves one of these out, to show what each costs the software renderer.
+enum Variant { Mixed, Nearest, Unscaled, Unturned, Opaque };
+
 static void BM_Frame500Images(benchmark::State& state) {
+  const auto variant = static_cast<Variant>(state.range(0));
   HeadlessBackend backend(1024, 768);
   auto atlasTex = Texture::fromColor(512, 512, 0xFF4488CC);
   std::vector<TexturePtr> regions;
@@ -24,17 +29,23 @@ static void BM_Frame500Images(benchmark::State& state) {
   for (int i = 0; i < 500; ++i) {
     auto img = Image::create(regions[i % regions.size()]);
     img->setPosition((i * 37) % 960, (i * 53) % 700);
-    img->setScale(0.5 + (i % 5) * 0.1);
-    if (i % 7 == 0) img->setRotation(0.3);
-    if (i % 3 == 0) img->setAlpha(0.7);
+    if (variant != Unscaled) img->setScale(0.5 + (i % 5) * 0.1);
+    if (i % 7 == 0 && variant != Unturned) img->setRotation(0.3);
+    if (i % 3 == 0 && variant != Opaque) img->setAlpha(0.7);
+    if (variant == Nearest) img->setSmoothing(false);
     backend.runtime().stage().addChild(img);
   }
-  // One iteration is one whole frame (input, clocks, drawing): the time column is the
-  // frame time.
-  for (auto _ : state) backend.frame(16.7, true);
+  // One iteration is one whole frame (input, clocks, drawing), drawn in full although
+  // nothing changed: the time column is the frame time of a screen that moves.
+  for (auto _ : state) {
+    backend.frame(16.7, false);
+    backend.runtime().render();
+  }
+  static const char* names[] = {"mixed", "no smoothing", "unscaled", "none turned", "all opaque"};
+  state.SetLabel(names[variant]);
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Frame500Images)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame500Images)->DenseRange(Mixed, Opaque)->Unit(benchmark::kMillisecond);
 
 static void BM_LoadAtlases(benchmark::State& state) {
   HeadlessBackend backend(64, 64);

@@ -115,7 +115,13 @@ void AssetManager::loadQueue(Progress progress) {
 
 void AssetManager::step() {
   std::uint64_t gen = _generation;
-  for (int n = 0; n < filesPerFrame && _next < _loadingItems.size(); ++n) {
+  // On a paced real-time loop a frame lasts a display refresh however little it does,
+  // so a count of files a frame would stretch a page's loading over many refreshes:
+  // there loading fills the frame's work budget instead (at least one file a frame).
+  Runtime* rt = Runtime::current();
+  double budget = rt ? rt->workBudget() : 0;
+  for (int n = 0; _next < _loadingItems.size(); ++n) {
+    if (budget > 0 ? n > 0 && rt->frameWallMs() >= budget : n >= filesPerFrame) break;
     loadItem(_loadingItems[_next++]);
     if (gen != _generation) return;  // disposed from inside a load
   }

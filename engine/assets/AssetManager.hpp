@@ -1,6 +1,7 @@
 #pragma once
-// Loads folders and files of pictures, atlases, sounds, XML and JSON a few files per
-// frame, reporting progress; then answers lookups by file name without extension.
+// Loads folders and files of pictures, atlases, sounds, XML and JSON over frames (a
+// few files a frame, or as many as the frame's work budget allows), reporting
+// progress; then answers lookups by file name without extension.
 // Textures, sounds, XML, JSON and other files live in separate name spaces.
 #include <cstdint>
 #include <functional>
@@ -42,6 +43,8 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   // once, always on a later frame than this call. Needs a running Runtime.
   void loadQueue(Progress progress);
   bool isLoading() const { return _loading; }
+  // Files loaded a frame where the runtime sets no work budget (headless runs);
+  // with a budget, loading goes on in a frame until the budget is spent.
   int filesPerFrame = 6;
 
   // Lookups. An unknown name gives none and a trace "AssetManager, missing <kind>: name".

@@ -108,6 +108,11 @@ std::shared_ptr<TextureRoot> TextureRoot::createStreaming(int width, int height)
   return r;
 }
 
+void TextureRoot::pixelsChanged() {
+  _dirty = true;
+  markDisplayChanged();
+}
+
 std::uint8_t* TextureRoot::streamingPixels(int& pitch) {
   if (!_streaming || !_surface) return nullptr;
   pitch = _surface->pitch;
@@ -123,6 +128,7 @@ TextureRoot::~TextureRoot() {
 std::size_t TextureRoot::liveCount() { return roots().size(); }
 
 void TextureRoot::releaseAllGpu() {
+  markDisplayChanged();
   for (TextureRoot* r : roots()) {
     if (r->_texture) {
       // Keep what a target showed so it survives a renderer change.
@@ -198,6 +204,7 @@ SDL_Texture* TextureRoot::sdlTexture() {
 }
 
 void TextureRoot::setPixels(const PixelData& pixels) {
+  markDisplayChanged();
   if (_streaming && _surface && pixels.width == _width && pixels.height == _height) {
     for (int y = 0; y < _height; ++y)
       std::memcpy(static_cast<std::uint8_t*>(_surface->pixels) + y * _surface->pitch,

@@ -46,7 +46,7 @@ class TextureRoot {
   // Streaming roots: the RGBA rows to write into (pitch bytes apart); call
   // pixelsChanged() when the picture is complete. None for other roots.
   std::uint8_t* streamingPixels(int& pitch);
-  void pixelsChanged() { _dirty = true; }
+  void pixelsChanged();
   ~TextureRoot();
   TextureRoot(const TextureRoot&) = delete;
   TextureRoot& operator=(const TextureRoot&) = delete;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "engine/backend/SdlSystem.hpp"
@@ -13,7 +14,9 @@ namespace engine {
 HeadlessBackend::HeadlessBackend(int screenWidth, int screenHeight, int stageWidth, int stageHeight)
     : _w(screenWidth), _h(screenHeight) {
   SdlSystem::acquire(true);
-  _surface = SDL_CreateRGBSurfaceWithFormat(0, _w, _h, 32, SDL_PIXELFORMAT_RGBA32);
+  // The format of the textures the software renderer makes and of a window's surface:
+  // blits between them need no conversion of each pixel.
+  _surface = SDL_CreateRGBSurfaceWithFormat(0, _w, _h, 32, SDL_PIXELFORMAT_ARGB8888);
   _renderer = _surface ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
   if (!_renderer) trace("Headless, no software renderer: ", SDL_GetError());
   _runtime = std::make_unique<Runtime>(_renderer, stageWidth, stageHeight);
@@ -27,7 +30,7 @@ HeadlessBackend::~HeadlessBackend() {
   SdlSystem::release();
 }
 
-void HeadlessBackend::frame(double ms, bool draw) { _runtime->frame(ms, draw); }
+bool HeadlessBackend::frame(double ms, bool draw) { return _runtime->frame(ms, draw); }
 
 void HeadlessBackend::advance(double ms, double frameMs, bool draw) {
   if (frameMs <= 0) frameMs = 1000.0 / 60;
@@ -56,7 +59,11 @@ unsigned HeadlessBackend::pixelAt(int x, int y) {
   if (!_renderer || x < 0 || y < 0 || x >= _w || y >= _h) return 0;
   _runtime->render();
   const auto* p = static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch + x * 4;
-  return (static_cast<unsigned>(p[3]) << 24) | (static_cast<unsigned>(p[0]) << 16) | (static_cast<unsigned>(p[1]) << 8) | p[2];
+  Uint32 raw;
+  std::memcpy(&raw, p, sizeof raw);
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(raw, _surface->format, &r, &g, &b, &a);
+  return (static_cast<unsigned>(a) << 24) | (static_cast<unsigned>(r) << 16) | (static_cast<unsigned>(g) << 8) | b;
 }
 
 }  // namespace engine

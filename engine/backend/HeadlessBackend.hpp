@@ -25,12 +25,13 @@ class HeadlessBackend {
   int screenHeight() const { return _h; }
 
   // Advances the virtual clock in frames of at most frameMs. Drawing is skipped unless
-  // asked for: logic does not depend on it, and it keeps long runs fast.
+  // asked for: logic does not depend on it, and it keeps long runs fast. Asked for, a
+  // frame draws when something visible changed, as in a window; true when it drew.
   void advance(double ms, double frameMs = 1000.0 / 60, bool draw = false);
-  void frame(double ms, bool draw = false);
-  // Draws the current frame and writes it as PNG.
+  bool frame(double ms, bool draw = false);
+  // Draws the current state (whether or not anything changed) and writes it as PNG.
   bool screenshot(const std::string& path);
-  // Draws and reads the pixel at a screen position as 0xAARRGGBB.
+  // Draws the current state and reads the pixel at a screen position as 0xAARRGGBB.
   unsigned pixelAt(int x, int y);
   SDL_Surface* surface() const { return _surface; }
 

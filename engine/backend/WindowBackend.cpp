@@ -2,12 +2,93 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
 #include "engine/backend/SdlSystem.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/RenderTexture.hpp"
 #include "engine/host/Host.hpp"
 
 namespace engine {
+namespace {
+constexpr double kDefaultRefreshHz = 60;
+// Loading work may fill this share of a frame period; the rest is left for drawing.
+constexpr double kWorkShare = 0.75;
+// A wait shorter than this is not worth a trip through the event queue.
+constexpr double kMinWaitMs = 0.5;
+
+double nowMs() {
+  static const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 / freq;
+}
+
+bool hintSet(const char* name) {
+  const char* v = SDL_GetHint(name);
+  return v && *v;
+}
+
+// The GL implementation behind a GL renderer draws on the CPU (Mesa's llvmpipe,
+// softpipe or swrast, as on a machine without a GPU or a virtual X server).
+bool glRasterisesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* raw = getString(kGlRenderer);
+  if (!raw) return false;
+  std::string gl(reinterpret_cast<const char*>(raw));
+  std::transform(gl.begin(), gl.end(), gl.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  trace("Window, GL renderer: ", gl);
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast"})
+    if (gl.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+// Without a GPU device node GL can only be Mesa's CPU rasteriser, and starting it costs
+// a good part of a second: the software renderer is taken without asking GL.
+// LIBGL_ALWAYS_SOFTWARE asks Mesa for the CPU rasteriser outright.
+bool mayHaveGpu() {
+  const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+  if (forced && *forced && std::string(forced) != "0") return false;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  // The proprietary NVIDIA driver brings its own GL without DRI nodes.
+  return std::filesystem::exists("/dev/nvidia0", ec);
+}
+
+// Milliseconds since the process started (10 ms steps), for the start-up trace.
+double processAgeMs() {
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the command name (which may hold blanks) end with ')'.
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  for (int i = 3; i < 22 && fields >> field;) ++i;
+  unsigned long long startTicks = 0;
+  if (!(fields >> startTicks)) return 0;
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+  return (now.tv_sec + now.tv_nsec / 1e9 - startTicks / ticks) * 1000;
+}
+}  // namespace
 
 WindowBackend::WindowBackend(const WindowOptions& o) {
   if (!SdlSystem::acquire(false)) return;
@@ -27,8 +108,7 @@ WindowBackend::WindowBackend(const WindowOptions& o) {
     trace("Window, cannot open: ", SDL_GetError());
     return;
   }
-  _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-  if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  createRenderer();
   if (!_renderer) {
     trace("Window, no renderer: ", SDL_GetError());
     return;
@@ -36,6 +116,7 @@ WindowBackend::WindowBackend(const WindowOptions& o) {
   // Keep the display awake while the book is open.
   SDL_DisableScreenSaver();
   _runtime = std::make_unique<Runtime>(_renderer, o.stageWidth, o.stageHeight);
+  readRefreshRate();
   int ow, oh;
   outputSize(ow, oh);
   _runtime->setViewport(Rect(0, 0, ow, oh));
@@ -57,6 +138,63 @@ void WindowBackend::outputSize(int& w, int& h) const {
 
 void WindowBackend::setFullscreen(bool on) {
   if (_window) SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void WindowBackend::createRenderer() {
+  const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
+  const Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+  // SDL_RENDER_DRIVER names the renderer outright.
+  const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool chosen = named && *named;
+  // The software renderer's picture goes to the window as it is (shared memory on X11),
+  // not through a GL texture, unless SDL_FRAMEBUFFER_ACCELERATION says otherwise.
+  const bool framebufferChosen = hintSet(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  auto plainFramebuffer = [framebufferChosen] {
+    if (!framebufferChosen) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  };
+  if (chosen && SDL_strcasecmp(named, "software") == 0) plainFramebuffer();
+  if (chosen || mayHaveGpu()) {
+    _renderer = SDL_CreateRenderer(_window, -1, accelerated);
+    if (_renderer && !chosen && glRasterisesInSoftware(_renderer)) {
+      // GL on the CPU spends several cores on every frame; SDL's own software renderer
+      // draws the same picture on one, faster.
+      trace("Window, GL draws in software: using the software renderer");
+      SDL_DestroyRenderer(_renderer);
+      _renderer = nullptr;
+    }
+    if (_renderer) return;
+  } else {
+    trace("Window, no GPU device: using the software renderer");
+  }
+  plainFramebuffer();
+  _renderer = SDL_CreateRenderer(_window, -1, software);
+  if (!_renderer && !framebufferChosen) {
+    // A video driver without a plain framebuffer (Wayland) needs the texture path.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+    _renderer = SDL_CreateRenderer(_window, -1, software);
+  }
+}
+
+std::string WindowBackend::rendererName() const {
+  SDL_RendererInfo info;
+  if (!_renderer || SDL_GetRendererInfo(_renderer, &info) != 0 || !info.name) return {};
+  return info.name;
+}
+
+void WindowBackend::readRefreshRate() {
+  SDL_DisplayMode mode;
+  int display = _window ? SDL_GetWindowDisplayIndex(_window) : 0;
+  double hz = kDefaultRefreshHz;
+  if (SDL_GetCurrentDisplayMode(std::max(0, display), &mode) == 0 && mode.refresh_rate > 0) hz = mode.refresh_rate;
+  _periodMs = 1000.0 / hz;
+  // SDL's software renderer reports the vsync it was asked for but presents at once.
+  SDL_RendererInfo info;
+  _vsync = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+           (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  _backToBackMs = 0;
+  _backToBackCount = 0;
+  if (_runtime) _runtime->setWorkBudget(_periodMs * kWorkShare);
+  trace("Window, renderer ", rendererName(), ", ", hz, " Hz", _vsync ? ", vsync" : "");
 }
 
 void WindowBackend::pump() {
@@ -102,12 +240,26 @@ void WindowBackend::pump() {
         if (e.key.keysym.sym == SDLK_ESCAPE) break;
         rt.keyDown(e.key.keysym.sym, e.key.keysym.mod);
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET: rt.requestRedraw(); break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_LEAVE) rt.pointerLeaveWindow();
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-          int nw, nh;
-          outputSize(nw, nh);
-          if (onResize) onResize(nw, nh);
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_LEAVE: rt.pointerLeaveWindow(); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            int nw, nh;
+            outputSize(nw, nh);
+            if (onResize) onResize(nw, nh);
+            rt.requestRedraw();
+            break;
+          }
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED: readRefreshRate(); break;
+          // What the window showed may be gone: draw it again.
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+          case SDL_WINDOWEVENT_RESIZED: rt.requestRedraw(); break;
+          default: break;
         }
         break;
       default: break;
@@ -115,19 +267,86 @@ void WindowBackend::pump() {
   }
 }
 
+void WindowBackend::waitUntil(double dueMs) {
+  // SDL counts the timeout in whole milliseconds and may end it a little early: wait
+  // again for what is left unless an event came.
+  for (double left = dueMs - nowMs(); left >= kMinWaitMs; left = dueMs - nowMs())
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left))) == 1) return;
+}
+
+void WindowBackend::presented(bool backToBack) {
+  double previous = _lastPresentMs;
+  _lastPresentMs = nowMs();
+  if (!_shownOnce) {
+    _shownOnce = true;
+    trace("Window, first frame shown ", std::lround(processAgeMs()), " ms after the program started");
+  }
+  // A driver may take vsync and not wait (virtual displays): pictures presented one
+  // right after the other then come faster than the display refreshes. Frames are
+  // paced by the clock once that is seen over a second's worth of them.
+  if (!_vsync || !backToBack) return;
+  constexpr int kSamples = 60;
+  _backToBackMs += _lastPresentMs - previous;
+  if (++_backToBackCount < kSamples) return;
+  if (_backToBackMs / kSamples < _periodMs * 0.95) {
+    _vsync = false;
+    trace("Window, presenting does not wait for the display: frames are paced by the clock");
+  }
+  _backToBackMs = 0;
+  _backToBackCount = 0;
+}
+
+void WindowBackend::countFrame(double startMs) {
+  // For the debug trace: how many frames ran and how many were drawn, every few seconds.
+  constexpr double kReportMs = 10000;
+  if (_reportStartMs < 0) _reportStartMs = startMs;
+  ++_framesRun;
+  ++_totalRun;
+  if (startMs - _reportStartMs < kReportMs) return;
+  double seconds = (startMs - _reportStartMs) / 1000;
+  trace("Window, frames in the last ", std::lround(seconds), " s: ", _framesRun, " run, ", _framesDrawn, " drawn (",
+        std::lround(_framesDrawn / seconds), " a second)");
+  _reportStartMs = startMs;
+  _framesRun = 0;
+  _framesDrawn = 0;
+}
+
 void WindowBackend::run() {
   if (!_runtime) return;
-  Uint64 last = SDL_GetPerformanceCounter();
-  double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  double last = nowMs();
+  double due = last;  // when the next frame is due
+  bool waited = true;
   while (!_closed && !_runtime->quitRequested()) {
     pump();
-    Uint64 now = SDL_GetPerformanceCounter();
-    double ms = (now - last) * 1000.0 / freq;
-    last = now;
+    double start = nowMs();
     // A long stall (a dragged window, a breakpoint) must not fast-forward the book.
-    ms = std::min(ms, 100.0);
-    _runtime->frame(ms, true);
-    SDL_RenderPresent(_renderer);
+    double ms = std::min(start - last, 100.0);
+    last = start;
+    // Frames come once a refresh; a late one does not make the next come early.
+    bool tick = start >= due - kMinWaitMs;
+    if (tick) {
+      due += _periodMs;
+      if (due <= start) due = start + _periodMs;
+    }
+    // Input wakes the loop and is handled at once; its picture is drawn at once too
+    // unless a picture went out less than a refresh ago.
+    bool mayDraw = tick || start - _lastPresentMs >= _periodMs;
+    countFrame(start);
+    if (_runtime->frame(ms, mayDraw)) {
+      ++_framesDrawn;
+      ++_totalDrawn;
+      SDL_RenderPresent(_renderer);
+      presented(!waited);
+      if (!tick) due = start + _periodMs;
+      if (_vsync) {
+        // Presenting waited for the display: the next frame is due now.
+        due = nowMs();
+        waited = false;
+        continue;
+      }
+    }
+    waitUntil(due);
+    waited = true;
   }
 }
 

@@ -41,7 +41,18 @@ Runtime::~Runtime() {
   setCurrentRenderer(_previous ? _previous->_renderer : nullptr);
 }
 
-void Runtime::setViewport(const Rect& pixels) { _viewport = pixels; }
+void Runtime::setViewport(const Rect& pixels) {
+  if (pixels == _viewport) return;
+  _viewport = pixels;
+  _redrawRequested = true;
+}
+
+bool Runtime::needsRedraw() const { return _renderer && (_redrawRequested || displayGeneration() != _drawnGeneration); }
+
+double Runtime::frameWallMs() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - _frameStartTicks) * 1000.0 /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 Matrix Runtime::stageToScreen() const {
   double sx = _viewport.width / std::max(1, _stage->stageWidth());
@@ -238,6 +249,7 @@ void Runtime::handle(const PendingInput& in) {
 }
 
 void Runtime::processInput() {
+  if (!_input.empty()) _pointerChanged = true;
   while (!_input.empty()) {
     PendingInput in = _input.front();
     _input.pop_front();
@@ -246,6 +258,13 @@ void Runtime::processInput() {
 }
 
 void Runtime::updateCursor() {
+  // What lies under a resting pointer changes only with the display list or the hit
+  // areas; a still screen skips the hit test.
+  std::uint64_t generations[2] = {displayGeneration(), hitAreasGeneration()};
+  if (!_pointerChanged && generations[0] == _cursorGenerations[0] && generations[1] == _cursorGenerations[1]) return;
+  _pointerChanged = false;
+  _cursorGenerations[0] = generations[0];
+  _cursorGenerations[1] = generations[1];
   bool hand = false;
   double x = _hoverX, y = _hoverY;
   if (auto it = _touches.find(0); it != _touches.end()) {
@@ -283,9 +302,10 @@ void Runtime::dispatchEnterFrame() {
   }
 }
 
-void Runtime::frame(double elapsedMs, bool draw) {
+bool Runtime::frame(double elapsedMs, bool draw) {
   Runtime* saved = gCurrent;
   gCurrent = this;
+  _frameStartTicks = SDL_GetPerformanceCounter();
   ++_frames;
   _now += elapsedMs;
   processInput();
@@ -317,8 +337,10 @@ void Runtime::frame(double elapsedMs, bool draw) {
                   _steppers.end());
 
   updateCursor();
-  if (draw) render();
+  bool drew = draw && needsRedraw();
+  if (drew) render();
   gCurrent = saved;
+  return drew;
 }
 
 void Runtime::render() {
@@ -338,6 +360,9 @@ void Runtime::render() {
   painter.fillRect(stageRect, c, 1, state);
   _stage->render(painter, state);
   painter.popClip();
+  // What drawing itself touched (text pictures made on first show) is on screen now.
+  _drawnGeneration = displayGeneration();
+  _redrawRequested = false;
 }
 
 }  // namespace engine

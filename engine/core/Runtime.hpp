@@ -41,9 +41,23 @@ class Runtime {
   std::uint64_t frameCount() const { return _frames; }
 
   // One frame: input, enter-frame, juggler, timers, steppers (asset loads, sound,
-  // network, video), then drawing.
-  void frame(double elapsedMs, bool draw = true);
+  // network, video), then drawing when asked to draw and something visible changed
+  // since the last drawing. True when it drew (the backend then presents).
+  bool frame(double elapsedMs, bool draw = true);
+  // Draws the whole stage now, whatever changed (screenshots, a redraw the window asked for).
   void render();
+  // Something changed what the screen shows since the last drawing, or the window
+  // asked for a redraw (exposed, resized, restored, its render targets reset).
+  bool needsRedraw() const;
+  void requestRedraw() { _redrawRequested = true; }
+
+  // Real-time backends let loading work fill this many milliseconds of a frame
+  // (0: no budget; loaders then count files). Headless runs keep counting, so their
+  // frames do not depend on the machine's speed.
+  void setWorkBudget(double ms) { _workBudgetMs = ms; }
+  double workBudget() const { return _workBudgetMs; }
+  // Wall-clock milliseconds since the current frame began.
+  double frameWallMs() const;
 
   // Where the stage is drawn, in output pixels; touches are mapped back through it.
   void setViewport(const Rect& pixels);
@@ -134,6 +148,12 @@ class Runtime {
   KeyboardHandler _focus;
   bool _hand = false;
   bool _quit = false;
+  bool _redrawRequested = true;
+  std::uint64_t _drawnGeneration = 0;
+  double _workBudgetMs = 0;
+  std::uint64_t _frameStartTicks = 0;
+  bool _pointerChanged = true;
+  std::uint64_t _cursorGenerations[2] = {0, 0};
   Runtime* _previous = nullptr;
 };
 

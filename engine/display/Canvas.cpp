@@ -8,12 +8,14 @@ int segmentsFor(double radius) { return std::clamp(static_cast<int>(std::ceil(ra
 }  // namespace
 
 void Canvas::clear() {
+  if (!_vertices.empty()) markChanged();
   _vertices.clear();
   _hasBounds = false;
   _bounds = {};
 }
 
 void Canvas::tri(const Point& a, const Point& b, const Point& c, std::uint32_t color, float alpha) {
+  markChanged();
   for (const Point* p : {&a, &b, &c}) {
     _vertices.push_back({static_cast<float>(p->x), static_cast<float>(p->y), color, alpha});
     Rect pr(p->x, p->y, 0, 0);

@@ -6,6 +6,7 @@
 #include "engine/anim/Juggler.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Filter.hpp"
+#include "engine/display/RenderContext.hpp"
 #include "engine/display/Stage.hpp"
 
 namespace engine {
@@ -36,25 +37,68 @@ DisplayObject::~DisplayObject() {
 
 std::size_t DisplayObject::liveCount() { return gLiveObjects; }
 
-void DisplayObject::setX(double v) { _x = v; }
-void DisplayObject::setY(double v) { _y = v; }
-void DisplayObject::setScaleX(double v) { _scaleX = v; }
-void DisplayObject::setScaleY(double v) { _scaleY = v; }
-void DisplayObject::setPivotX(double v) { _pivotX = v; }
-void DisplayObject::setPivotY(double v) { _pivotY = v; }
-void DisplayObject::setAlpha(double v) { _alpha = std::clamp(v, 0.0, 1.0); }
+bool DisplayObject::isShown() const {
+  const DisplayObject* o = this;
+  for (; o->_parentRaw; o = o->_parentRaw)
+    if (!o->_visible) return false;
+  return o->_visible && dynamic_cast<const Stage*>(o) != nullptr;
+}
+
+void DisplayObject::markChanged(bool includingSelf) const {
+  if (includingSelf ? isShown() : (_parentRaw && _parentRaw->isShown())) markDisplayChanged();
+}
+
+namespace {
+// Only a value that differs counts as a change, so code that writes the same value
+// every frame keeps a still screen still.
+template <typename T>
+bool change(T& field, T value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+}  // namespace
+
+void DisplayObject::setX(double v) { if (change(_x, v)) markChanged(); }
+void DisplayObject::setY(double v) { if (change(_y, v)) markChanged(); }
+void DisplayObject::setScaleX(double v) { if (change(_scaleX, v)) markChanged(); }
+void DisplayObject::setScaleY(double v) { if (change(_scaleY, v)) markChanged(); }
+void DisplayObject::setPivotX(double v) { if (change(_pivotX, v)) markChanged(); }
+void DisplayObject::setPivotY(double v) { if (change(_pivotY, v)) markChanged(); }
+void DisplayObject::setAlpha(double v) { if (change(_alpha, std::clamp(v, 0.0, 1.0))) markChanged(); }
+void DisplayObject::setBlendMode(BlendMode m) { if (change(_blendMode, m)) markChanged(); }
+
+// Nothing drawn changes, but what lies under the pointer may.
+void DisplayObject::setTouchable(bool v) {
+  if (change(_touchable, v)) markHitAreasChanged();
+}
+void DisplayObject::setUseHandCursor(bool v) {
+  if (change(_useHandCursor, v)) markHitAreasChanged();
+}
+
+void DisplayObject::setVisible(bool v) {
+  if (v == _visible) return;
+  _visible = v;
+  markChanged(false);
+}
+
+void DisplayObject::setFilter(std::shared_ptr<Filter> f) {
+  _filter = std::move(f);
+  markChanged();
+}
 
 void DisplayObject::setRotation(double r) {
   if (!std::isfinite(r)) return;
   while (r <= -kPi) r += 2 * kPi;
   while (r > kPi) r -= 2 * kPi;
-  _rotation = r;
+  if (change(_rotation, r)) markChanged();
 }
 
 void DisplayObject::alignPivotCenter() {
   Rect b = getBounds(this);
   _pivotX = b.x + b.width / 2;
   _pivotY = b.y + b.height / 2;
+  markChanged();
 }
 
 double DisplayObject::width() const { return getBounds(parent()).width; }
@@ -64,6 +108,7 @@ void DisplayObject::setWidth(double value) {
   double actual;
   if (_scaleX == 0) {
     _scaleX = 1;
+    markChanged();
     actual = width();
   } else {
     actual = std::abs(width() / _scaleX);
@@ -75,6 +120,7 @@ void DisplayObject::setHeight(double value) {
   double actual;
   if (_scaleY == 0) {
     _scaleY = 1;
+    markChanged();
     actual = height();
   } else {
     actual = std::abs(height() / _scaleY);
@@ -155,6 +201,7 @@ DisplayObject* DisplayObject::hitTest(const Point& local) {
 
 void DisplayObject::dispose() {
   if (_disposed) return;
+  markChanged();
   _disposed = true;
   removeEventListeners();
   if (_filter) {
@@ -197,6 +244,7 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
   index = std::clamp(index, 0, numChildren());
   _children.insert(_children.begin() + index, child);
   child->_parentRaw = this;
+  markChanged();
   child->dispatchEventWith(Event::ADDED, true);
   if (stage()) dispatchOnTree(*child, Event::ADDED_TO_STAGE);
   return child;
@@ -219,6 +267,7 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index, bool dispose) 
   if (it != _children.end()) {
     _children.erase(it);
     child->_parentRaw = nullptr;
+    markChanged();
   }
   if (dispose) child->dispose();
   return child;
@@ -255,12 +304,20 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
   DisplayObjectPtr c = _children[old];
   _children.erase(_children.begin() + old);
   _children.insert(_children.begin() + index, c);
+  markChanged();
 }
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
   int i = getChildIndex(a), j = getChildIndex(b);
-  if (i < 0 || j < 0) return;
+  if (i < 0 || j < 0 || i == j) return;
   std::swap(_children[i], _children[j]);
+  markChanged();
+}
+
+void DisplayObjectContainer::setClipRect(std::optional<Rect> r) {
+  if (r == _clipRect) return;
+  _clipRect = r;
+  markChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* child) const {

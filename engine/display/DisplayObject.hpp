@@ -44,15 +44,15 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   double alpha() const { return _alpha; }
   void setAlpha(double v);
   bool visible() const { return _visible; }
-  void setVisible(bool v) { _visible = v; }
+  void setVisible(bool v);
   bool touchable() const { return _touchable; }
-  void setTouchable(bool v) { _touchable = v; }
+  void setTouchable(bool v);
   const std::string& name() const { return _name; }
   void setName(std::string n) { _name = std::move(n); }
   bool useHandCursor() const { return _useHandCursor; }
-  void setUseHandCursor(bool v) { _useHandCursor = v; }
+  void setUseHandCursor(bool v);
   BlendMode blendMode() const { return _blendMode; }
-  void setBlendMode(BlendMode m) { _blendMode = m; }
+  void setBlendMode(BlendMode m);
 
   // Size of the bounds in the parent's space; setting it changes the scale.
   virtual double width() const;
@@ -84,7 +84,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   std::function<bool(const Point& local)> hitTestHook;
 
   const std::shared_ptr<Filter>& filter() const { return _filter; }
-  void setFilter(std::shared_ptr<Filter> f) { _filter = std::move(f); }
+  // A filter's settings are read as it draws: set them before handing it over.
+  void setFilter(std::shared_ptr<Filter> f);
 
   virtual void dispose();
   bool isDisposed() const { return _disposed; }
@@ -99,7 +100,13 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
   static std::size_t liveCount();
 
+  // On a stage, with this object and every ancestor visible: a change of it shows.
+  bool isShown() const;
+
  protected:
+  // Every setter of something drawn calls this: when the object is shown, the next
+  // frame is drawn again. (The object's own visibility is left out for setVisible.)
+  void markChanged(bool includingSelf = true) const;
   EventDispatcher* bubbleParent() const override;
   std::shared_ptr<void> lifetimeGuard() override;
   void listenersChanged(const std::string& type) override;
@@ -139,7 +146,7 @@ class DisplayObjectContainer : public DisplayObject {
   const std::vector<DisplayObjectPtr>& children() const { return _children; }
 
   const std::optional<Rect>& clipRect() const { return _clipRect; }
-  void setClipRect(std::optional<Rect> r) { _clipRect = r; }
+  void setClipRect(std::optional<Rect> r);
 
   Rect getBounds(const DisplayObject* targetSpace) const override;
   DisplayObject* hitTest(const Point& local) override;

@@ -7,13 +7,33 @@ namespace engine {
 Image::Image(TexturePtr texture) : _texture(std::move(texture)) { readjustSize(); }
 
 void Image::setTexture(TexturePtr texture) {
+  if (texture == _texture) {
+    readjustSize();
+    return;
+  }
   _texture = std::move(texture);
   readjustSize();
+  markChanged();
 }
 
 void Image::readjustSize() {
-  _w = _texture ? _texture->width() : 0;
-  _h = _texture ? _texture->height() : 0;
+  double w = _texture ? _texture->width() : 0, h = _texture ? _texture->height() : 0;
+  if (w == _w && h == _h) return;
+  _w = w;
+  _h = h;
+  markChanged();
+}
+
+void Image::setColor(std::uint32_t rgb) {
+  if (rgb == _tint) return;
+  _tint = rgb;
+  markChanged();
+}
+
+void Image::setSmoothing(bool on) {
+  if (on == _smoothing) return;
+  _smoothing = on;
+  markChanged();
 }
 
 void Image::setPixelHitTest(bool on, std::uint8_t alphaThreshold) {
@@ -44,6 +64,7 @@ void Image::render(Painter& painter, const RenderState& state) {
 void Image::dispose() {
   // The texture belongs to whoever loaded it; the image lets go of its hold, so the
   // pixels go once no other holder is left, even while this object lingers.
+  if (_texture) markChanged();
   _texture.reset();
   DisplayObject::dispose();
 }

@@ -20,9 +20,9 @@ class Image : public DisplayObject {
   // Sets the own size to the texture's size.
   void readjustSize();
   std::uint32_t color() const { return _tint; }
-  void setColor(std::uint32_t rgb) { _tint = rgb; }
+  void setColor(std::uint32_t rgb);
   bool smoothing() const { return _smoothing; }
-  void setSmoothing(bool on) { _smoothing = on; }
+  void setSmoothing(bool on);
 
   // Pixel-precise hits: only points over pixels whose alpha is above the threshold
   // count (needs the texture's CPU pixels; without them the bounds count).

@@ -14,7 +14,11 @@ SDL_Color toColor(std::uint32_t rgb, double alpha) {
 }
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) { _levels.push_back({}); }
+Painter::Painter(SDL_Renderer* renderer) : _renderer(renderer) {
+  _levels.push_back({});
+  SDL_RendererInfo info;
+  _software = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 int Painter::sdlBlend(BlendMode mode) {
   switch (mode) {
@@ -57,12 +61,15 @@ void Painter::drawTexture(const Texture& texture, const RenderState& state, std:
   SDL_Color c = toColor(tint, state.alpha);
 
   // Rectangles that are only moved, scaled and turned go through RenderCopy, which the
-  // software renderer blits far faster than it fills triangles.
+  // software renderer blits far faster than it fills triangles. A turned one is the
+  // exception there: the software renderer turns the picture into a new surface for
+  // every copy, which costs more than its triangles.
   if (!texture.rotated()) {
     double ux = p[1].x - p[0].x, uy = p[1].y - p[0].y, vx = p[2].x - p[0].x, vy = p[2].y - p[0].y;
     double w = std::sqrt(ux * ux + uy * uy), h = std::sqrt(vx * vx + vy * vy);
     double cross = ux * vy - uy * vx, dot = ux * vx + uy * vy;
-    if (w > 0 && h > 0 && cross > 0 && std::abs(dot) < 1e-6 * w * h) {
+    bool turned = std::abs(uy) > 1e-9 * w || ux < 0;
+    if (w > 0 && h > 0 && cross > 0 && std::abs(dot) < 1e-6 * w * h && !(turned && _software)) {
       SDL_Rect src{static_cast<int>(reg.x), static_cast<int>(reg.y), static_cast<int>(reg.width), static_cast<int>(reg.height)};
       SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(tex, c.a);

@@ -60,6 +60,7 @@ class Painter {
  private:
   void applyClip();
   SDL_Renderer* _renderer;
+  bool _software = false;
   struct Level {
     SDL_Texture* target = nullptr;
     std::vector<Rect> clips;

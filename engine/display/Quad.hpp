@@ -13,10 +13,10 @@ class Quad : public DisplayObject {
     return std::make_shared<Quad>(width, height, color);
   }
   std::uint32_t color() const { return _colors[0]; }
-  void setColor(std::uint32_t c) { _colors[0] = _colors[1] = _colors[2] = _colors[3] = c; }
+  void setColor(std::uint32_t c);
   // Corners: 0 top left, 1 top right, 2 bottom left, 3 bottom right.
-  void setVertexColor(int corner, std::uint32_t c) { _colors[corner & 3] = c; }
-  void setSize(double w, double h) { _w = w; _h = h; }
+  void setVertexColor(int corner, std::uint32_t c);
+  void setSize(double w, double h);
   double quadWidth() const { return _w; }
   double quadHeight() const { return _h; }
   Rect localBounds() const override { return {0, 0, _w, _h}; }

@@ -50,6 +50,7 @@ void RenderTexture::draw(DisplayObject& object, std::optional<Matrix> matrix, do
   painter.beginTarget(*_root);
   object.render(painter, state);
   painter.endTarget();
+  markDisplayChanged();
 }
 
 // Erasing is done on the CPU side: the software renderer of headless runs has no
@@ -126,6 +127,7 @@ void RenderTexture::clear(std::uint32_t rgb, double alpha, std::optional<Rect> a
   else
     SDL_RenderClear(r);
   SDL_SetRenderTarget(r, old);
+  markDisplayChanged();
 }
 
 Rect RenderTexture::pixelCover(const Rect& area) const {

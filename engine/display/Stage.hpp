@@ -12,9 +12,9 @@ class Stage : public DisplayObjectContainer {
   Stage(int width, int height) : _width(width), _height(height) {}
   int stageWidth() const { return _width; }
   int stageHeight() const { return _height; }
-  void setStageSize(int w, int h) { _width = w; _height = h; }
+  void setStageSize(int w, int h);
   std::uint32_t color() const { return _color; }
-  void setColor(std::uint32_t rgb) { _color = rgb; }
+  void setColor(std::uint32_t rgb);
   // What lies under a stage point; the stage itself when nothing else does.
   DisplayObject* hitTest(const Point& global) override;
   Rect localBounds() const override { return {0, 0, static_cast<double>(_width), static_cast<double>(_height)}; }

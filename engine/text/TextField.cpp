@@ -36,6 +36,7 @@ void TextField::releasePicture() {
 void TextField::invalidate() {
   _layout.reset();
   releasePicture();
+  markChanged();
 }
 
 void TextField::setText(const std::string& t) {
@@ -130,10 +131,12 @@ void TextField::setIsHtml(bool on) {
 void TextField::setGlow(std::optional<TextGlow> g) {
   _glow = g;
   releasePicture();
+  markChanged();
 }
 void TextField::setDropShadow(std::optional<TextShadow> s) {
   _shadow = s;
   releasePicture();
+  markChanged();
 }
 
 double TextField::boxWidth() const {

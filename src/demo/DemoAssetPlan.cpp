@@ -187,7 +187,9 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d) {
     if (added) continue;
     // The longest wish wins: every user of the sound gets at least its length.
     it->second.minMs = std::max(it->second.minMs, planned.minMs);
-    if (it->second.words != planned.words)
+    // A wish for a length alone (no words) takes the words of the other.
+    if (it->second.words.empty()) it->second.words = planned.words;
+    if (!planned.words.empty() && it->second.words != planned.words)
       plan.warnings.push_back("sound " + path + " declared with the words \"" + it->second.words + "\" and \"" +
                               planned.words + "\": keeping the first");
   }

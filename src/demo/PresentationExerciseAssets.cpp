@@ -1,10 +1,15 @@
 #include "demo/PresentationExerciseAssets.hpp"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
 #include "demo/ExerciseAssets.hpp"
+#include "exercises/AudioButtonExercise.hpp"
+#include "exercises/AudioTextBalloonExercise.hpp"
+#include "exercises/AudioTextExercise.hpp"
 #include "exercises/ClickShowExercise.hpp"
+#include "exercises/ComicStripExercise.hpp"
 #include "exercises/FlashcardsExercise.hpp"
 #include "exercises/FollowExercise.hpp"
 #include "exercises/KaraokeAtlasBitmaps.hpp"
@@ -39,6 +44,42 @@ void declarePresentationExerciseAssets(AssetDeclarations& out) {
                .height = 56, .label = "play", .look = "icon"});
   out.picture({.folder = FlashcardsExercise::SHARED_FOLDER, .name = FlashcardsExercise::BACK_BUTTON, .width = 100,
                .height = 50, .label = "Back", .look = "button"});
+
+  // The click area of the audio texts: stretched over a word, drawn only under help.
+  out.picture({.folder = AudioTextExercise::SHARED_FOLDER, .name = AudioTextExercise::CLICK_TEXTURE, .width = 60,
+               .height = 40, .atlas = AudioTextExercise::ATLAS, .label = " ", .look = "outline"});
+
+  DeclaredFrames audioButton;
+  audioButton.folder = AudioButtonExercise::SHARED_FOLDER;
+  audioButton.atlas = AudioButtonExercise::ATLAS;
+  audioButton.prefix = AudioButtonExercise::BUTTON_PREFIX;
+  audioButton.count = 2;
+  audioButton.width = 48;
+  audioButton.height = 48;
+  audioButton.label = "listen";
+  audioButton.frameLabels = {"play", "..."};  // idle, playing
+  out.frames(audioButton);
+
+  // The comic strip: tap area frames (normal, under help), the hide picture and the
+  // hide-texts button (texts shown, texts hidden).
+  // Frame 0 marks the area round its text; frame 1 (help) asks for it.
+  const char* areaLabels[] = {" ", "?"};
+  for (int i = 0; i < 2; ++i)
+    out.picture({.folder = ComicStripExercise::SHARED_FOLDER,
+                 .name = ComicStripExercise::AREA_PREFIX + std::to_string(i), .width = 200, .height = 50,
+                 .atlas = ComicStripExercise::ATLAS, .label = areaLabels[i], .look = "outline"});
+  out.picture({.folder = ComicStripExercise::SHARED_FOLDER, .name = ComicStripExercise::HIDE_PICTURE, .width = 200,
+               .height = 60, .atlas = ComicStripExercise::ATLAS, .label = "?", .look = "sheet"});
+  DeclaredFrames hideButton;
+  hideButton.folder = ComicStripExercise::SHARED_FOLDER;
+  hideButton.atlas = ComicStripExercise::ATLAS;
+  hideButton.prefix = ComicStripExercise::HIDE_BUTTON_PREFIX;
+  hideButton.count = 2;
+  hideButton.width = 110;
+  hideButton.height = 44;
+  hideButton.label = "hide";
+  hideButton.frameLabels = {"Hide", "Show"};
+  out.frames(hideButton);
 }
 
 namespace demo {
@@ -92,12 +133,8 @@ void declareScene(AssetDeclarations& out, const std::string& folder, int objNo) 
     out.picture({.folder = folder, .name = region(i), .width = kPictureSize, .height = kPictureSize,
                  .atlas = KaraokeAtlasBitmaps::ATLAS, .label = kScene[i].word, .look = "icon"});
   }
-  DeclaredSound page;
-  page.folder = folder;
-  page.name = "obj" + std::to_string(objNo);
-  page.minMs = KARAOKE_PAGE_SOUND_MS;
-  page.words = "Look. A cat. A dog. And the sun.";
-  out.sound(page);
+  // A length alone: the words are the page's.
+  out.sound({.folder = folder, .name = "obj" + std::to_string(objNo), .minMs = KARAOKE_PAGE_SOUND_MS});
 }
 
 constexpr const char* kExerciseAttributes =
@@ -151,6 +188,89 @@ void declareLinkedKaraokeObject(AssetDeclarations& out, const std::string& folde
     out.sound({.folder = folder, .name = KaraokeImageExercise::SOUND_PREFIX + std::to_string(id), .minMs = 600,
                .words = words[id - 1]});
   out.file({.folder = folder, .fileName = std::string(KaraokeImageExercise::PARAMS) + ".xml", .contents = xml.str()});
+}
+
+void declarePageSoundReaching(AssetDeclarations& out, const std::string& objectFolder, int objNo, double latestEndMs) {
+  if (latestEndMs <= 0) return;
+  // Half a second beyond the last window, so no window touches the end.
+  out.sound({.folder = objectFolder, .name = "obj" + std::to_string(objNo), .minMs = latestEndMs + 500});
+}
+
+std::string spokenWords(const std::string& text) {
+  std::string out;
+  bool blank = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '<') {
+      auto end = text.find('>', i);
+      if (end == std::string::npos) break;
+      std::string tag = text.substr(i + 1, end - i - 1);
+      if (!tag.empty() && tag[0] == '/') tag.erase(0, 1);
+      // A line or paragraph break parts words; a change of style does not.
+      if (tag.rfind("br", 0) == 0 || tag == "p" || tag.rfind("p ", 0) == 0) blank = true;
+      i = end;
+      continue;
+    }
+    if (c == '&') {
+      auto end = text.find(';', i);
+      if (end != std::string::npos && end - i <= 8) {
+        i = end;
+        blank = true;
+        continue;
+      }
+    }
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+      blank = true;
+      continue;
+    }
+    if (blank && !out.empty()) out += ' ';
+    blank = false;
+    out += c;
+  }
+  return out;
+}
+
+void declareTapSound(AssetDeclarations& out, const std::string& folder, const std::string& name, const std::string& text) {
+  out.sound({.folder = folder, .name = name, .minMs = 600, .words = spokenWords(text)});
+}
+
+std::string numberWord(int n) {
+  static const char* kWords[] = {"zero",    "one",     "two",       "three",    "four",     "five",    "six",
+                                 "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
+                                 "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+  return n >= 0 && n <= 20 ? kWords[n] : std::to_string(n);
+}
+
+void BalloonArt::reach(double right, double bottom) {
+  width = std::max(width, right + 30);
+  height = std::max(height, bottom + 30);
+}
+
+void declareBalloonAtlas(AssetDeclarations& out, const std::string& objectFolder, const std::vector<BalloonArt>& balloons) {
+  DeclaredFrames button;
+  button.folder = objectFolder;
+  button.atlas = AudioTextBalloonExercise::ATLAS;
+  button.prefix = AudioTextBalloonExercise::BUTTON_PREFIX;
+  button.count = 2;
+  button.width = 56;
+  button.height = 56;
+  button.label = "listen";
+  button.frameLabels = {"play", "..."};
+  out.frames(button);
+  for (std::size_t b = 0; b < balloons.size(); ++b) {
+    const BalloonArt& art = balloons[b];
+    const double scale = art.scale > 0 ? art.scale : 1;
+    out.picture({.folder = objectFolder, .name = AudioTextBalloonExercise::BALLOON_PREFIX + std::to_string(b),
+                 .width = static_cast<int>(art.width / scale), .height = static_cast<int>(art.height / scale),
+                 .atlas = AudioTextBalloonExercise::ATLAS, .label = " ", .look = "button"});
+  }
+}
+
+void declareComicPage(AssetDeclarations& out, const std::string& objectFolder, const std::string& name, int page,
+                      double scale) {
+  const double s = scale > 0 ? scale : 1;
+  out.picture({.folder = objectFolder, .name = name, .width = static_cast<int>(1024 / s), .height = static_cast<int>(500 / s),
+               .label = "Page " + std::to_string(page), .look = "photo"});
 }
 
 }  // namespace demo

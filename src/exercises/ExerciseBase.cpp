@@ -68,6 +68,8 @@ void ExerciseBase::loadAssets() {
 }
 
 void ExerciseBase::onLoadProgress(double ratio) {
+  if (_built || _unloaded) return;
+  loadProgress(ratio);
   if (ratio < 1 || _built || _unloaded) return;
   _built = true;
   auto keep = weak_from_this().lock();  // the build may unload the page that owns us

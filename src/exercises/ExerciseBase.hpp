@@ -123,6 +123,9 @@ class ExerciseBase : public engine::Sprite, public Unloadable {
  protected:
   // Starts loading what is enqueued; addToStage() runs when it has loaded.
   void loadAssets();
+  // Every progress report of that load, before the build (an exercise that shows a
+  // progress loader feeds it from here).
+  virtual void loadProgress(double /*ratio*/) {}
   // Wires the folder's "showText", "grammar", "video" and page sound into the bar and
   // the audio player.
   void setParameters(engine::AssetManager& manager);

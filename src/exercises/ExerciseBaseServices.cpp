@@ -114,6 +114,10 @@ class ShellNaviBar : public ExerciseNaviBar {
         return bar.naviBar_showAll;
       case Button::Wordlist:
         return bar.naviBar_wordlist;
+      case Button::PrevInternal:
+        return bar.naviBar_prevInt;
+      case Button::NextInternal:
+        return bar.naviBar_nextInt;
     }
     return nullptr;
   }
@@ -125,6 +129,15 @@ class ShellNaviBar : public ExerciseNaviBar {
     NaviBar* bar = naviBarOfBook();
     auto b = bar ? buttonOf(*bar, button) : nullptr;
     return b ? b->state() : "";
+  }
+  void setButtonVisible(Button button, bool shown) override {
+    NaviBar* bar = naviBarOfBook();
+    if (auto b = bar ? buttonOf(*bar, button) : nullptr) b->setClipVisible(shown);
+  }
+  bool buttonVisible(Button button) const override {
+    NaviBar* bar = naviBarOfBook();
+    auto b = bar ? buttonOf(*bar, button) : nullptr;
+    return b && b->clipVisible();
   }
   void setVideoXML(std::shared_ptr<pugi::xml_document> description) override {
     if (NaviBar* bar = naviBarOfBook()) bar->videoXML = std::move(description);

@@ -73,11 +73,15 @@ class ExerciseShell {
 // The navigation bar's buttons and video slot.
 class ExerciseNaviBar {
  public:
-  enum class Button { ShowText, Grammar, Video, Check, ShowAll, Wordlist };
+  enum class Button { ShowText, Grammar, Video, Check, ShowAll, Wordlist, PrevInternal, NextInternal };
   virtual ~ExerciseNaviBar() = default;
   // "enabled", "disabled" or "pressed".
   virtual void setButtonState(Button button, const std::string& state) = 0;
   virtual std::string buttonState(Button button) const = 0;
+  // Shows or hides a button's clip (an exercise in parts shows the internal previous
+  // and next buttons).
+  virtual void setButtonVisible(Button /*button*/, bool /*shown*/) {}
+  virtual bool buttonVisible(Button /*button*/) const { return false; }
   virtual void setVideoXML(std::shared_ptr<pugi::xml_document> description) = 0;
   virtual bool hasVideoPlayer() const = 0;
   virtual void unloadVideoPlayer() = 0;

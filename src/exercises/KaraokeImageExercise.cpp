@@ -5,20 +5,15 @@
 #include "demo/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
-#include "exercises/ItemChecking.hpp"
-#include "utilities/Tools.hpp"
 
 namespace ebook {
 
 namespace {
 constexpr const char* kTapKey = "karaokeImage";
-constexpr const char* kPlaying = "isPlaying";
-constexpr const char* kPaused = "isPaused";
 }  // namespace
 
 KaraokeImageExercise::KaraokeImageExercise(nlohmann::json notificationList, std::string notificationText)
-    : ExerciseBase("exercises.KaraokeImageExercise", std::move(notificationList), std::move(notificationText)) {
-  _filesPrefix = FILES_PREFIX;
+    : KaraokeImageBase("exercises.KaraokeImageExercise", std::move(notificationList), std::move(notificationText)) {
   loadAssets();
 }
 
@@ -28,27 +23,7 @@ KaraokeImageParams* KaraokeImageExercise::object(int number) {
 }
 
 void KaraokeImageExercise::addToStage() {
-  if (assets->hasXml(PARAMS))
-    _params = ExerciseParams::fromDocument<KaraokeImageExerciseParams>(*assets->getXml(PARAMS));
-  else
-    engine::trace(name(), ", the object folder has no readable ", PARAMS, ".xml: nothing to show");
-  if (_params) {
-    if (_params->imageGlowColor() != 0) _imageGlowColor = _params->imageGlowColor();
-    if (_params->textHighlightColor() != 0) _textHighlightColor = _params->textHighlightColor();
-    _handleHtmlTexts = _params->handleHtmlTexts();
-  }
-  setParameters(*assets);
-  if (_params) {
-    for (ImageParams record : _params->imagesParams())
-      if (auto image = record.toImage(*assets)) {
-        image->setTouchable(false);
-        _bgImages.push_back(image);
-        addChild(image);
-      }
-    for (const TextParams& t : _params->textsParams())
-      Tools::addCustomText(*this, t.text(), t.x().value_or(0), t.y().value_or(0), t.width().value_or(0),
-                           t.height().value_or(0), t.fontName(), t.fontSize(), t.fontColor(), t.fontBold(), t.align());
-  }
+  _params = loadScene<KaraokeImageExerciseParams>();
   presentExercise();
 }
 
@@ -73,21 +48,8 @@ void KaraokeImageExercise::presentExercise() {
     }
   }
   setListeners(true);
-  // The atlas picture is decoded on the next frame; the pictures take touches from then.
-  std::weak_ptr<engine::DisplayObject> weakMe = weak_from_this();
-  delayedCall(
-      [weakMe, pictures] {
-        auto me = std::static_pointer_cast<KaraokeImageExercise>(weakMe.lock());
-        if (!me || me->isUnloaded()) return;
-        if (me->_bitmaps.load(ExerciseBaseServices::shell().applicationDirectory(), me->objectFolder(), *me->assets)) {
-          me->_bitmaps.attach(pictures);
-          me->_bitmapsAttached = true;
-        }
-        me->_bitmaps.clear();
-      },
-      0);
-  _playerKept = true;
-  addFrameHandler([this](double) { highlightObject(); });
+  attachBitmapsSoon(pictures);
+  followPageAudio();
   ExerciseBase::presentExercise();
 }
 
@@ -124,32 +86,6 @@ void KaraokeImageExercise::resetHighlighted() {
   if (auto* o = object(*_highlighted)) o->resetObjects();
 }
 
-void KaraokeImageExercise::highlightObject() {
-  if (!_params || isUnloaded()) return;
-  const std::string state = ExerciseBaseServices::audioPlayer().state();
-  if (state == kPlaying || state == kPaused) {
-    if (_listenersActive) setListeners(false);
-    double position = ExerciseBaseServices::audioPlayer().audioPosition();
-    std::optional<int> target;
-    auto& objects = _params->karaokeObjects();
-    for (std::size_t i = 0; i < objects.size() && !target; ++i)
-      for (const auto& w : objects[i].times())
-        if (w.contains(position)) {
-          target = static_cast<int>(i) + 1;
-          break;
-        }
-    if (target != _highlighted) {
-      resetHighlighted();
-      _highlighted = target;
-      if (target) highlight(*target);
-    }
-  } else if (!_listenersActive) {
-    resetHighlighted();
-    _highlighted.reset();
-    setListeners(true);
-  }
-}
-
 void KaraokeImageExercise::objectTouched(int number, engine::Event& event) {
   if (isUnloaded()) return;
   auto* touch = dynamic_cast<engine::TouchEvent*>(&event);
@@ -174,12 +110,9 @@ void KaraokeImageExercise::objectTouched(int number, engine::Event& event) {
 void KaraokeImageExercise::unload() {
   if (isUnloaded()) return;
   try {
-    if (_playerKept) ExerciseBaseServices::audioPlayer().stopAudio();
     if (_params)
       for (auto& o : _params->karaokeObjects()) o.unload();
-    for (auto& image : _bgImages) image->removeFromParent(true);
-    _bgImages.clear();
-    _bitmaps.clear();
+    releaseScene();
   } catch (const std::exception& e) {
     engine::trace(name(), ", unload error. ", e.what());
   } catch (...) {

@@ -6,19 +6,15 @@
 #include "demo/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
-#include "utilities/Tools.hpp"
 
 namespace ebook {
 
 namespace {
 constexpr const char* kTapKey = "karaokeImage2";
-constexpr const char* kPlaying = "isPlaying";
-constexpr const char* kPaused = "isPaused";
 }  // namespace
 
 KaraokeImageExercise2::KaraokeImageExercise2(nlohmann::json notificationList, std::string notificationText)
-    : ExerciseBase("exercises.KaraokeImageExercise2", std::move(notificationList), std::move(notificationText)) {
-  _filesPrefix = FILES_PREFIX;
+    : KaraokeImageBase("exercises.KaraokeImageExercise2", std::move(notificationList), std::move(notificationText)) {
   loadAssets();
 }
 
@@ -35,27 +31,7 @@ engine::Listener KaraokeImageExercise2::tapHandler() {
 }
 
 void KaraokeImageExercise2::addToStage() {
-  if (assets->hasXml(PARAMS))
-    _params = ExerciseParams::fromDocument<KaraokeImageExercise2Params>(*assets->getXml(PARAMS));
-  else
-    engine::trace(name(), ", the object folder has no readable ", PARAMS, ".xml: nothing to show");
-  if (_params) {
-    if (_params->imageGlowColor() != 0) _imageGlowColor = _params->imageGlowColor();
-    if (_params->textHighlightColor() != 0) _textHighlightColor = _params->textHighlightColor();
-    _handleHtmlTexts = _params->handleHtmlTexts();
-  }
-  setParameters(*assets);
-  if (_params) {
-    for (ImageParams record : _params->imagesParams())
-      if (auto image = record.toImage(*assets)) {
-        image->setTouchable(false);
-        _bgImages.push_back(image);
-        addChild(image);
-      }
-    for (const TextParams& t : _params->textsParams())
-      Tools::addCustomText(*this, t.text(), t.x().value_or(0), t.y().value_or(0), t.width().value_or(0),
-                           t.height().value_or(0), t.fontName(), t.fontSize(), t.fontColor(), t.fontBold(), t.align());
-  }
+  _params = loadScene<KaraokeImageExercise2Params>();
   presentExercise();
 }
 
@@ -75,18 +51,7 @@ void KaraokeImageExercise2::presentExercise() {
       addChild(image);
     }
   }
-  std::weak_ptr<engine::DisplayObject> weakMe = weak_from_this();
-  delayedCall(
-      [weakMe, pictures] {
-        auto me = std::static_pointer_cast<KaraokeImageExercise2>(weakMe.lock());
-        if (!me || me->isUnloaded()) return;
-        if (me->_bitmaps.load(ExerciseBaseServices::shell().applicationDirectory(), me->objectFolder(), *me->assets)) {
-          me->_bitmaps.attach(pictures);
-          me->_bitmapsAttached = true;
-        }
-        me->_bitmaps.clear();
-      },
-      0);
+  attachBitmapsSoon(pictures);
   if (_params) {
     for (const auto& record : _params->karaokeTextsParams()) {
       record->assignToDisplayObject();
@@ -99,8 +64,7 @@ void KaraokeImageExercise2::presentExercise() {
     for (auto& o : _params->karaokeObjects()) o.assignLinkedObjects(*_params, kTapKey, handler);
   }
   _listenersActive = true;
-  _playerKept = true;
-  addFrameHandler([this](double) { highlightObject(); });
+  followPageAudio();
   ExerciseBase::presentExercise();
 }
 
@@ -123,32 +87,6 @@ void KaraokeImageExercise2::highlight(int place) {
 void KaraokeImageExercise2::resetHighlighted() {
   if (!_highlighted) return;
   if (auto* o = object(*_highlighted)) o->reset();
-}
-
-void KaraokeImageExercise2::highlightObject() {
-  if (!_params || isUnloaded()) return;
-  const std::string state = ExerciseBaseServices::audioPlayer().state();
-  if (state == kPlaying || state == kPaused) {
-    if (_listenersActive) setListeners(false);
-    double position = ExerciseBaseServices::audioPlayer().audioPosition();
-    std::optional<int> target;
-    auto& objects = _params->karaokeObjects();
-    for (std::size_t i = 0; i < objects.size() && !target; ++i)
-      for (const auto& w : objects[i].times())
-        if (w.contains(position)) {
-          target = static_cast<int>(i) + 1;
-          break;
-        }
-    if (target != _highlighted) {
-      resetHighlighted();
-      _highlighted = target;
-      if (target) highlight(*target);
-    }
-  } else if (!_listenersActive) {
-    resetHighlighted();
-    _highlighted.reset();
-    setListeners(true);
-  }
 }
 
 void KaraokeImageExercise2::targetTouched(engine::Event& event) {
@@ -183,7 +121,6 @@ void KaraokeImageExercise2::targetTouched(engine::Event& event) {
 void KaraokeImageExercise2::unload() {
   if (isUnloaded()) return;
   try {
-    if (_playerKept) ExerciseBaseServices::audioPlayer().stopAudio();
     if (_params) {
       // A target shared by several objects is released once.
       std::set<const engine::DisplayObject*> released;
@@ -194,9 +131,7 @@ void KaraokeImageExercise2::unload() {
             t->removeFromParent(true);
           }
     }
-    for (auto& image : _bgImages) image->removeFromParent(true);
-    _bgImages.clear();
-    _bitmaps.clear();
+    releaseScene();
   } catch (const std::exception& e) {
     engine::trace(name(), ", unload error. ", e.what());
   } catch (...) {

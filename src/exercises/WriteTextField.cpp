@@ -25,19 +25,33 @@ engine::TextFormat formatOf(const std::string& font, double size, std::uint32_t 
   return f;
 }
 
-// Lower case of the Latin letters and of the Greek alpha's capital; the rest stays.
-char32_t lower(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c - U'A' + U'a';
-  if (c == U'\u0391') return U'\u03B1';
+// The lower case of a Latin capital: ASCII, Latin-1, Latin Extended-A and B's common
+// pairs and the Latin Extended Additional block (Vietnamese and the like). Other
+// characters stay as they are.
+char32_t lowerLatin(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + (U'a' - U'A');
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if (c == 0x130) return U'i';  // capital I with dot
+  if (c == 0x178) return 0xFF;  // capital Y with diaeresis
+  // Pairs, capital first: even capitals up to U+0137, odd ones from U+0139 to U+0148,
+  // even ones again from U+014A to U+0177, odd ones from U+0179 to U+017E.
+  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c % 2 == 0 ? c + 1 : c;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c % 2 == 1 ? c + 1 : c;
+  // Latin Extended-B pairs written with caron and the like, and the Romanian comma
+  // letters (U+0218 to U+021B), capital first.
+  if (c >= 0x1CD && c <= 0x1DC) return c % 2 == 1 ? c + 1 : c;
+  if ((c >= 0x1DE && c <= 0x1EF) || c == 0x1F4 || (c >= 0x1F8 && c <= 0x21F)) return c % 2 == 0 ? c + 1 : c;
+  if ((c >= 0x1E00 && c <= 0x1E95) || (c >= 0x1EA0 && c <= 0x1EFF)) return c % 2 == 0 ? c + 1 : c;
+  if (c == 0x1E9E) return 0xDF;  // capital sharp s
   return c;
 }
 
+// Case-sensitive answers compare character for character; otherwise both sides are
+// compared with their Latin letters in lower case.
 std::u32string normalised(const std::string& text, bool caseSensitive) {
   std::u32string s = engine::utf8::decode(text);
-  for (char32_t& c : s) {
-    if (!caseSensitive) c = lower(c);
-    if (c == U'\u03B1') c = U'a';
-  }
+  if (!caseSensitive)
+    for (char32_t& c : s) c = lowerLatin(c);
   return s;
 }
 }  // namespace

@@ -46,9 +46,9 @@ class WriteTextField : public engine::TextInput {
   // Called after every change of the typed text (the sentence listens).
   std::function<void()> onInput;
 
-  // Whether two texts count as the same answer: "α" reads as the Latin a (the course's
-  // word data writes a that way), and without case-sensitivity both are compared in
-  // lower case. Blanks count as they are.
+  // Whether two texts count as the same answer: character for character when
+  // case-sensitive, else with Latin letters (accented ones too) compared in lower case.
+  // Blanks count as they are.
   static bool sameAnswer(const std::string& typed, const std::string& answer, bool caseSensitive);
 
   // Stops its listeners and releases the box; safe to call again.

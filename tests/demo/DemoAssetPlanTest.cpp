@@ -89,13 +89,14 @@ TEST(DemoAssetPlan, MergesRepeatedDeclarationsAndRefusesTwoWritersOfOneFile) {
   d.sound({"assets/books", "correct", 500, "Well done!"});
   d.sound({"assets/books", "correct", 1500, "Well done!"});
   d.sound({"assets/books", "correct", 800, "Great!"});
+  d.sound({"assets/books", "correct", 1800, ""});  // a length alone: no clash of words
   d.picture({.folder = "assets/x", .name = "bg", .width = 100, .height = 100});
   d.picture({.folder = "assets/x", .name = "bg", .width = 100, .height = 100});
   d.picture({.folder = "assets/x", .name = "bg", .width = 200, .height = 100});
   DemoAssetPlan plan = DemoAssetPlan::make(d);
   EXPECT_TRUE(plan.errors.empty());
   ASSERT_EQ(plan.sounds.size(), 1u);
-  EXPECT_EQ(plan.sounds[0].minMs, 1500);  // long enough for every user
+  EXPECT_EQ(plan.sounds[0].minMs, 1800);  // long enough for every user
   EXPECT_EQ(plan.sounds[0].words, "Well done!");
   ASSERT_EQ(plan.pictures.size(), 1u);
   EXPECT_EQ(plan.pictures[0].spec.width, 100);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "engine/core/Geometry.hpp"
@@ -20,7 +21,11 @@ class Screen {
   std::uint32_t at(int x, int y) const {
     if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h) return 0;
     const auto* p = static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch + x * 4;
-    return (static_cast<std::uint32_t>(p[0]) << 16) | (static_cast<std::uint32_t>(p[1]) << 8) | p[2];
+    Uint32 raw;
+    std::memcpy(&raw, p, sizeof raw);
+    Uint8 r, g, b;
+    SDL_GetRGB(raw, _surface->format, &r, &g, &b);
+    return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
   }
   // Pixels of a screen rectangle for which the test holds.
   int count(const engine::Rect& r, const std::function<bool(int red, int green, int blue)>& test) const {

@@ -52,6 +52,8 @@ struct Book : testing_support::BookWalk {
 TEST(TwoExercisePage, AChecksTakenBackByTheBarNoLongerCountsTowardsTheCelebration) {
   Book w;
   ASSERT_TRUE(w.openPage());
+  // The page's own hint banner lies over everything until it fades.
+  w.app.advance(5000);
   UnitTypeBase& page = *w.page();
   auto first = w.addChoices(60);
   auto second = w.addChoices(260);

@@ -187,19 +187,21 @@ TEST(KaraokeImageExerciseScene, FollowsThePageAudio) {
   EXPECT_TRUE(ex->listenersActive());
   EXPECT_TRUE(objects[1].images()[0]->useHandCursor());
 
-  // A tap's sound survives the start of the page audio; the time rule takes the
-  // highlight at the next frame, and the end of the tap's sound resets that highlight
-  // for one frame only.
+  // Starting the page audio stops every sound first, as the player does (tested on the
+  // real player in tests/navibar): the tap's sound never ends, and the time rule takes
+  // the highlight at the next frame.
   s.tapOn(*objects[2].images()[0]);
   ASSERT_EQ(ex->highlightedObject(), 3);
   auto tapSound = ex->soundChannel;
+  engine::SoundMixer::stopAll();
   audio.play(500);
   s.app.frame();
-  EXPECT_TRUE(tapSound->isPlaying());
+  EXPECT_FALSE(tapSound->isPlaying());
   EXPECT_EQ(ex->highlightedObject(), 1);
   s.app.advance(ex->assets->getSound("sound_3")->length() + 50, 1000.0 / 60);
-  EXPECT_EQ(ex->highlightedObject(), 1) << "the following frame restores the time rule's highlight";
+  EXPECT_EQ(ex->highlightedObject(), 1);
   EXPECT_TRUE(glows(*objects[0].images()[0]));
+  EXPECT_FALSE(glows(*objects[2].images()[0]));
 
   // Leaving the page stops the page audio that the exercise followed.
   int stops = audio.stops;

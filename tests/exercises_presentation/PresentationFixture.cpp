@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "Application.hpp"
 #include "demo/DemoAssetGenerator.hpp"
 #include "demo/ExerciseAssets.hpp"
 #include "demo/PresentationExerciseAssets.hpp"
@@ -12,6 +13,7 @@
 #include "exercises/ScoreBox.hpp"
 #include "exercises/capabilities/ExerciseCapabilities.hpp"
 #include "exercises/capabilities/FreeWritingCapable.hpp"
+#include "utilities/CarriedAssets.hpp"
 
 namespace fs = std::filesystem;
 using ebook::ExerciseBase;
@@ -141,8 +143,21 @@ Fixture::Fixture(ebook::ExercisePosition position) : _position(std::move(positio
 
 std::string Fixture::objectFolder() const { return ExerciseBase::objectFolder(_position); }
 
+Services::Services() : previousAppDir(ebook::Application::applicationDirectory) {}
+Services::~Services() { ebook::Application::applicationDirectory = previousAppDir; }
+
 void Fixture::generate(Services& services) {
   ebook::AssetDeclarations all = declarations;
+  // The progress frames of the loaders, which the program carries.
+  ebook::DeclaredFrames progress;
+  progress.folder = ebook::CarriedAssets::FOLDER;
+  progress.atlas = ebook::CarriedAssets::PROGRESS_ATLAS;
+  progress.prefix = ebook::CarriedAssets::PROGRESS_PREFIX;
+  progress.count = ebook::CarriedAssets::PROGRESS_FRAMES;
+  progress.digits = 2;
+  progress.width = 120;
+  progress.height = 120;
+  all.frames(progress);
   ebook::demo::declareExerciseFrameworkAssets(all);
   ebook::declarePresentationExerciseAssets(all);
   ebook::DemoAssetOptions options;
@@ -154,6 +169,7 @@ void Fixture::generate(Services& services) {
   EXPECT_TRUE(result.ok) << result.summary();
   services.shell.appDir = _appDir;
   services.shell.pos = _position;
+  ebook::Application::applicationDirectory = _appDir;
 }
 
 Scene::Scene(ebook::ExercisePosition position) : fixture(std::move(position)) {

@@ -64,10 +64,16 @@ class Bar : public ebook::ExerciseNaviBar {
   int bravoRequests = 0;  // celebrations the check button asked for
   int correctSounds = 0, wrongSounds = 0;
 
+  std::map<Button, bool> shown;
   void setButtonState(Button b, const std::string& s) override { states[b] = s; }
   std::string buttonState(Button b) const override {
     auto it = states.find(b);
     return it == states.end() ? "" : it->second;
+  }
+  void setButtonVisible(Button b, bool on) override { shown[b] = on; }
+  bool buttonVisible(Button b) const override {
+    auto it = shown.find(b);
+    return it != shown.end() && it->second;
   }
   std::string check() const { return buttonState(Button::Check); }
   std::string showAll() const { return buttonState(Button::ShowAll); }
@@ -125,6 +131,11 @@ struct Services {
   Audio audio;
   Sounds sounds;
   ebook::ExerciseBaseServices::Scoped installed{&shell, &bar, &audio, &sounds};
+  // The application folder the program's own lookups use (the loaders' progress
+  // frames); the fixture points it at its folder and this puts it back.
+  std::string previousAppDir;
+  Services();
+  ~Services();
 };
 
 // A page: registers the exercises added to it; finish() counts them and takes the last,

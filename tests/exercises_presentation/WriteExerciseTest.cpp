@@ -269,8 +269,8 @@ TEST(WriteExerciseScene, EmptyingShowAllAndHideAll) {
 }
 
 // What an input accepts and how it compares: the character limit in code points, no
-// character set given, case rules, blanks, the typographic apostrophe and the alpha of
-// the course's word data.
+// character set given, case rules (accented Latin letters too), blanks and the
+// typographic apostrophe.
 TEST(WriteExerciseScene, InputLimitsAndMatching) {
   Scene s;
   s.generate();
@@ -306,9 +306,20 @@ TEST(WriteExerciseScene, InputLimitsAndMatching) {
       {" cat", "cat", false, false},
       {"don\u2019t", "don\u2019t", false, true},
       {"don't", "don\u2019t", false, false},  // only typing turns the apostrophe
-      {"bat", "b\u03B1t", true, true},
-      {"BAT", "b\u03B1t", false, true},
-      {"BAT", "b\u03B1t", true, false},
+      // Nothing stands in for another letter: the Greek alpha is not the Latin a.
+      {"bat", "b\u03B1t", true, false},
+      {"bat", "b\u03B1t", false, false},
+      {"b\u03B1t", "b\u03B1t", true, true},
+      // Case-sensitive: character for character.
+      {"Caf\u00E9", "Caf\u00E9", true, true},
+      {"CAF\u00C9", "caf\u00E9", true, false},
+      // Otherwise Latin letters beyond ASCII fold too.
+      {"CAF\u00C9", "caf\u00E9", false, true},
+      {"\u0141\u00D3D\u0179", "\u0142\u00F3d\u017A", false, true},  // Polish
+      {"\u0130", "i", false, true},
+      {"\u1EA0", "\u1EA1", false, true},
+      {"\u00D7", "\u00F7", false, false},  // signs are not letters
+      {"\u0391", "\u03B1", false, false},  // Greek stays as it is
       {"", "", false, true},
   };
   for (const auto& c : cases)

@@ -260,6 +260,55 @@ ItemRecord showAnswerPictures(const std::vector<std::string>& answers) {
   return item("ShowAnswerPicturesExercise", nullptr, s);
 }
 
+std::vector<KaraokeLine> karaokeColumn(const std::vector<std::string>& texts, double x, double top, double width,
+                                       double height, double step, const std::string& align) {
+  std::vector<KaraokeLine> out;
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    out.push_back({texts[i], x, top + step * static_cast<double>(i), width, height, align});
+  return out;
+}
+
+json karaokeWindows(int n, int passes, double start, double length, double gap) {
+  json out = json::array();
+  for (int i = 0; i < n; ++i) out.push_back(json::array());
+  double t = start;
+  for (int pass = 0; pass < passes; ++pass)
+    for (int i = 0; i < n; ++i) {
+      out[static_cast<std::size_t>(i)].push_back({t, t + length});
+      t += length + gap;
+    }
+  return out;
+}
+
+json karaokeSettings(const std::string& font, double size, const std::vector<KaraokeLine>& lines, const json& windows,
+                     const std::string& highlightAlign, bool rubrik, bool background) {
+  json s = layout::placement(rubrik, background);
+  s["setAfterFormat"] = {font, size, 0x0000FF, false, false, highlightAlign, "center"};
+  json texts = json::array();
+  for (const auto& l : lines) texts.push_back({l.text, l.x, l.y, l.width, l.height, font, size, 0x000000, false, l.align, "center"});
+  s["setKaraokeTexts"] = texts;
+  s["setKaraokeTimes"] = windows;
+  return s;
+}
+
+ItemRecord karaokeText(const std::string& font, double size, const std::vector<KaraokeLine>& lines, const json& windows,
+                       const std::string& highlightAlign, bool rubrik, bool background) {
+  return item("KaraokeExercise", {{"font", font}, {"notification", audioPlayerHint()}, {"text", ""}},
+              karaokeSettings(font, size, lines, windows, highlightAlign, rubrik, background));
+}
+
+std::vector<ItemRecord> story(const std::string& font, double size, const std::vector<KaraokeLine>& lines,
+                              const json& windows, const json& scrollTimes, const std::vector<double>& scrollYs,
+                              double pictureHeight, const std::string& highlightAlign, bool rubrik) {
+  json s = karaokeSettings(font, size, lines, windows, highlightAlign, rubrik, true);
+  s["setScrollTimes"] = scrollTimes;
+  s["setScrollYs"] = scrollYs;
+  ItemRecord exercise = item("KaraokeScrollExercise",
+                             {{"font", font}, {"pane", "pane"}, {"notification", audioPlayerHint()}, {"text", ""}}, s);
+  exercise.demo = {{"picture", {{"width", layout::kPictureWidth}, {"height", pictureHeight}, {"label", "The story"}}}};
+  return {storyPane(), exercise};
+}
+
 ItemRecord storyPane() {
   ItemRecord pane = item("MyScrollPane", {{"x", 0}, {"y", 0}, {"width", 1024}, {"height", 582}});
   pane.id = "pane";

@@ -78,7 +78,31 @@ ItemRecord matching(int starts, const std::vector<std::vector<int>>& answers, co
 // Answer pictures with a solution button each.
 ItemRecord showAnswerPictures(const std::vector<std::string>& answers);
 
-// The story: a pane over the content area and a scrolling karaoke in it.
+// Karaoke lines: each a text box, lit while the page audio lies in one of its windows.
+struct KaraokeLine {
+  std::string text;
+  double x, y, width, height;
+  std::string align = "left";
+};
+// Lines down a column from `top`, `step` apart.
+std::vector<KaraokeLine> karaokeColumn(const std::vector<std::string>& texts, double x, double top, double width,
+                                       double height, double step, const std::string& align = "left");
+// Windows for n lines read one after another, `passes` times (a song sung twice), each
+// line `length` ms with `gap` between: per line its list of [from, to].
+json karaokeWindows(int n, int passes = 1, double start = 600, double length = 1800, double gap = 300);
+// The settings of a karaoke text: placement, highlight format, one setKaraokeTexts entry
+// per line (black, not bold) and the windows.
+json karaokeSettings(const std::string& font, double size, const std::vector<KaraokeLine>& lines, const json& windows,
+                     const std::string& highlightAlign = "left", bool rubrik = true, bool background = true);
+ItemRecord karaokeText(const std::string& font, double size, const std::vector<KaraokeLine>& lines, const json& windows,
+                       const std::string& highlightAlign = "left", bool rubrik = true, bool background = true);
+
+// The story: a pane over the content area, then a scrolling karaoke in it whose pane
+// rests at scrollYs[p] during the windows scrollTimes[p]. The demo picture is
+// `pictureHeight` tall, so the pane has somewhere to scroll.
 ItemRecord storyPane();
+std::vector<ItemRecord> story(const std::string& font, double size, const std::vector<KaraokeLine>& lines,
+                              const json& windows, const json& scrollTimes, const std::vector<double>& scrollYs,
+                              double pictureHeight, const std::string& highlightAlign = "left", bool rubrik = true);
 
 }  // namespace ebook::tables

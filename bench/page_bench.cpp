@@ -1,0 +1,323 @@
+// The whole book headless on the demo book, on the software renderer:
+//  - the frame time of the book menu, of one page of each page class (placeholder pages
+//    of DisplayExercise and VideoExercise items until the page tables come) and of a test
+//    page of each game kind, at 1024x768 and 2048x1536, drawn in full every iteration;
+//  - the time a page takes to open, from the open request to the page with all its
+//    exercises built, over every page the book menu leads to, with frames as a window
+//    runs them: back to back as the loop ran before pacing, and paced to 60 Hz with the
+//    loader counting files a frame or filling the frame's work budget.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Application.hpp"
+#include "Constants.hpp"
+#include "Main.hpp"
+#include "demo/DemoAssetGenerator.hpp"
+#include "demo/DemoDeclarers.hpp"
+#include "demo/PageAssets.hpp"
+#include "engine/backend/HeadlessBackend.hpp"
+#include "engine/core/Trace.hpp"
+#include "engine/host/Host.hpp"
+#include "exercises/ExerciseBase.hpp"
+#include "games/GameObjectTable.hpp"
+#include "games/choosingGame/ChoosingGame.hpp"
+#include "games/memoryCard/MemoryCards.hpp"
+#include "games/puzzle/Puzzle.hpp"
+#include "games/snakesAndLadders/SnakesAndLadders.hpp"
+#include "screens/BookContainer.hpp"
+#include "screens/ExerciseLoader.hpp"
+#include "screens/HomeContainer.hpp"
+#include "unitTypes/UnitTypeBase.hpp"
+
+using namespace ebook;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr double kPeriodMs = 1000.0 / 60;
+
+const std::string& demoBook() {
+  static const std::string dir = [] {
+    DemoAssetOptions options;
+    options.outDir = std::string(EBOOK_BINARY_DIR) + "/bench-book";
+    options.quiet = true;
+    DemoAssetResult r = DemoAssetGenerator::run(collectDemoDeclarations(), options);
+    if (!r.ok) std::fprintf(stderr, "page_bench: the demo book could not be written: %s\n", r.summary().c_str());
+    return options.outDir;
+  }();
+  return dir;
+}
+
+double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// The application headless, standing at the book menu.
+struct Book {
+  std::unique_ptr<engine::HeadlessBackend> backend;
+  std::unique_ptr<Application> app;
+  bool ok = false;
+
+  Book(int w, int h) {
+    engine::setTraceEnabled(false);
+    backend = std::make_unique<engine::HeadlessBackend>(w, h);
+    engine::Host& host = engine::Host::instance();
+    host.headless = true;
+    host.configure(demoBook(), std::string(EBOOK_BINARY_DIR) + "/bench-documents", {"offline"});
+    app = std::make_unique<Application>(backend->runtime(), w, h);
+    ok = until([] { return Main::homeContainer && Main::homeContainer->bookContainer && Main::homeContainer->bookContainer->isActive(); },
+               20000);
+    backend->advance(500);
+  }
+  ~Book() {
+    app.reset();
+    backend.reset();
+  }
+  engine::Runtime& runtime() { return backend->runtime(); }
+
+  bool until(const std::function<bool()>& done, double limitMs) {
+    for (double t = 0; t < limitMs; t += 20) {
+      if (done()) return true;
+      backend->frame(20);
+    }
+    return done();
+  }
+
+  // Opens a page the way a part screen does and returns it (built or not).
+  std::shared_ptr<UnitTypeBase> open(const std::string& type, int unit, int part, int obj, int objs) {
+    auto home = Main::homeContainer;
+    home->unitType = type;
+    home->unitNo = unit;
+    home->partNo = part;
+    home->objNo = obj;
+    home->objsNo = objs;
+    PageClass c = ExerciseLoader::getClass();
+    if (!c) return nullptr;
+    auto page = c.create();
+    if (page) home->addChild(page);
+    return page;
+  }
+
+  static bool built(const std::shared_ptr<UnitTypeBase>& page) {
+    if (!page) return false;
+    for (auto& e : page->exercisesArray)
+      if (!e->isBuilt()) return false;
+    return true;
+  }
+
+  void close(const std::shared_ptr<UnitTypeBase>& page) {
+    if (!page) return;
+    page->unload();
+    page->removeFromParent(true);
+    backend->advance(100);
+  }
+};
+
+struct Position {
+  std::string type;
+  int unit, part, obj, objs;
+};
+
+// The objects the book menu leads to, as the walk visits them.
+std::vector<Position> reachable() {
+  std::vector<Position> all;
+  forEachObjectFolder([&](const std::string& type, int unit, int part, int obj) {
+    if ((type == "unit" && unit <= 10) || (type == "revision" && unit <= 5) || (type == "celebration" && unit <= 3) ||
+        type == "song" || type == "game" || type == "poster" || type == "grammarVideo")
+      all.push_back({type, unit, part, obj, 0});
+  });
+  for (auto& p : all)
+    for (auto& q : all)
+      if (q.type == p.type && q.unit == p.unit && q.part == p.part) p.objs = std::max(p.objs, q.obj);
+  return all;
+}
+
+// One page of each page class.
+std::vector<Position> samples() {
+  std::vector<Position> out;
+  for (const auto& p : reachable()) {
+    bool seen = std::any_of(out.begin(), out.end(), [&](const Position& q) { return q.type == p.type; });
+    if (!seen) out.push_back(p);
+  }
+  return out;
+}
+
+std::string label(const Position& p) {
+  return "page " + p.type + " " + std::to_string(p.unit) + "/" + std::to_string(p.part) + "/" + std::to_string(p.obj);
+}
+
+// A frame drawn in full, whatever changed: the cost of a screen that moves.
+void fullFrames(benchmark::State& state, Book& book) {
+  for (auto _ : state) {
+    book.backend->frame(kPeriodMs, false);
+    book.runtime().render();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_BookMenuFrame(benchmark::State& state) {
+  Book book(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!book.ok) {
+    state.SkipWithError("the book menu did not open");
+    return;
+  }
+  fullFrames(state, book);
+}
+
+void BM_PageFrame(benchmark::State& state) {
+  const Position p = samples().at(static_cast<std::size_t>(state.range(2)));
+  Book book(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  auto page = book.ok ? book.open(p.type, p.unit, p.part, p.obj, p.objs) : nullptr;
+  if (!page || !book.until([&] { return Book::built(page); }, 10000)) {
+    state.SkipWithError(("the page did not open: " + label(p)).c_str());
+    return;
+  }
+  // The page stands in for the screens above the book menu, which would hide it.
+  if (Main::homeContainer->bookContainer) Main::homeContainer->bookContainer->setVisible(false);
+  book.backend->advance(1000);
+  if (const char* dir = std::getenv("PAGE_BENCH_SHOTS"))
+    book.backend->screenshot(std::string(dir) + "/page-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(2)) + ".png");
+  state.SetLabel(label(p));
+  fullFrames(state, book);
+  book.close(page);
+}
+
+// The game section's pages are placeholders until their tables come: a test page holds
+// each game of the section's table instead, on the object folder the demo book writes.
+void BM_GameFrame(benchmark::State& state) {
+  const auto& row = GameObjectTable::rows().at(static_cast<std::size_t>(state.range(2)));
+  Book book(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  if (!book.ok) {
+    state.SkipWithError("the book menu did not open");
+    return;
+  }
+  auto home = Main::homeContainer;
+  home->unitType = GameObjectTable::UNIT_TYPE;
+  home->unitNo = 1;
+  home->partNo = 1;
+  home->objNo = row.objNo;
+  home->objsNo = static_cast<int>(GameObjectTable::rows().size());
+  home->state = Constants::OBJECT;
+  // The page stands in for the screens above the book menu, which would hide it.
+  if (home->bookContainer) home->bookContainer->setVisible(false);
+  std::shared_ptr<ExerciseBase> game;
+  const char* kind = "";
+  switch (row.kind) {
+    case GameObjectTable::Kind::MemoryCards:
+      game = MemoryCards::create(row.words, GameObjectTable::MEMORY_HORIZONTAL_PADDING, GameObjectTable::MEMORY_VERTICAL_PADDING,
+                                 GameObjectTable::MEMORY_LEFT, GameObjectTable::MEMORY_TOP);
+      kind = "memory cards";
+      break;
+    case GameObjectTable::Kind::Puzzle:
+      game = Puzzle::create();
+      kind = "puzzle";
+      break;
+    case GameObjectTable::Kind::ChoosingGame:
+      game = ChoosingGame::create();
+      kind = "team quiz";
+      break;
+    case GameObjectTable::Kind::SnakesAndLadders:
+      game = SnakesAndLadders::create(row.words);
+      kind = "board race";
+      break;
+  }
+  auto page = std::make_shared<engine::Sprite>();
+  page->setY(Main::TopBarHeight);
+  home->addChild(page);
+  page->addChild(game);
+  if (!book.until([&] { return game->isBuilt(); }, 10000)) {
+    state.SkipWithError("the game did not build");
+    return;
+  }
+  book.backend->advance(1000);
+  if (const char* dir = std::getenv("PAGE_BENCH_SHOTS"))
+    book.backend->screenshot(std::string(dir) + "/game-" + std::to_string(state.range(0)) + "-" + std::to_string(row.objNo) + ".png");
+  state.SetLabel(std::string("test page: ") + kind + " (game object " + std::to_string(row.objNo) + ")");
+  fullFrames(state, book);
+  game->unload();
+  page->removeFromParent(true);
+}
+
+void gameArgs(benchmark::internal::Benchmark* b) {
+  // One game of each kind.
+  std::vector<int> firsts;
+  const auto& rows = GameObjectTable::rows();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    bool seen = false;
+    for (int f : firsts) seen = seen || rows[static_cast<std::size_t>(f)].kind == rows[i].kind;
+    if (!seen) firsts.push_back(static_cast<int>(i));
+  }
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{2048, 1536}})
+    for (int i : firsts) b->Args({w, h, i});
+}
+
+void pageArgs(benchmark::internal::Benchmark* b) {
+  const int n = static_cast<int>(samples().size());
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{2048, 1536}})
+    for (int i = 0; i < n; ++i) b->Args({w, h, i});
+}
+
+// Every reachable page opened in turn; frames run as the argument says.
+enum class Loop { BackToBack, PacedFileCount, PacedBudget };
+
+void BM_PageOpen(benchmark::State& state) {
+  const auto loop = static_cast<Loop>(state.range(0));
+  std::vector<double> times;
+  for (auto _ : state) {
+    Book book(1024, 768);
+    if (!book.ok) {
+      state.SkipWithError("the book menu did not open");
+      return;
+    }
+    book.runtime().setWorkBudget(loop == Loop::PacedBudget ? kPeriodMs * 0.75 : 0);
+    const std::vector<Position> pages = reachable();
+    // A first pass warms the caches a program has after its first pages (fonts, files).
+    for (std::size_t i = 0; i < pages.size() && i < 40; ++i) {
+      const Position& p = pages[i];
+      auto page = book.open(p.type, p.unit, p.part, p.obj, p.objs);
+      book.until([&] { return Book::built(page); }, 10000);
+      book.close(page);
+    }
+    for (const auto& p : pages) {
+      auto start = Clock::now();
+      auto page = book.open(p.type, p.unit, p.part, p.obj, p.objs);
+      bool done = false;
+      double virtualMs = 0;
+      while (!(done = Book::built(page)) && virtualMs < 10000) {
+        auto frameStart = Clock::now();
+        // A window draws each frame of a page being built (it changes).
+        book.backend->frame(kPeriodMs, true);
+        virtualMs += kPeriodMs;
+        if (loop != Loop::BackToBack) {
+          double left = kPeriodMs - msSince(frameStart);
+          if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(left));
+        }
+      }
+      if (done) times.push_back(msSince(start));
+      book.close(page);
+    }
+  }
+  std::sort(times.begin(), times.end());
+  static const char* names[] = {"frames back to back (before pacing)", "paced 60 Hz, six files a frame",
+                                "paced 60 Hz, work budget"};
+  state.SetLabel(names[static_cast<int>(loop)]);
+  state.counters["pages"] = static_cast<double>(times.size());
+  state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
+  state.counters["worst_ms"] = times.empty() ? 0 : times.back();
+}
+
+}  // namespace
+
+BENCHMARK(BM_BookMenuFrame)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageFrame)->Apply(pageArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameFrame)->Apply(gameArgs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageOpen)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,14 @@
+#include "engine/display/RenderContext.hpp"
+
+namespace engine {
+namespace {
+std::uint64_t gDisplayGeneration = 1;
+std::uint64_t gHitAreasGeneration = 1;
+}  // namespace
+
+void markDisplayChanged() { ++gDisplayGeneration; }
+std::uint64_t displayGeneration() { return gDisplayGeneration; }
+void markHitAreasChanged() { ++gHitAreasGeneration; }
+std::uint64_t hitAreasGeneration() { return gHitAreasGeneration; }
+
+}  // namespace engine

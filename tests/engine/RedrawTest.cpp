@@ -1,0 +1,300 @@
+// A frame is drawn only when something visible changed, and every visible change is
+// drawn: each case changes one thing on a still screen and checks that the next frame
+// draws and that the picture on the (headless) screen is a different one.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/anim/Juggler.hpp"
+#include "engine/anim/Timer.hpp"
+#include "engine/assets/Texture.hpp"
+#include "engine/display/Canvas.hpp"
+#include "engine/display/Filter.hpp"
+#include "engine/display/FrameClip.hpp"
+#include "engine/display/Image.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/RenderTexture.hpp"
+#include "engine/display/Sprite.hpp"
+#include "engine/text/TextField.hpp"
+#include "engine/ui/TextInput.hpp"
+#include "support/HeadlessApp.hpp"
+
+using namespace engine;
+using testing_support::HeadlessApp;
+
+namespace {
+
+constexpr int kW = 160, kH = 120;
+
+// A small scene at one pixel a point: a red square, a green picture, a text, a canvas
+// and a few spare objects the cases use.
+struct Scene {
+  HeadlessApp app{kW, kH, kW, kH};
+  SpritePtr layer = std::make_shared<Sprite>();
+  std::shared_ptr<Quad> quad = Quad::create(30, 30, 0xFF0000);
+  std::shared_ptr<Quad> cover = Quad::create(30, 30, 0x0000FF);
+  ImagePtr image = Image::create(Texture::fromColor(20, 20, 0xFF00FF00));
+  TextFieldPtr text = TextField::create(60, 24, "Hi", TextFormat{});
+  CanvasPtr canvas = Canvas::create();
+  std::shared_ptr<void> keep;  // whatever a case needs alive
+
+  Scene() {
+    app.stage().setColor(0x000000);
+    app.stage().addChild(layer);
+    quad->setPosition(10, 10);
+    image->setPosition(60, 10);
+    text->setPosition(10, 60);
+    text->setColor(0xFFFFFF);
+    canvas->setPosition(100, 60);
+    cover->setPosition(20, 20);
+    for (const DisplayObjectPtr& o : std::initializer_list<DisplayObjectPtr>{quad, image, text, canvas}) layer->addChild(o);
+  }
+
+  // Runs a frame that may draw, as a window's frame does; true when it drew.
+  bool frame(double ms = 1000.0 / 60) { return app.backend().frame(ms, true); }
+
+  // What the screen shows now (without drawing).
+  std::uint64_t picture() {
+    SDL_Surface* s = app.backend().surface();
+    std::uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+      for (int i = 0; i < s->w * 4; ++i) h = (h ^ row[i]) * 1099511628211ull;
+    }
+    return h;
+  }
+
+  // Draws until the screen is still: the last frame drew nothing.
+  void settle() {
+    for (int i = 0; i < 5 && frame(); ++i) {
+    }
+    ASSERT_FALSE(frame()) << "a still scene keeps drawing";
+  }
+};
+
+struct Change {
+  const char* what;
+  std::function<void(Scene&)> prepare;  // before the screen is still (may be empty)
+  std::function<void(Scene&)> change;   // one visible change
+};
+
+}  // namespace
+
+TEST(Redraw, EveryVisibleChangeDrawsTheNextFrameAndChangesThePicture) {
+  const Change cases[] = {
+      {"x", nullptr, [](Scene& s) { s.quad->setX(40); }},
+      {"y", nullptr, [](Scene& s) { s.quad->setY(40); }},
+      {"scale x", nullptr, [](Scene& s) { s.quad->setScaleX(2); }},
+      {"scale y", nullptr, [](Scene& s) { s.quad->setScaleY(0.5); }},
+      {"width (through the scale)", nullptr, [](Scene& s) { s.quad->setWidth(50); }},
+      {"width of a zero-scaled object", [](Scene& s) { s.quad->setScaleX(0); }, [](Scene& s) { s.quad->setWidth(30); }},
+      {"rotation", nullptr, [](Scene& s) { s.quad->setRotation(0.5); }},
+      {"pivot", nullptr, [](Scene& s) { s.quad->setPivotX(10); }},
+      {"centred pivot", nullptr, [](Scene& s) { s.quad->alignPivotCenter(); }},
+      {"alpha", nullptr, [](Scene& s) { s.quad->setAlpha(0.5); }},
+      {"hidden", nullptr, [](Scene& s) { s.quad->setVisible(false); }},
+      {"shown again", [](Scene& s) { s.quad->setVisible(false); }, [](Scene& s) { s.quad->setVisible(true); }},
+      {"a hidden parent shown", [](Scene& s) { s.layer->setVisible(false); }, [](Scene& s) { s.layer->setVisible(true); }},
+      {"blend mode", [](Scene& s) { s.quad->setAlpha(0.5); }, [](Scene& s) { s.quad->setBlendMode(BlendMode::None); }},
+      {"filter", nullptr, [](Scene& s) { s.quad->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1, 4)); }},
+      {"child added", nullptr, [](Scene& s) { s.layer->addChild(s.cover); }},
+      {"child removed", nullptr, [](Scene& s) { s.layer->removeChild(s.quad.get()); }},
+      {"child disposed in place", nullptr, [](Scene& s) { s.image->dispose(); }},
+      {"children reordered", [](Scene& s) { s.layer->addChild(s.cover); },
+       [](Scene& s) { s.layer->setChildIndex(s.cover.get(), 0); }},
+      {"children swapped", [](Scene& s) { s.layer->addChild(s.cover); },
+       [](Scene& s) { s.layer->swapChildren(s.cover.get(), s.quad.get()); }},
+      {"clip", nullptr, [](Scene& s) { s.layer->setClipRect(Rect(0, 0, 20, 20)); }},
+      {"picture replaced", nullptr, [](Scene& s) { s.image->setTexture(Texture::fromColor(20, 20, 0xFF0000FF)); }},
+      {"picture tinted", nullptr, [](Scene& s) { s.image->setColor(0x808080); }},
+      {"square coloured", nullptr, [](Scene& s) { s.quad->setColor(0x00FFFF); }},
+      {"one corner coloured", nullptr, [](Scene& s) { s.quad->setVertexColor(3, 0x0000FF); }},
+      {"square resized", nullptr, [](Scene& s) { s.quad->setSize(10, 10); }},
+      {"canvas drawn on", nullptr, [](Scene& s) { s.canvas->fillCircle({10, 10}, 8, 0xFFFF00); }},
+      {"canvas cleared", [](Scene& s) { s.canvas->fillRect(Rect(0, 0, 20, 20), 0xFFFFFF); },
+       [](Scene& s) { s.canvas->clear(); }},
+      {"text", nullptr, [](Scene& s) { s.text->setText("Hello"); }},
+      {"text colour", nullptr, [](Scene& s) { s.text->setColor(0xFF0000); }},
+      {"text size", nullptr, [](Scene& s) { s.text->setFontSize(20); }},
+      {"text glow", nullptr, [](Scene& s) { s.text->setGlow(TextGlow{0x00FF00, 1, 4, 2}); }},
+      {"stage colour", nullptr, [](Scene& s) { s.app.stage().setColor(0x333333); }},
+      {"viewport", nullptr, [](Scene& s) { s.app.runtime().setViewport(Rect(10, 10, kW - 20, kH - 20)); }},
+      {"a tween", nullptr,
+       [](Scene& s) {
+         s.app.runtime().juggler().tween(s.quad, 0.2, {{Tween::Prop::X, 100}});
+         s.app.runtime().juggler().advanceTime(0.25);
+       }},
+      {"a frame clip's next frame",
+       [](Scene& s) {
+         auto clip = FrameClip::create({Texture::fromColor(20, 20, 0xFFFF0000), Texture::fromColor(20, 20, 0xFF00FF00)}, 10);
+         clip->setPosition(120, 10);
+         s.layer->addChild(clip);
+         clip->pause();
+         s.app.runtime().juggler().add(clip);
+       },
+       [](Scene& s) {
+         auto clip = std::static_pointer_cast<FrameClip>(s.layer->getChildAt(-1));
+         clip->play();
+         s.app.runtime().juggler().advanceTime(0.1);
+       }},
+      {"new pixels of a streaming picture (a video frame)",
+       [](Scene& s) {
+         auto root = TextureRoot::createStreaming(16, 16);
+         auto shown = Image::create(Texture::fromRoot(root));
+         shown->setName("video");
+         shown->setPosition(120, 90);
+         s.layer->addChild(shown);
+       },
+       [](Scene& s) {
+         auto video = std::static_pointer_cast<Image>(s.layer->getChildByName("video"));
+         auto& root = *video->texture()->root();
+         int pitch = 0;
+         std::uint8_t* px = root.streamingPixels(pitch);
+         for (int y = 0; y < 16; ++y)
+           for (int x = 0; x < 16 * 4; ++x) px[y * pitch + x] = 0xFF;
+         root.pixelsChanged();
+       }},
+  };
+
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    if (c.prepare) c.prepare(s);
+    s.settle();
+    std::uint64_t before = s.picture();
+    c.change(s);
+    EXPECT_TRUE(s.frame()) << c.what << ": the change was not drawn";
+    EXPECT_NE(s.picture(), before) << c.what << ": the screen shows the old picture";
+    EXPECT_FALSE(s.frame()) << c.what << ": drawing goes on after the change";
+  }
+}
+
+TEST(Redraw, DrawingIntoAShownRenderTextureIsDrawn) {
+  Scene s;
+  auto target = RenderTexture::create(30, 30);
+  auto shown = Image::create(target->texture());
+  shown->setPosition(120, 10);
+  s.layer->addChild(shown);
+  s.settle();
+  std::uint64_t before = s.picture();
+  auto brush = Quad::create(10, 10, 0xFFFFFF);
+  target->draw(*brush);
+  EXPECT_TRUE(s.frame());
+  EXPECT_NE(s.picture(), before);
+  s.settle();
+  before = s.picture();
+  target->clear();
+  EXPECT_TRUE(s.frame());
+  EXPECT_NE(s.picture(), before);
+}
+
+TEST(Redraw, ACaretThatBlinksIsDrawnEachTime) {
+  Scene s;
+  auto input = TextInput::create(60, 24);
+  input->setPosition(80, 80);
+  input->setColor(0xFFFFFF);
+  s.layer->addChild(input);
+  input->setFocus();
+  s.settle();
+  std::uint64_t shown = s.picture();
+  // The caret goes out after about half a second and comes back.
+  int draws = 0;
+  bool changed = false;
+  for (int i = 0; i < 40; ++i) {
+    if (s.frame(1000.0 / 30)) {
+      ++draws;
+      changed = changed || s.picture() != shown;
+    }
+  }
+  EXPECT_GE(draws, 2);
+  EXPECT_TRUE(changed);
+  EXPECT_LE(draws, 6);  // a blink is two changes a second, not a frame each
+}
+
+TEST(Redraw, ChangesNothingShowsDrawNothing) {
+  const Change cases[] = {
+      {"the same position again", nullptr, [](Scene& s) { s.quad->setPosition(10, 10); }},
+      {"the same alpha, visibility, colour and text", nullptr,
+       [](Scene& s) {
+         s.quad->setAlpha(1);
+         s.quad->setVisible(true);
+         s.quad->setColor(0xFF0000);
+         s.text->setText("Hi");
+         s.image->setTexture(s.image->texture());
+       }},
+      {"an object off the stage", nullptr,
+       [](Scene& s) {
+         auto loose = Quad::create(10, 10);
+         loose->setX(50);
+         loose->setAlpha(0.2);
+         s.cover->setX(70);
+       }},
+      {"a child of a hidden parent", [](Scene& s) { s.layer->setVisible(false); },
+       [](Scene& s) {
+         s.quad->setX(50);
+         s.text->setText("Hidden");
+         s.layer->addChild(s.cover);
+       }},
+      {"a hidden object", [](Scene& s) { s.quad->setVisible(false); }, [](Scene& s) { s.quad->setX(60); }},
+      {"what takes touches and the cursor", nullptr,
+       [](Scene& s) {
+         s.quad->setTouchable(false);
+         s.quad->setUseHandCursor(true);
+         s.quad->setName("renamed");
+       }},
+      {"a timer and a delayed call running", nullptr,
+       [](Scene& s) {
+         auto timer = Timer::create(10, 3);
+         timer->start();
+         s.keep = timer;
+         s.app.runtime().juggler().delayedCall([] {}, 0.01);
+         s.app.advance(50);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    if (c.prepare) c.prepare(s);
+    s.settle();
+    c.change(s);
+    EXPECT_FALSE(s.frame()) << c.what << ": drew without a visible change";
+    EXPECT_FALSE(s.frame());
+  }
+}
+
+TEST(Redraw, AskedRedrawsDrawTheSamePictureAgain) {
+  Scene s;
+  s.settle();
+  std::uint64_t before = s.picture();
+  // What a window asks for when it was exposed, resized or its targets were reset.
+  s.app.runtime().requestRedraw();
+  EXPECT_TRUE(s.frame());
+  EXPECT_EQ(s.picture(), before);
+  EXPECT_FALSE(s.frame());
+  // A frame that may not draw keeps the change for the next one that may.
+  s.quad->setX(70);
+  EXPECT_FALSE(s.app.backend().frame(10, false));
+  EXPECT_TRUE(s.frame());
+  EXPECT_NE(s.picture(), before);
+}
+
+TEST(Redraw, ScreenshotsShowTheCurrentStateWhateverWasDrawn) {
+  Scene s;
+  s.settle();
+  // Moved, but no frame has run since: the picture of the screen is still the old one,
+  // and a screenshot draws the state as it is.
+  s.quad->setPosition(100, 80);
+  unsigned moved = s.app.backend().pixelAt(110, 90);
+  EXPECT_EQ(moved & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(s.app.backend().pixelAt(15, 15) & 0xFFFFFF, 0x000000u);
+  EXPECT_TRUE(std::filesystem::exists(s.app.screenshot("redraw-screenshot.png")));
+  // A still screen: a screenshot taken twice shows the same thing both times.
+  std::uint64_t first = s.picture();
+  s.app.backend().pixelAt(0, 0);
+  EXPECT_EQ(s.picture(), first);
+}

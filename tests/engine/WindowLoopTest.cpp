@@ -1,0 +1,75 @@
+// The window's frame loop on SDL's dummy video driver (the tests' environment): it
+// waits between frames instead of spinning, presents only frames that changed, and
+// keeps the clock, the timers and the tweens on real time.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/anim/Juggler.hpp"
+#include "engine/anim/Timer.hpp"
+#include "engine/backend/WindowBackend.hpp"
+#include "engine/display/Quad.hpp"
+#include "engine/display/Stage.hpp"
+
+using namespace engine;
+
+namespace {
+
+WindowOptions smallWindow() {
+  WindowOptions o;
+  o.fullscreen = false;
+  o.width = 320;
+  o.height = 240;
+  return o;
+}
+
+// Runs the loop until a timer of the given length ends it; wall milliseconds taken.
+double runFor(WindowBackend& window, double ms) {
+  Runtime& rt = window.runtime();
+  auto timer = Timer::create(ms, 1);
+  timer->addEventListener(Event::TIMER, [&rt](Event&) { rt.requestQuit(); });
+  timer->start();
+  auto start = std::chrono::steady_clock::now();
+  window.run();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+TEST(WindowLoop, AStillWindowWaitsForEachFrameAndPresentsOnlyItsFirstPicture) {
+  WindowBackend window(smallWindow());
+  ASSERT_TRUE(window.ok());
+  EXPECT_EQ(window.rendererName(), "software");
+  EXPECT_NEAR(window.framePeriodMs(), 1000.0 / 60, 1e-6);  // the dummy display tells no rate
+  // Loading may fill most of each frame, not count files.
+  EXPECT_GT(window.runtime().workBudget(), 0);
+  EXPECT_LT(window.runtime().workBudget(), window.framePeriodMs());
+  window.runtime().stage().addChild(Quad::create(100, 100, 0xFF0000));
+
+  double elapsed = runFor(window, 300);
+  // The timer ends the run on the frame clock, which follows real time.
+  EXPECT_GE(elapsed, 290);
+  // Frames come about once a refresh: a loop that spun would run thousands.
+  double refreshes = elapsed / window.framePeriodMs();
+  EXPECT_GE(window.framesRun(), 3);
+  EXPECT_LE(window.framesRun(), refreshes * 1.5 + 3);
+  // The first picture, and at most the redraws the window asked for as it appeared.
+  EXPECT_GE(window.framesDrawn(), 1);
+  EXPECT_LE(window.framesDrawn(), 3);
+}
+
+TEST(WindowLoop, AMovingObjectIsPresentedEveryFrame) {
+  WindowBackend window(smallWindow());
+  ASSERT_TRUE(window.ok());
+  auto quad = Quad::create(20, 20, 0x00FF00);
+  window.runtime().stage().addChild(quad);
+  window.runtime().juggler().tween(quad, 1.0, {{Tween::Prop::X, 900}});
+
+  double elapsed = runFor(window, 300);
+  double refreshes = elapsed / window.framePeriodMs();
+  EXPECT_LE(window.framesRun(), refreshes * 1.5 + 3);
+  // Every frame moved the object, so every frame (but the one that ended the run
+  // after the last step, at most) was drawn.
+  EXPECT_GE(window.framesDrawn(), window.framesRun() - 2);
+  EXPECT_GT(quad->x(), 100);  // the tween ran on real time
+}
