@@ -7,8 +7,12 @@
 #include "components/BravoBase.hpp"
 #include "components/MyVideoPlayer.hpp"
 #include "components/Wordlist.hpp"
+#include "components/MyScrollPane.hpp"
+#include "controls/naviBar/AudioPlayer.hpp"
 #include "controls/naviBar/NaviBar.hpp"
 #include "controls/naviBar/NaviBarButton.hpp"
+#include "exercises/KaraokeExercise.hpp"
+#include "exercises/KaraokeScrollExercise.hpp"
 #include "exercises/WriteExercise.hpp"
 #include "exercises/WriteSentence.hpp"
 #include "exercises/match/MatchingEndObject.hpp"
@@ -29,13 +33,15 @@ const char* kPage = "UnitTypes.Hello.Hello1";
 
 TEST(HelloTable, TheObjectsOfBothParts) {
   const std::string write = "WriteExercise", display = "DisplayExercise", score = "ScoreBox";
-  expectCases(hello(), {{1, 2, {write}, std::nullopt},
+  expectCases(hello(), {{1, 1, {"MyScrollPane", "KaraokeScrollExercise"}, std::nullopt},
+                        {1, 2, {write}, std::nullopt},
                         {1, 3, {"VideoExercise"}, std::nullopt},
                         {2, 1, {display}, std::nullopt},
                         {2, 2, {"MatchingExercise", score}, std::nullopt},
                         {2, 3, {write, score}, std::nullopt},
                         {2, 4, {write, score}, std::nullopt},
                         {2, 5, {write, score}, std::nullopt},
+                        {2, 6, {"KaraokeExercise"}, std::nullopt},
                         {2, 7, {display}, std::nullopt},
                         {2, 8, {"VideoExercise"}, std::nullopt}});
   const PageTable& t = hello();
@@ -47,6 +53,35 @@ TEST(HelloTable, TheObjectsOfBothParts) {
   EXPECT_EQ(t.defaultTraceFor(1, 2, 9), "Hello 1 Exercise Load Error !!!");
   EXPECT_EQ(t.defaultTraceFor(1, 1, 4), "Hello 1 Exercise Load Error !!!");
   EXPECT_EQ(t.defaultTraceFor(1, 3, 1), "") << "part 3 has no case and traces nothing";
+
+  // The story: three texts in the pane, three scroll stops.
+  const ItemRecord& story = itemAt(t, 1, 1, 1);
+  EXPECT_EQ(story.args, nlohmann::json::parse(
+                            R"({"font":"KG Fall For You","pane":"pane","notification":[["audioPlayer"]],"text":""})"));
+  EXPECT_EQ(story.settings["rubrik"]["exists"], false);
+  EXPECT_EQ(story.settings["background"], nlohmann::json::parse(R"({"exists":true,"x":1.05,"y":0,"percent":1})"));
+  EXPECT_EQ(setting(story, "setAfterFormat"),
+            nlohmann::json::parse(R"(["KG Fall For You", 28, 255, false, false, "center", "center"])"));
+  const nlohmann::json storyTexts = setting(story, "setKaraokeTexts");
+  ASSERT_EQ(storyTexts.size(), 3u);
+  EXPECT_EQ(std::vector<double>({storyTexts[2][1], storyTexts[2][2], storyTexts[2][3], storyTexts[2][4]}),
+            (std::vector<double>{245.45, 1180.2, 228.5, 88.75}));
+  EXPECT_EQ(setting(story, "setKaraokeTimes"), nlohmann::json::parse("[[[9080, 11388]], [[13152, 15417]], [[21122, 27131]]]"));
+  EXPECT_EQ(setting(story, "setScrollTimes"),
+            nlohmann::json::parse("[[[0, 6489], [27284, 31269]], [[6499, 15417]], [[15427, 27284]]]"));
+  EXPECT_EQ(setting(story, "setScrollYs"), nlohmann::json::parse("[0, 260, 1170]"));
+  // The greeting song: eight lines at x 92.55, the first with five windows.
+  const ItemRecord& song = itemAt(t, 2, 6, 0);
+  EXPECT_EQ(song.settings["background"], nlohmann::json::parse(R"({"exists":true,"x":36.85,"y":9,"percent":1})"));
+  const nlohmann::json songTexts = setting(song, "setKaraokeTexts");
+  ASSERT_EQ(songTexts.size(), 8u);
+  for (const auto& l : songTexts) {
+    EXPECT_EQ(l[1], 92.55);
+    EXPECT_EQ(l[4], 28.3);
+    EXPECT_EQ(l[5], "VAG Rounded Std Light");
+  }
+  EXPECT_EQ(setting(song, "setKaraokeTimes")[0].size(), 5u);
+  EXPECT_EQ(setting(song, "setKaraokeTimes")[7], nlohmann::json::parse("[[37672, 39866], [72234, 74127]]"));
 
   // The name of part 1: free, its button never shown.
   const ItemRecord& name = itemAt(t, 1, 2, 0);
@@ -172,6 +207,50 @@ TEST(HelloPage, TheLettersTakeCapitalsTooAndTheNameIsFree) {
   EXPECT_EQ(book.bar().naviBar_check->state(), "disabled");
   const auto& button = write->sentences()[0]->checkButton();
   EXPECT_FALSE(button && button->stage()) << "no check button for a free name";
+  book.close();
+}
+
+TEST(HelloPage, TheSongAndTheStoryFollowThePageAudio) {
+  testing_support::BookPages book;
+  auto page = book.open(kPage, 2, 6);
+  ASSERT_TRUE(page);
+  auto song = std::dynamic_pointer_cast<KaraokeExercise>(page->exercise);
+  ASSERT_TRUE(song);
+  AudioPlayer& player = *book.bar().audioPlayer;
+  EXPECT_GT(player.sound()->length(), 78234) << "the page sound holds every window";
+  book.tap(*player.playButton());
+  book.advance(100);
+  book.tap(*player.pauseButton());
+  book.advance(100);
+  ASSERT_EQ(player.state(), "isPaused");
+  auto lit = [&](std::size_t line) { return song->txtKaraokeArray().fields()[line]->format().color == 0x0000FF; };
+  // Line 1 lights strictly inside its windows: not at the window's end.
+  player.setAudioPosition(11000);
+  book.advance(100);
+  EXPECT_TRUE(lit(0));
+  player.setAudioPosition(11442);
+  book.advance(100);
+  EXPECT_FALSE(lit(0));
+  player.setAudioPosition(76000);
+  book.advance(100);
+  EXPECT_TRUE(lit(0)) << "its fifth window";
+  EXPECT_FALSE(lit(7));
+  book.close();
+
+  page = book.open(kPage, 1, 1);
+  ASSERT_TRUE(page);
+  auto story = std::dynamic_pointer_cast<KaraokeScrollExercise>(page->exercise);
+  ASSERT_TRUE(story && story->scrollPane());
+  EXPECT_EQ(page->childrenEx, 1);
+  book.tap(*player.playButton());
+  book.advance(100);
+  book.tap(*player.pauseButton());
+  book.advance(100);
+  for (auto [ms, y] : {std::pair{7000.0, 260.0}, {20000.0, 1170.0}, {28000.0, 0.0}}) {
+    player.setAudioPosition(ms);
+    book.advance(1300);
+    EXPECT_NEAR(story->scrollPane()->scrollValue(), y, 1) << ms;
+  }
   book.close();
 }
 

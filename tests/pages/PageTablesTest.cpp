@@ -72,9 +72,7 @@ TEST(PageTables, EachCaseOnceAndSpareCasesApart) {
 
 TEST(PageTables, EveryObjectAPartScreenOffersHasACase) {
   // Cases whose kinds have not landed yet.
-  const std::set<std::tuple<std::string, int, int>> pending{
-      {"Poster1", 1, 2},    {"Poster1", 1, 3},    {"Revision1", 1, 4}, {"Revision2", 1, 4}, {"Revision3", 1, 4},
-      {"Revision4", 1, 4},  {"Revision5", 1, 4},  {"Celebration3", 1, 1}, {"Hello1", 1, 1},  {"Hello1", 2, 6}};
+  const std::set<std::tuple<std::string, int, int>> pending{};
   for (const PageTable* t : PageTables::all()) {
     if (t->anyObject) continue;
     const bool fixed = t->unitType == "song" || t->unitType == "game" || t->unitType == "poster" || t->unitType == "grammarVideo";

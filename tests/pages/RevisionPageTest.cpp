@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "components/BravoBase.hpp"
+#include "controls/naviBar/AudioPlayer.hpp"
+#include "controls/naviBar/NaviBar.hpp"
 #include "exercises/CircleExercise.hpp"
+#include "exercises/KaraokeExercise.hpp"
 #include "exercises/CircleObject.hpp"
 #include "exercises/Flashcard.hpp"
 #include "exercises/FlashcardsExercise.hpp"
@@ -39,11 +42,45 @@ TEST(RevisionTables, ReviewsOneToFiveAsThePagesListThem) {
     if (n == 2) return std::nullopt;
     return std::pair<std::string, std::string>{"Review " + std::to_string(n), ""};
   };
-  expectCases(review(1), {{1, 1, {point}, info(1)}, {1, 2, {cards}, info(1)}, {1, 3, {circle}, info(1)}});
-  expectCases(review(2), {{1, 1, {point}, info(2)}, {1, 2, {cards}, info(2)}, {1, 3, {circle}, info(2)}});
-  expectCases(review(3), {{1, 1, {point}, info(3)}, {1, 2, {cards}, info(3)}, {1, 3, {picture}, info(3)}});
-  expectCases(review(4), {{1, 1, {point}, info(4)}, {1, 2, {cards}, info(4)}, {1, 3, {picture}, info(4)}});
-  expectCases(review(5), {{1, 1, {picture}, info(5)}, {1, 2, {cards}, info(5)}, {1, 3, {picture}, info(5)}});
+  const std::string song = "KaraokeExercise";
+  expectCases(review(1), {{1, 1, {point}, info(1)}, {1, 2, {cards}, info(1)}, {1, 3, {circle}, info(1)}, {1, 4, {song}, info(1)}});
+  expectCases(review(2), {{1, 1, {point}, info(2)}, {1, 2, {cards}, info(2)}, {1, 3, {circle}, info(2)}, {1, 4, {song}, info(2)}});
+  expectCases(review(3), {{1, 1, {point}, info(3)}, {1, 2, {cards}, info(3)}, {1, 3, {picture}, info(3)}, {1, 4, {song}, info(3)}});
+  expectCases(review(4), {{1, 1, {point}, info(4)}, {1, 2, {cards}, info(4)}, {1, 3, {picture}, info(4)}, {1, 4, {song}, info(4)}});
+  expectCases(review(5), {{1, 1, {picture}, info(5)}, {1, 2, {cards}, info(5)}, {1, 3, {picture}, info(5)}, {1, 4, {song}, info(5)}});
+
+  // The alphabet song: the same in all five reviews, eight lines at x 357, 41 apart.
+  const ItemRecord& abc = itemAt(review(1), 1, 4, 0);
+  for (int n = 2; n <= 5; ++n) {
+    EXPECT_EQ(itemAt(review(n), 1, 4, 0).settings, abc.settings) << n;
+    EXPECT_EQ(itemAt(review(n), 1, 4, 0).args, abc.args) << n;
+  }
+  EXPECT_EQ(abc.args, nlohmann::json::parse(R"({"font":"CCW Precursive 4","notification":[["audioPlayer"]],"text":""})"));
+  EXPECT_EQ(abc.settings["rubrik"], nlohmann::json::parse(R"({"exists":true,"x":447,"y":18,"percent":1})"));
+  EXPECT_EQ(abc.settings["background"], nlohmann::json::parse(R"({"exists":true,"x":117,"y":97,"percent":1})"));
+  EXPECT_EQ(setting(abc, "setAfterFormat"),
+            nlohmann::json::parse(R"(["CCW Precursive 4", 23, 255, false, false, "left", "center"])"));
+  const nlohmann::json lines = setting(abc, "setKaraokeTexts");
+  ASSERT_EQ(lines.size(), 8u);
+  const double ys[] = {144, 185, 226, 267, 308, 349, 390, 431}, widths[] = {330, 330, 154, 180, 275, 200, 342, 341};
+  std::string letters;
+  for (std::size_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(lines[i][1], 357);
+    EXPECT_EQ(lines[i][2], ys[i]);
+    EXPECT_EQ(lines[i][3], widths[i]);
+    EXPECT_EQ(lines[i][4], 41);
+    EXPECT_EQ(nlohmann::json(std::vector<nlohmann::json>(lines[i].begin() + 5, lines[i].end())),
+              nlohmann::json::parse(R"(["CCW Precursive 4", 23, 0, false, "left", "center"])"));
+    if (i < 6)
+      for (char c : lines[i][0].get<std::string>())
+        if (c >= 'a' && c <= 'z' && (letters.empty() || c > letters.back())) letters += c;
+  }
+  EXPECT_EQ(letters, "abcdefghijklmnopqrstuvwxyz") << "lines 1 to 6 sing the alphabet";
+  EXPECT_EQ(setting(abc, "setKaraokeTimes"),
+            nlohmann::json::parse("[[[19532, 21829], [57909, 59791]], [[21931, 23720], [59909, 61605]],"
+                                  " [[24304, 26653], [61893, 63885]], [[26754, 28780], [63970, 65606]],"
+                                  " [[29137, 33511], [65920, 69607]], [[33960, 38284], [69929, 73532]],"
+                                  " [[38707, 43048], [73905, 78195]], [[43472, 48007], [78644, 83298]]]"));
 
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
@@ -233,6 +270,37 @@ TEST(RevisionPage, ReviewFourShowsItsCardsInTheGridsOrder) {
   EXPECT_TRUE(book.traces().contains("Revision 3 Exercise Load Error !!!"));
   EXPECT_EQ(p->childrenEx, 0);
   EXPECT_TRUE(p->bravo);
+  book.close();
+}
+
+TEST(RevisionPage, TheAlphabetSongLightsItsLinesStrictlyInsideTheirWindows) {
+  testing_support::BookPages book;
+  auto p = book.open(page(3), 1, 4);
+  ASSERT_TRUE(p);
+  auto song = std::dynamic_pointer_cast<KaraokeExercise>(p->exercise);
+  ASSERT_TRUE(song);
+  EXPECT_EQ(book.report().topLine1, "Review 3");
+  AudioPlayer& player = *book.bar().audioPlayer;
+  EXPECT_GT(player.sound()->length(), 83298);
+  book.advance(5000);
+  book.tap(*player.playButton());
+  book.advance(100);
+  book.tap(*player.pauseButton());
+  book.advance(100);
+  auto litLines = [&](double ms) {
+    player.setAudioPosition(ms);
+    book.advance(100);
+    std::vector<std::size_t> out;
+    const auto fields = song->txtKaraokeArray().fields();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      if (fields[i]->format().color == 0x0000FF) out.push_back(i + 1);
+    return out;
+  };
+  EXPECT_EQ(litLines(20000), std::vector<std::size_t>{1});
+  EXPECT_EQ(litLines(21829), std::vector<std::size_t>{}) << "a window's end leaves its line unlit";
+  EXPECT_EQ(litLines(21900), std::vector<std::size_t>{});
+  EXPECT_EQ(litLines(66000), std::vector<std::size_t>{5}) << "the second time through";
+  EXPECT_EQ(litLines(80000), std::vector<std::size_t>{8});
   book.close();
 }
 

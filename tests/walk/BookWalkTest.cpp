@@ -328,9 +328,6 @@ TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   std::vector<std::string> bad;
   for (const auto& line : w.app.traces().lines()) {
     if (line == "Video Number error!") continue;
-    // Posters 2 and 3 and the reviews' song wait for their kinds.
-    if (line == "Poster 1 Exercise Load Error !!!") continue;
-    if (line.rfind("Revision ", 0) == 0 && line.find(" Exercise Load Error !!!") != std::string::npos) continue;
     std::string l = line;
     std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (l.find("missing") != std::string::npos || l.find("not found") != std::string::npos ||

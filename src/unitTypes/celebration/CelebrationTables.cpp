@@ -5,10 +5,12 @@ namespace ebook {
 
 const PageTable& celebration1Table();
 const PageTable& celebration2Table();
+const PageTable& celebration3Table();
 const PageTable& celebration4Table();
 
 const std::vector<const PageTable*>& celebrationTables() {
-  static const std::vector<const PageTable*> list{&celebration1Table(), &celebration2Table(), &celebration4Table()};
+  static const std::vector<const PageTable*> list{&celebration1Table(), &celebration2Table(), &celebration3Table(),
+                                                  &celebration4Table()};
   return list;
 }
 

@@ -186,6 +186,62 @@ ObjectRecord names() {
   r.demo = {{"picture", {{"label", "Max, Lily and Sam"}}}};
   return untitled(2, 5, {r, item("ScoreBox")});
 }
+// Part 1, object 1: the story. Two friends say hello, and further down the page a
+// third asks the learner's name; the pane follows the audio.
+ObjectRecord story() {
+  const std::string font = "KG Fall For You";
+  json texts = json::array({
+      {"Hello! I’m Max.", 356, 277.4, 213.95, 41.6, font, 28, 0x000000, false, "center", "center"},
+      {"Hi! I’m Lily.", 643.95, 341.9, 187.95, 45.1, font, 28, 0x000000, false, "center", "center"},
+      {"Hello! I’m Sam.\nWhat’s your name?", 245.45, 1180.2, 228.5, 88.75, font, 28, 0x000000, false, "center", "center"},
+  });
+  json s = placement(notPlaced(), placed(1.05, 0));
+  s["setAfterFormat"] = {font, 28, 0x0000FF, false, false, "center", "center"};
+  s["setKaraokeTexts"] = texts;
+  s["setKaraokeTimes"] = {{{9080, 11388}}, {{13152, 15417}}, {{21122, 27131}}};
+  s["setScrollTimes"] = {{{0, 6489}, {27284, 31269}}, {{6499, 15417}}, {{15427, 27284}}};
+  s["setScrollYs"] = {0, 260, 1170};
+  ItemRecord karaoke = item("KaraokeScrollExercise",
+                            {{"font", font}, {"pane", "pane"}, {"notification", audioPlayerHint()}, {"text", ""}}, s);
+  // The story's picture is as tall as its last scroll stop needs.
+  karaoke.demo = {{"picture", {{"width", 1022}, {"height", 1760}, {"label", "Hello! Max, Lily and Sam"}}}};
+  ItemRecord pane = item("MyScrollPane", {{"x", 0}, {"y", 0}, {"width", 1024}, {"height", 582}});
+  pane.id = "pane";
+  return untitled(1, 1, {pane, karaoke});
+}
+
+// Part 2, object 6: the greeting song, the friends' greetings sung twice.
+ObjectRecord greetingSong() {
+  const std::string font = "VAG Rounded Std Light";
+  struct Line {
+    std::string text;
+    double y, width;
+    json windows;
+  };
+  const std::vector<Line> lines{
+      {"Hello, I’m Max! Hello, hello!", 133.8, 276.45,
+       {{8611, 11442}, {13838, 18106}, {42608, 45386}, {48428, 52511}, {75324, 78234}}},
+      {"Hello, I’m Lily! Hello, hello!", 173.8, 278.45, {{18143, 22614}, {52655, 56834}}},
+      {"Hello, I’m Sam! Hello, hello!", 213.8, 270.45, {{22636, 26694}, {57026, 61086}}},
+      {"Hello, hello, hello to you!", 253.8, 236.45, {{26904, 30873}, {61265, 65528}}},
+      {"Hi, Max! Hi, Max!", 313.8, 188.45, {{31494, 33419}, {65864, 67540}}},
+      {"Hi, Lily! Hi, Lily!", 353.8, 188.45, {{33613, 35530}, {67947, 69875}}},
+      {"Hi, Sam! Hi, Sam!", 393.8, 185.45, {{35770, 37687}, {70139, 71851}}},
+      {"And what’s your name, please?", 433.8, 270.45, {{37672, 39866}, {72234, 74127}}},
+  };
+  json texts = json::array(), times = json::array();
+  for (const auto& l : lines) {
+    texts.push_back({l.text, 92.55, l.y, l.width, 28.3, font, 20, 0x000000, false, "left", "center"});
+    times.push_back(l.windows);
+  }
+  json s = placement(notPlaced(), placed(36.85, 9));
+  s["setAfterFormat"] = {font, 20, 0x0000FF, false, false, "left", "center"};
+  s["setKaraokeTexts"] = texts;
+  s["setKaraokeTimes"] = times;
+  ItemRecord song = item("KaraokeExercise", {{"font", font}, {"notification", audioPlayerHint()}, {"text", ""}}, s);
+  song.demo = {{"picture", {{"label", "The hello song"}}}};
+  return untitled(2, 6, {song});
+}
 }  // namespace
 
 const PageTable& hello1Table() {
@@ -198,6 +254,7 @@ const PageTable& hello1Table() {
     // The video poll of this page traces no frames.
     t.videoHookTracesFrames = false;
     t.objects = {
+        story(),
         nameWriting(),
         videoObject(1, 3, json::array({"Hello! I’m Max.", "Hello! I’m Lily.", "What’s your name?"})),
         untitled(2, 1, {item("DisplayExercise", hinted(audioPlayerHint()), placement(placed(402.5, 17), placed(310.5, 79.3)))}),
@@ -205,6 +262,7 @@ const PageTable& hello1Table() {
         alphabetGaps(),
         capitalsAndSmall(),
         names(),
+        greetingSong(),
         untitled(2, 7, {item("DisplayExercise", nullptr, placement(placed(483, 17), placed(55.5, 131.3)))}),
         videoObject(2, 8, json::array({"Hello, hello!", "How are you?", "I’m fine, thank you."})),
     };

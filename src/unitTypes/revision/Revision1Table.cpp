@@ -20,6 +20,7 @@ const PageTable& revision1Table() {
         reviewObject(1, reviewPoint("character", {"Max", "Lily", "Sam", "Zoe", "teacher"}), 1),
         reviewObject(2, reviewCards({6, 7, 8, 9, 10, 39, 40, 41, 42, 43}), 1),
         reviewObject(3, reviewCircle(areas), 1),
+        reviewObject(4, alphabetSong(), 1),
     };
     return t;
   }();

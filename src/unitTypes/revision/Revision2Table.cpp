@@ -20,6 +20,7 @@ const PageTable& revision2Table() {
                      0),
         reviewObject(2, reviewCards({18, 19, 20, 21, 22, 44, 45, 46, 47, 48}), 0),
         reviewObject(3, reviewCircle(areas), 0),
+        reviewObject(4, alphabetSong(), 0),
     };
     return t;
   }();

@@ -15,6 +15,7 @@ const PageTable& revision3Table() {
                      3),
         reviewObject(2, reviewCards({29, 30, 31, 32, 33, 34, 35, 36, 37, 38}), 3),
         reviewObject(3, reviewPicture(412, 18, 284, 110), 3),
+        reviewObject(4, alphabetSong(), 3),
     };
     return t;
   }();

@@ -16,6 +16,7 @@ const PageTable& revision4Table() {
         // Not in id order: the grid shows them as listed.
         reviewObject(2, reviewCards({66, 67, 68, 65, 63, 69, 70, 64, 71, 72}), 4),
         reviewObject(3, reviewPicture(412, 18, 284, 110), 4),
+        reviewObject(4, alphabetSong(), 4),
     };
     return t;
   }();

@@ -12,6 +12,7 @@ const PageTable& revision5Table() {
         reviewObject(1, reviewPicture(386, 18, 225, 54), 5),
         reviewObject(2, reviewCards({92, 88, 91, 87, 90, 89, 86, 83, 84, 85}), 5),
         reviewObject(3, reviewPicture(412, 18, 284, 190), 5),
+        reviewObject(4, alphabetSong(), 5),
     };
     return t;
   }();

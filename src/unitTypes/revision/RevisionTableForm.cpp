@@ -45,6 +45,38 @@ ItemRecord reviewCircle(const std::vector<Area>& areas) {
   return r;
 }
 
+ItemRecord alphabetSong() {
+  const std::string font = "CCW Precursive 4";
+  struct Line {
+    std::string text;
+    double y, width;
+    std::vector<double> first, second;
+  };
+  // The letters in groups of 4, 3, 4, 5, 6 and 4, then two closing lines, each sung twice.
+  const std::vector<Line> lines{
+      {"a, b, c, d,", 144, 330, {19532, 21829}, {57909, 59791}},
+      {"e, f, g,", 185, 330, {21931, 23720}, {59909, 61605}},
+      {"h, i, j, k,", 226, 154, {24304, 26653}, {61893, 63885}},
+      {"l, m, n, o, p,", 267, 180, {26754, 28780}, {63970, 65606}},
+      {"q, r, s, t, u and v,", 308, 275, {29137, 33511}, {65920, 69607}},
+      {"w, x, y, z!", 349, 200, {33960, 38284}, {69929, 73532}},
+      {"Now I can say my letters,", 390, 342, {38707, 43048}, {73905, 78195}},
+      {"Sing them with me one more time!", 431, 341, {43472, 48007}, {78644, 83298}},
+  };
+  json texts = json::array(), times = json::array();
+  for (const auto& l : lines) {
+    texts.push_back({l.text, 357, l.y, l.width, 41, font, 23, 0x000000, false, "left", "center"});
+    times.push_back({l.first, l.second});
+  }
+  json s = placement(placed(447, 18), placed(117, 97));
+  s["setAfterFormat"] = {font, 23, 0x0000FF, false, false, "left", "center"};
+  s["setKaraokeTexts"] = texts;
+  s["setKaraokeTimes"] = times;
+  ItemRecord r = item("KaraokeExercise", {{"font", font}, {"notification", audioPlayerHint()}, {"text", ""}}, s);
+  r.demo = {{"picture", {{"label", "The alphabet song"}}}};
+  return r;
+}
+
 ItemRecord reviewPicture(double rubrikX, double rubrikY, double backgroundX, double backgroundY) {
   return item("DisplayExercise", nullptr, placement(placed(rubrikX, rubrikY), placed(backgroundX, backgroundY)));
 }

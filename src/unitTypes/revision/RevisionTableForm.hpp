@@ -25,6 +25,8 @@ struct Area {
 };
 // Sixteen areas: the first eight not to circle, the other eight to circle.
 ItemRecord reviewCircle(const std::vector<Area>& areas);
+// The alphabet song, the same in every review: eight lines lit with the page audio.
+ItemRecord alphabetSong();
 // A picture with its instruction strip.
 ItemRecord reviewPicture(double rubrikX, double rubrikY, double backgroundX, double backgroundY);
 
