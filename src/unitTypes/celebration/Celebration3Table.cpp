@@ -45,8 +45,10 @@ const PageTable& celebration3Table() {
     s["setScrollYs"] = {0, 555, 1050, 1570};
     ItemRecord play = item("KaraokeScrollExercise",
                            {{"font", font}, {"pane", "pane"}, {"notification", audioPlayerHint()}, {"text", ""}}, s);
-    // The scenes' picture reaches past the last scene, so the pane can scroll to it.
-    play.demo = {{"picture", {{"width", 782}, {"height", 1100}, {"label", "The lost kite: scenes 3 and 4"}}}};
+    // The two pictures of the scenes, the lines over them; the second reaches past the
+    // last scene, so the pane can scroll to it.
+    play.demo = {{"rubrik", {{"width", 782}, {"height", 990}, {"label", "The lost kite: scenes 1 and 2"}, {"look", "background"}}},
+                 {"picture", {{"width", 782}, {"height", 1100}, {"label", "The lost kite: scenes 3 and 4"}}}};
     ItemRecord pane = item("MyScrollPane", {{"x", 0}, {"y", 0}, {"width", 1024}, {"height", 582}});
     pane.id = "pane";
     t.objects = {untitled(1, 1, {pane, play})};

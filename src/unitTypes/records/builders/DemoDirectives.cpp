@@ -20,13 +20,17 @@ std::size_t objectNumberOf(const std::string& folder) {
 
 void declareDemo(const ItemRecord& item, const std::string& folder, const std::string& prefix, AssetDeclarations& out) {
   if (!item.demo.is_object()) return;
-  if (item.demo.contains("picture")) {
-    const auto& p = item.demo["picture"];
+  // The page picture ("picture") or the instruction strip ("rubrik"): another size,
+  // label or look.
+  for (const auto& [key, suffix] : {std::pair<const char*, const char*>{"picture", "BG"}, {"rubrik", "rubrik"}}) {
+    if (!item.demo.contains(key)) continue;
+    const auto& p = item.demo[key];
     for (auto& d : out.pictures)
-      if (d.folder == folder && d.name == prefix + "BG" && d.atlas.empty()) {
+      if (d.folder == folder && d.name == prefix + suffix && d.atlas.empty()) {
         d.width = p.value("width", d.width);
         d.height = p.value("height", d.height);
         d.label = p.value("label", d.label);
+        d.look = p.value("look", d.look);
       }
   }
   if (!item.demo.contains("video")) return;

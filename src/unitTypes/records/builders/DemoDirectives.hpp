@@ -13,7 +13,8 @@ namespace ebook {
 // lines of each object number in turn (entry n - 1 for object n), for a record that
 // serves every object of a page.
 // {"picture": {"width", "height", "label"}}: the size and words of the exercise's page
-// picture (its prefix followed by "BG"), for a page laid out over a picture of its own.
+// picture (its prefix followed by "BG"), for a page laid out over a picture of its own;
+// {"rubrik": {...}} the same for its instruction strip; both may name a "look".
 void declareDemo(const ItemRecord& item, const std::string& objectFolder, const std::string& prefix,
                  AssetDeclarations& out);
 
