@@ -4,6 +4,8 @@
 //   ebook [--app-dir DIR] [--documents DIR] [--windowed] [--size WxH] [--trace]
 //         [--headless --screenshot FILE --after MS] [offline] [skipUpdate]
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +15,9 @@
 #include "Application.hpp"
 #include "demo/DemoBook.hpp"
 #include "engine/backend/HeadlessBackend.hpp"
+#include "engine/backend/SdlSystem.hpp"
 #include "engine/backend/WindowBackend.hpp"
+#include "engine/core/StopSignal.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/host/Host.hpp"
 
@@ -138,6 +142,8 @@ int runHeadless(const Options& o) {
   int w = o.width > 0 ? o.width : 1024, h = o.height > 0 ? o.height : 768;
   engine::Host::instance().headless = true;
   engine::HeadlessBackend backend(w, h);
+  // The same command gives the same result: the virtual clock waits for network work.
+  backend.setHoldForPendingWork(true);
   int rc = 0;
   {
     ebook::Application app(backend.runtime(), w, h);
@@ -185,6 +191,18 @@ int runWindow(const Options& o) {
   return host.exitCode();
 }
 
+// Without a display SDL falls back to drivers that show nothing; the book would run
+// unseen until killed. Holds the video system for the window that follows.
+bool displayAvailable() {
+  if (!engine::SdlSystem::acquire(false)) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) {
+    engine::SdlSystem::release();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -192,6 +210,11 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, o)) {
     usage();
     return 2;
+  }
+  engine::StopSignal::install();
+  if (!o.headless && !displayAvailable()) {
+    std::fprintf(stderr, "ebook: no display: start it in a desktop session, or use --headless\n");
+    return 1;
   }
   if (o.appDir.empty() && !demoBookFolder(o.appDir)) return 2;
   std::error_code ec;
@@ -201,5 +224,8 @@ int main(int argc, char** argv) {
   }
   engine::setTraceEnabled(o.trace);
   engine::Host::instance().configure(o.appDir, o.documents, o.invokeArguments);
-  return o.headless ? runHeadless(o) : runWindow(o);
+  if (o.headless) return runHeadless(o);
+  int rc = runWindow(o);
+  engine::SdlSystem::release();
+  return rc;
 }

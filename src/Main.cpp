@@ -5,6 +5,7 @@
 #include "NewEbook.hpp"
 #include "components/MyVideoPlayer.hpp"
 #include "components/WordSearchData.hpp"
+#include "controls/AssetProblemScreen.hpp"
 #include "controls/OnTopSprite.hpp"
 #include "controls/TopBar.hpp"
 #include "controls/naviBar/NaviBar.hpp"
@@ -49,6 +50,7 @@ std::shared_ptr<Main> Main::create() {
 }
 
 void Main::shutdown() {
+  AssetProblemScreen::reset();
   if (homeContainer) homeContainer->timer->stop();
   mainContainer.reset();
   homeContainer.reset();

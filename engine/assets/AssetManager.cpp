@@ -1,12 +1,12 @@
 #include "engine/assets/AssetManager.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/PictureDecoder.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/io/Xml.hpp"
@@ -138,15 +138,19 @@ void AssetManager::step() {
 
 void AssetManager::finish() {
   // Atlases: an XML description whose picture was loaded in this manager.
-  for (auto& [name, doc] : _pendingAtlases) {
+  for (auto& [name, xmlPath, doc] : _pendingAtlases) {
     pugi::xml_node root = doc->document_element();
     std::string image = TextureAtlas::imageName(root);
     auto it = _textures.find(image);
     if (it == _textures.end()) {
-      trace("AssetManager, atlas ", name, " has no picture ", image);
+      trace("AssetManager, atlas ", xmlPath, " has no picture ", image);
+      std::string blamed = problemFile(image);
+      problem(name, blamed.empty() ? xmlPath : blamed);
       continue;
     }
-    _atlases[name] = TextureAtlas::create(it->second, root);
+    auto atlas = TextureAtlas::create(it->second, root, xmlPath);
+    if (atlas->numBadRegions() > 0) problem(name, xmlPath);
+    _atlases[name] = atlas;
     std::string path = _texturePaths[image];
     _textures.erase(it);
     _texturePaths[name + "#atlas"] = path;
@@ -170,32 +174,32 @@ void AssetManager::loadItem(Item& item) {
       _sounds[item.name] = Sound::fromFile(item.path);
       return;
     }
+    if (isPicture(item.ext)) {
+      // Decoded from its file: a picture over the limits is refused before it is read.
+      addPicture(item, PictureDecoder::decodeFile(item.path));
+      return;
+    }
     if (!readFile(item.path, data)) {
       trace("AssetManager, cannot read ", item.path);
+      problem(item.name, item.path);
       return;
     }
   } else {
     data = std::move(item.bytes);
   }
   const std::string& ext = item.ext;
+  const std::string what = item.path.empty() ? item.name + "." + ext : item.path;
   if (isPicture(ext)) {
-    SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
-    if (!s) {
-      trace("AssetManager, cannot decode ", item.path.empty() ? item.name : item.path, ": ", IMG_GetError());
+    addPicture(item, PictureDecoder::decode(data, what));
+  } else if (ext == "xml" || ext == "fnt" || ext == "ttml" || ext == "dfxp") {
+    auto doc = xml::parse(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), what);
+    if (!doc) {
+      problem(item.name, what);
       return;
     }
-    auto root = TextureRoot::fromSurface(s);
-    if (!root) return;
-    _textures[item.name] = Texture::fromRoot(root);
-    if (!item.path.empty()) _texturePaths[item.name] = item.path;
-  } else if (ext == "xml" || ext == "fnt" || ext == "ttml" || ext == "dfxp") {
-    auto doc = xml::parse(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()),
-                          item.path.empty() ? item.name : item.path);
-    if (!doc) return;
     std::string rootName = doc->document_element().name();
     if (rootName == "TextureAtlas")
-      _pendingAtlases.emplace_back(item.name, doc);
+      _pendingAtlases.push_back({item.name, what, doc});
     else
       _xmls[item.name] = doc;
   } else if (ext == "json") {
@@ -203,13 +207,31 @@ void AssetManager::loadItem(Item& item) {
       auto j = std::make_shared<nlohmann::json>(nlohmann::json::parse(data.begin(), data.end()));
       _objects[item.name] = j;
     } catch (const std::exception& e) {
-      trace("AssetManager, cannot parse ", item.path, ": ", e.what());
+      trace("AssetManager, cannot parse ", what, ": ", e.what());
+      problem(item.name, what);
     }
   } else if (isSound(ext)) {
     _sounds[item.name] = Sound::fromMemory(data, item.name);
   } else {
     _bytes[item.name] = std::make_shared<std::vector<std::uint8_t>>(std::move(data));
   }
+}
+
+void AssetManager::addPicture(const Item& item, SDL_Surface* surface) {
+  if (!surface) {
+    problem(item.name, item.path.empty() ? item.name + "." + item.ext : item.path);
+    return;
+  }
+  auto root = TextureRoot::fromSurface(surface);
+  if (!root) return;
+  _textures[item.name] = Texture::fromRoot(root);
+  if (!item.path.empty()) _texturePaths[item.name] = item.path;
+}
+
+std::string AssetManager::problemFile(const std::string& name) const {
+  for (auto it = _problems.rbegin(); it != _problems.rend(); ++it)
+    if (it->name == name) return it->path;
+  return {};
 }
 
 void AssetManager::missing(const char* kind, const std::string& name) const {
@@ -326,7 +348,7 @@ TexturePtr AssetManager::getTextureWithPixels(const std::string& name) {
   }
   if (tex->pixels()) return tex;
   if (path.empty()) return tex;
-  SDL_Surface* s = IMG_Load(path.c_str());
+  SDL_Surface* s = PictureDecoder::decodeFile(path);
   if (!s) return tex;
   auto root = TextureRoot::fromSurface(s);
   auto whole = root ? root->readPixels() : nullptr;
@@ -349,6 +371,7 @@ void AssetManager::dispose() {
   _queue.clear();
   _loadingItems.clear();
   _pendingAtlases.clear();
+  _problems.clear();
   for (auto& [n, t] : _textures) t->dispose();
   for (auto& [n, a] : _atlases) a->dispose();
   for (auto& [n, s] : _sounds) s->close();

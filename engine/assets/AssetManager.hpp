@@ -17,6 +17,8 @@
 #include "engine/assets/TextureAtlas.hpp"
 #include "engine/audio/Sound.hpp"
 
+struct SDL_Surface;
+
 namespace engine {
 
 class AssetManager : public std::enable_shared_from_this<AssetManager> {
@@ -82,6 +84,16 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   double scaleFactor() const { return _scaleFactor; }
   bool useMipMaps() const { return _mipMaps; }
 
+  // Files of the last loads that could not be used: a picture refused or damaged, a
+  // description that does not parse, an atlas without its picture or with bad regions.
+  struct Problem {
+    std::string name;  // the lookup name (file name without extension)
+    std::string path;  // the file to blame
+  };
+  const std::vector<Problem>& problems() const { return _problems; }
+  // The file to blame for a name that did not load; empty when nothing is known.
+  std::string problemFile(const std::string& name) const;
+
   // Managers alive in the program (leak checks).
   static std::size_t liveCount();
 
@@ -94,8 +106,10 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   };
   void step();
   void loadItem(Item& item);
+  void addPicture(const Item& item, SDL_Surface* surface);
   void finish();
   void missing(const char* kind, const std::string& name) const;
+  void problem(const std::string& name, const std::string& path) { _problems.push_back({name, path}); }
 
   double _scaleFactor;
   bool _mipMaps;  // kept for callers that read it; the renderer makes no mip maps
@@ -110,7 +124,13 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   std::map<std::string, TexturePtr> _textures;
   std::map<std::string, std::string> _texturePaths;  // picture files, for pixel copies
   std::map<std::string, TextureAtlasPtr> _atlases;
-  std::vector<std::pair<std::string, std::shared_ptr<pugi::xml_document>>> _pendingAtlases;
+  struct PendingAtlas {
+    std::string name;
+    std::string path;
+    std::shared_ptr<pugi::xml_document> doc;
+  };
+  std::vector<PendingAtlas> _pendingAtlases;
+  std::vector<Problem> _problems;
   std::map<std::string, std::shared_ptr<pugi::xml_document>> _xmls;
   std::map<std::string, std::shared_ptr<nlohmann::json>> _objects;
   std::map<std::string, SoundPtr> _sounds;

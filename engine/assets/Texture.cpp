@@ -1,12 +1,12 @@
 #include "engine/assets/Texture.hpp"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
 
+#include "engine/assets/PictureDecoder.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/RenderContext.hpp"
 
@@ -293,11 +293,8 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& path, bool keepPixels) {
-  SDL_Surface* s = IMG_Load(path.c_str());
-  if (!s) {
-    trace("Texture, cannot decode ", path, ": ", IMG_GetError());
-    return nullptr;
-  }
+  SDL_Surface* s = PictureDecoder::decodeFile(path);
+  if (!s) return nullptr;
   auto root = TextureRoot::fromSurface(s);
   if (!root) return nullptr;
   auto t = fromRoot(root);

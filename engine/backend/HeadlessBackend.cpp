@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <chrono>
 #include <filesystem>
 
 #include "engine/backend/SdlSystem.hpp"
+#include "engine/core/PendingWork.hpp"
+#include "engine/core/StopSignal.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace engine {
@@ -30,13 +33,30 @@ HeadlessBackend::~HeadlessBackend() {
   SdlSystem::release();
 }
 
-bool HeadlessBackend::frame(double ms, bool draw) { return _runtime->frame(ms, draw); }
+double HeadlessBackend::holdForWork() {
+  if (!_hold || !PendingWork::busy()) return 0;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  auto waited = [&] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+  while (PendingWork::busy() && !StopSignal::received()) {
+    if (waited() > maxHoldMs) {
+      trace("Headless, real-time work still under way after ", maxHoldMs, " ms; the clock goes on");
+      break;
+    }
+    PendingWork::pump(5);
+  }
+  double ms = waited();
+  _heldMs += ms;
+  return ms;
+}
+
+bool HeadlessBackend::frame(double ms, bool draw) { return _runtime->frame(ms + holdForWork(), draw); }
 
 void HeadlessBackend::advance(double ms, double frameMs, bool draw) {
   if (frameMs <= 0) frameMs = 1000.0 / 60;
   while (ms > 1e-9) {
     double step = std::min(ms, frameMs);
-    _runtime->frame(step, draw);
+    frame(step, draw);
     ms -= step;
   }
 }

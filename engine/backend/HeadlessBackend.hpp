@@ -29,6 +29,17 @@ class HeadlessBackend {
   // frame draws when something visible changed, as in a window; true when it drew.
   void advance(double ms, double frameMs = 1000.0 / 60, bool draw = false);
   bool frame(double ms, bool draw = false);
+
+  // With the hold on, a frame that finds real-time work under way (see PendingWork)
+  // first waits for it without running the book, then lets the clock move on by the
+  // real time it waited: the work ends at the same point of the virtual clock in every
+  // run. Off by default, for tests that feed real time themselves.
+  void setHoldForPendingWork(bool on) { _hold = on; }
+  bool holdsForPendingWork() const { return _hold; }
+  // The longest a hold waits; past it the frame runs with the work still under way.
+  double maxHoldMs = 120000;
+  // Virtual time the holds added so far.
+  double heldMs() const { return _heldMs; }
   // Draws the current state (whether or not anything changed) and writes it as PNG.
   bool screenshot(const std::string& path);
   // Draws the current state and reads the pixel at a screen position as 0xAARRGGBB.
@@ -40,6 +51,9 @@ class HeadlessBackend {
   SDL_Surface* _surface = nullptr;
   SDL_Renderer* _renderer = nullptr;
   std::unique_ptr<Runtime> _runtime;
+  bool _hold = false;
+  double _heldMs = 0;
+  double holdForWork();
 };
 
 }  // namespace engine

@@ -232,17 +232,17 @@ void WindowBackend::pump() {
       case SDL_FINGERUP:
         rt.pointerUp(static_cast<int>(e.tfinger.fingerId % 1000) + 1, e.tfinger.x * ow, e.tfinger.y * oh);
         break;
-      case SDL_RENDER_TARGETS_RESET:
-      case SDL_RENDER_DEVICE_RESET:
-        // Render textures come back, and the whole frame is drawn again.
-        RenderTexture::handleEvent(e.type);
-        rt.requestRedraw();
-        break;
       case SDL_TEXTINPUT: rt.textInput(e.text.text); break;
       case SDL_KEYDOWN:
         // Escape never leaves full screen; other keys go to the focused text input.
         if (e.key.keysym.sym == SDLK_ESCAPE) break;
         rt.keyDown(e.key.keysym.sym, e.key.keysym.mod);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // The render textures come back first; then the whole frame is drawn again.
+        RenderTexture::handleEvent(e.type);
+        rt.requestRedraw();
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {

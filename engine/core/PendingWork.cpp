@@ -2,14 +2,25 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 
 namespace engine {
-
 namespace {
 std::mutex gMutex;
 std::condition_variable gIdle;
 int gCount = 0;
+
+struct Source {
+  std::function<bool()> busy;
+  std::function<void(int)> pump;
+};
+// Sources are added, removed and polled on the main thread only.
+std::map<PendingWork::SourceId, Source>& sources() {
+  static std::map<PendingWork::SourceId, Source> s;
+  return s;
+}
+PendingWork::SourceId gNext = 1;
 }  // namespace
 
 void PendingWork::begin() {
@@ -31,6 +42,31 @@ int PendingWork::count() {
 bool PendingWork::waitIdle(double timeoutMs) {
   std::unique_lock<std::mutex> lock(gMutex);
   return gIdle.wait_for(lock, std::chrono::duration<double, std::milli>(timeoutMs), [] { return gCount == 0; });
+}
+
+PendingWork::SourceId PendingWork::addSource(std::function<bool()> busy, std::function<void(int)> pump) {
+  SourceId id = gNext++;
+  sources()[id] = {std::move(busy), std::move(pump)};
+  return id;
+}
+
+void PendingWork::removeSource(SourceId id) { sources().erase(id); }
+
+bool PendingWork::busy() {
+  if (count() > 0) return true;
+  for (auto& [id, s] : sources())
+    if (s.busy && s.busy()) return true;
+  return false;
+}
+
+void PendingWork::pump(int waitMs) {
+  bool pumped = false;
+  for (auto& [id, s] : sources())
+    if (s.busy && s.busy() && s.pump) {
+      s.pump(waitMs);
+      pumped = true;
+    }
+  if (!pumped && waitMs > 0) waitIdle(waitMs);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/anim/Juggler.hpp"
 #include "engine/core/Geometry.hpp"
+#include "engine/core/StopSignal.hpp"
 #include "engine/events/TouchEvent.hpp"
 
 struct SDL_Renderer;
@@ -99,9 +100,9 @@ class Runtime {
   std::function<void(bool hand)> cursorHandler;
   bool handCursorShown() const { return _hand; }
 
-  // The program asked to end (exit screen, updater).
+  // The program asked to end (exit screen, updater), or SIGTERM or SIGINT came.
   void requestQuit() { _quit = true; }
-  bool quitRequested() const { return _quit; }
+  bool quitRequested() const { return _quit || StopSignal::received(); }
 
   std::size_t liveTimers() const;
   std::size_t activeTouches() const { return _touches.size(); }

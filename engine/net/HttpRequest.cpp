@@ -6,6 +6,7 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/core/PendingWork.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
 
@@ -17,9 +18,24 @@ struct HttpDriver {
   static CURLM* multi() {
     static CURLM* m = [] {
       curl_global_init(CURL_GLOBAL_DEFAULT);
-      return curl_multi_init();
+      CURLM* made = curl_multi_init();
+      // Transfers move on between frames while a headless clock waits for them; their
+      // answers are still delivered by the frame.
+      PendingWork::addSource([] { return transferring(); },
+                             [](int waitMs) {
+                               curl_multi_poll(multi(), nullptr, 0, waitMs, nullptr);
+                               transferring();
+                             });
+      return made;
     }();
     return m;
+  }
+  // Whether any transfer is still on its way (a finished one waits for the frame).
+  static bool transferring() {
+    if (active() == 0) return false;
+    int running = 0;
+    curl_multi_perform(multi(), &running);
+    return running > 0;
   }
   static std::size_t& active() {
     static std::size_t n = 0;

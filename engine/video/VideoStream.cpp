@@ -16,6 +16,7 @@ extern "C" {
 #include <thread>
 #include <vector>
 
+#include "engine/assets/PictureDecoder.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/host/Host.hpp"
@@ -74,6 +75,35 @@ std::vector<std::uint8_t> wavOf(const std::vector<std::int16_t>& samples) {
   return out;
 }
 
+// Pictures a video may have: the limits of decoded pictures, its frames in RGBA.
+std::int64_t maxPixels(const PictureLimits& limits) { return static_cast<std::int64_t>(limits.maxBytes / 4); }
+
+// Why the picture tracks of an opened file are too large to decode; empty when they
+// are not (or do not tell their size yet).
+std::string oversizedPictures(AVFormatContext* fmt, const PictureLimits& limits) {
+  for (unsigned i = 0; i < fmt->nb_streams; ++i) {
+    const AVCodecParameters* p = fmt->streams[i]->codecpar;
+    if (p->codec_type != AVMEDIA_TYPE_VIDEO || p->width <= 0 || p->height <= 0) continue;
+    std::string size = std::to_string(p->width) + "x" + std::to_string(p->height);
+    if (p->width > limits.maxSide || p->height > limits.maxSide)
+      return "the pictures are " + size + ", more than " + std::to_string(limits.maxSide) + " pixels on a side";
+    if (static_cast<std::int64_t>(p->width) * p->height > maxPixels(limits))
+      return "the pictures are " + size + ", more than " + std::to_string(maxPixels(limits)) + " pixels";
+  }
+  return {};
+}
+
+// Probes the streams with every decoder held to the picture limit: probing may decode
+// pictures, and a stream that tells its size only then must not cost more than that.
+int findStreamInfo(AVFormatContext* fmt, const PictureLimits& limits) {
+  std::vector<AVDictionary*> options(fmt->nb_streams, nullptr);
+  const std::string pixels = std::to_string(maxPixels(limits));
+  for (auto& o : options) av_dict_set(&o, "max_pixels", pixels.c_str(), 0);
+  int r = avformat_find_stream_info(fmt, options.empty() ? nullptr : options.data());
+  for (auto& o : options) av_dict_free(&o);
+  return r;
+}
+
 // The whole sound track as 16-bit stereo samples; empty when there is none or when
 // cancel is set on the way. Runs on the worker: it touches nothing but its own file.
 std::vector<std::int16_t> decodeSoundTrack(const std::string& path, const std::atomic<bool>& cancel) {
@@ -86,7 +116,9 @@ std::vector<std::int16_t> decodeSoundTrack(const std::string& path, const std::a
   AVFrame* frame = av_frame_alloc();
   int index = -1;
   const AVCodec* codec = nullptr;
-  if (avformat_find_stream_info(fmt, nullptr) >= 0) index = av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+  const PictureLimits limits = PictureLimits::current();
+  if (oversizedPictures(fmt, limits).empty() && findStreamInfo(fmt, limits) >= 0)
+    index = av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
   if (index >= 0 && codec) {
     for (unsigned i = 0; i < fmt->nb_streams; ++i)
       if (static_cast<int>(i) != index) fmt->streams[i]->discard = AVDISCARD_ALL;
@@ -187,11 +219,12 @@ std::shared_ptr<VideoStream> VideoStream::open(const std::string& path) {
   s->_path = path;
   std::string error;
   bool video = s->openVideo(error);
-  s->openAudio();
+  // A file whose pictures are refused is refused whole.
+  if (!s->_refused) s->openAudio();
   s->_open = video || s->_audioTrack;
   if (!s->_open) {
     s->_error = error.empty() ? "no picture or sound track" : error;
-    trace("VideoStream, no video in ", path, ": ", s->_error);
+    trace("VideoStream, cannot play ", path, ": ", s->_error);
     s->_codec.reset();
   } else if (!video) {
     s->_codec.reset();
@@ -224,8 +257,17 @@ bool VideoStream::openVideo(std::string& error) {
     error = describeError(r);
     return false;
   }
-  if ((r = avformat_find_stream_info(c.fmt, nullptr)) < 0) {
+  const PictureLimits limits = PictureLimits::current();
+  if (!(error = oversizedPictures(c.fmt, limits)).empty()) {
+    _refused = true;
+    return false;
+  }
+  if ((r = findStreamInfo(c.fmt, limits)) < 0) {
     error = describeError(r);
+    return false;
+  }
+  if (!(error = oversizedPictures(c.fmt, limits)).empty()) {
+    _refused = true;
     return false;
   }
   if (c.fmt->duration > 0) _duration = static_cast<double>(c.fmt->duration) * 1000.0 / AV_TIME_BASE;
@@ -250,7 +292,11 @@ bool VideoStream::openVideo(std::string& error) {
     return false;
   }
   c.ctx->thread_count = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-  if ((r = avcodec_open2(c.ctx, codec, nullptr)) < 0) {
+  AVDictionary* options = nullptr;
+  av_dict_set(&options, "max_pixels", std::to_string(maxPixels(limits)).c_str(), 0);
+  r = avcodec_open2(c.ctx, codec, &options);
+  av_dict_free(&options);
+  if (r < 0) {
     error = describeError(r);
     return false;
   }
@@ -258,6 +304,11 @@ bool VideoStream::openVideo(std::string& error) {
   _height = c.ctx->height;
   if (_width <= 0 || _height <= 0) {
     error = "the pictures have no size";
+    return false;
+  }
+  if (_width > limits.maxSide || _height > limits.maxSide || static_cast<std::int64_t>(_width) * _height > maxPixels(limits)) {
+    error = "the pictures are " + std::to_string(_width) + "x" + std::to_string(_height) + ", larger than a picture may be";
+    _refused = true;
     return false;
   }
   c.pkt = av_packet_alloc();

@@ -45,13 +45,15 @@ namespace engine {
 
 class VideoStream : public EventDispatcher, public std::enable_shared_from_this<VideoStream> {
  public:
-  // Opens the file and shows its first picture. A file that cannot be read gives a
-  // stream that is not open (error() says why) and plays as one of length 0.
   static constexpr double SEEK_INTERVAL_MS = 100;
   // A stalled frame further behind the real clock than this moves the picture on by a
   // seek rather than by decoding every picture in between.
   static constexpr double CATCH_UP_BY_SEEK_MS = 2000;
 
+  // Opens the file and shows its first picture. A file that cannot be read, or whose
+  // pictures are larger than a decoded picture may be (see PictureLimits), gives a
+  // stream that is not open (error() says why, and a trace names the file) and plays
+  // as one of length 0.
   static std::shared_ptr<VideoStream> open(const std::string& path);
   ~VideoStream() override;
   VideoStream(const VideoStream&) = delete;
@@ -142,6 +144,7 @@ class VideoStream : public EventDispatcher, public std::enable_shared_from_this<
   std::string _path;
   std::string _error;
   bool _open = false;
+  bool _refused = false;  // pictures over the decoding limits
   bool _closed = false;
   int _width = 0, _height = 0;
   double _duration = 0;

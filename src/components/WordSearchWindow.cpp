@@ -357,7 +357,11 @@ void WordSearchWindow::chooseRow(WordSearchScrollButton& row) {
     if (_sound2) _sound2->setY(_translation->y() - 6);
     _sound1->setVisible(false);
     _sound2->setVisible(false);
-    const auto [kind, number] = getUnitAndNumber(item->unit());
+    // Plain names, not a structured binding: lambdas capture those from C++20 on only,
+    // which the fuzz build's clang does not take yet.
+    const auto unitAndNumber = getUnitAndNumber(item->unit());
+    const auto& kind = unitAndNumber.first;
+    const auto& number = unitAndNumber.second;
     auto prepare = [&](const std::string& file, engine::SoundPtr& slot, const engine::ImagePtr& button) {
       if (file.empty()) return;
       if (_channel) _channel->stop();

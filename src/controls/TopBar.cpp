@@ -5,6 +5,7 @@
 #include "Application.hpp"
 #include "Constants.hpp"
 #include "components/ExitToolTip.hpp"
+#include "controls/AssetProblemScreen.hpp"
 #include "controls/exitScreen/ExitScreen.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -70,9 +71,12 @@ void TopBar::build() {
     img->setSmoothing(true);
     return img;
   };
+  const std::string folder = Application::applicationDirectory + "/" + FOLDER;
   if (auto bg = picture(BACKGROUND)) {
     bg->setPosition(0, 0);
     addChild(bg);
+  } else {
+    AssetProblemScreen::show(AssetProblemScreen::blame(*_assets, folder, BACKGROUND, ".png"));
   }
   logo = picture(LOGO);
   if (logo) {
@@ -134,7 +138,9 @@ void TopBar::build() {
       addChild(exitToolTip);
       addChild(exitButton);
     } else {
+      // In full screen the exit button is the way out of the book.
       engine::trace("TopBar, missing exit button frames");
+      AssetProblemScreen::show(AssetProblemScreen::blame(*_assets, folder, EXIT_ATLAS, ".xml"));
     }
   }
   show();

@@ -32,7 +32,9 @@ ImageParams ImageParams::fromObject(const nlohmann::json& record) {
       if (it->is_string())
         texture = it->get<std::string>();
       else if (!it->is_null())
-        texture = it->dump();  // a texture named by a number ("1") reads as that number
+        // A texture named by a number ("1") reads as that number; bytes that are no UTF-8
+        // (from an XML attribute) are replaced rather than thrown over.
+        texture = it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
   return ImageParams(texture, number(record, "x"), number(record, "y"), number(record, "width"), number(record, "height"),
                      number(record, "scale"), "", 0.0);

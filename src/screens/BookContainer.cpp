@@ -7,6 +7,7 @@
 #include "Constants.hpp"
 #include "components/FlashCardsWindow.hpp"
 #include "components/WordSearchWindow.hpp"
+#include "controls/AssetProblemScreen.hpp"
 #include "controls/TopBar.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/host/Host.hpp"
@@ -81,6 +82,9 @@ void BookContainer::addToStage() {
   if (auto* home = ScreenContext::home()) home->setVisible(true);
   if (auto* bar = ScreenContext::topBar()) bar->setVisible(true);
   _atlas = _assets->getTextureAtlas(ATLAS);
+  // The menu is the way into the book: without its pictures the screen would be empty.
+  if (!_atlas) problem(ATLAS, ".xml");
+  if (!quietTexture(BACKGROUND)) problem(BACKGROUND, ".png");
   addBackground(quietTexture(BACKGROUND), BACKGROUND);
   makeButtons(_unitButtons, true);
   std::vector<engine::DisplayObjectPtr> unitImages;
@@ -113,6 +117,7 @@ void BookContainer::makeButtons(std::vector<ButtonRecord>& records, bool triline
     if (!t) t = quietTexture(name);
     if (!t) {
       engine::trace(className(), ", missing button picture ", name);
+      problem(ATLAS, ".xml");
       continue;
     }
     r.image = engine::Image::create(t);
@@ -123,6 +128,12 @@ void BookContainer::makeButtons(std::vector<ButtonRecord>& records, bool triline
     r.image->setAlpha(0);
     insertButton(r.image);
   }
+}
+
+void BookContainer::problem(const std::string& name, const std::string& extension) {
+  int bookNo = ScreenContext::home() ? ScreenContext::home()->bookNo : _num;
+  std::string folder = Application::applicationDirectory + "/" + folderFor(bookNo);
+  AssetProblemScreen::show(AssetProblemScreen::blame(*_assets, folder, name, extension));
 }
 
 void BookContainer::activate(std::vector<ButtonRecord>& records, const std::vector<int>& inactive) {

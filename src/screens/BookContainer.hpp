@@ -72,6 +72,8 @@ class BookContainer : public MenuScreen {
  private:
   void init();
   void makeButtons(std::vector<ButtonRecord>& records, bool trilinear);
+  // A picture the menu cannot do without did not load: the message names its file.
+  void problem(const std::string& name, const std::string& extension);
   void activate(std::vector<ButtonRecord>& records, const std::vector<int>& inactive);
   void buttonTouched(const std::string& name);
   void openFlashCards();

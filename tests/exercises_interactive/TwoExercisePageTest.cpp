@@ -21,7 +21,8 @@ struct Book : testing_support::BookWalk {
     tapObject(o);
     app.advance(20);
   }
-  bool openPage() { return openObject(1); }
+  // Unit 1, part 2, object 2: a page picture only, which lets every tap through.
+  bool openPage() { return openObject(2, 2); }
   // Two sentences, each with two choices; the first choice is right in both. The second
   // exercise lies 200 points lower.
   std::shared_ptr<MultipleChoiceExercise> addChoices(double top) {
@@ -52,8 +53,6 @@ struct Book : testing_support::BookWalk {
 TEST(TwoExercisePage, AChecksTakenBackByTheBarNoLongerCountsTowardsTheCelebration) {
   Book w;
   ASSERT_TRUE(w.openPage());
-  // The page's own hint banner lies over everything until it fades.
-  w.app.advance(5000);
   UnitTypeBase& page = *w.page();
   auto first = w.addChoices(60);
   auto second = w.addChoices(260);

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "components/BravoBase.hpp"
+#include "components/MyScrollPane.hpp"
+#include "controls/naviBar/AudioPlayer.hpp"
+#include "exercises/KaraokeExercise.hpp"
+#include "exercises/KaraokeScrollExercise.hpp"
 #include "controls/naviBar/NaviBar.hpp"
 #include "exercises/colour/ColorClickExercise.hpp"
 #include "exercises/colour/ColorObject.hpp"
@@ -217,4 +221,66 @@ TEST(Unit1Page, APageLeftBeforeItsExercisesLoadBuildsNothingAndHandsNothingOn) {
   EXPECT_FALSE(exercises[0]->isBuilt());
   EXPECT_FALSE(book.traces().contains("Audio Found.")) << "nothing reaches the bar's audio player";
   EXPECT_EQ(book.bar().naviBar_showText->state(), "disabled");
+}
+
+namespace {
+std::uint32_t colourOf(const KaraokeTextsExercise& k, std::size_t line) {
+  return k.txtKaraokeArray().field(line)->format().color;
+}
+}  // namespace
+
+TEST(Unit1Page, TheHelloSongLightsEachLineInBothOfItsWindowsEvenWhilePaused) {
+  testing_support::BookPages book;
+  auto page = book.open("UnitTypes.Unit.Unit1", 3, 2);
+  ASSERT_TRUE(page);
+  auto song = std::dynamic_pointer_cast<KaraokeExercise>(page->exercise);
+  ASSERT_TRUE(song);
+  ASSERT_EQ(song->txtKaraokeArray().size(), 14u);
+  AudioPlayer& player = *book.bar().audioPlayer;
+  book.advance(5000);  // the hint banner goes
+  book.tap(*player.playButton());
+  // Line 2 ("How are you?") is sung second, 600 + 2100 ms in, and again in the second pass.
+  const auto& windows = song->txtKaraokeArray().times()[1];
+  ASSERT_EQ(windows.size(), 2u);
+  book.advance(windows[0][0] + 300);
+  EXPECT_EQ(colourOf(*song, 1), 0x0000FFu);
+  EXPECT_EQ(colourOf(*song, 0), 0x000000u);
+  book.tap(*player.pauseButton());
+  book.advance(2000);
+  EXPECT_EQ(player.state(), "isPaused");
+  EXPECT_EQ(colourOf(*song, 1), 0x0000FFu) << "the paused position still lies in the window";
+  book.tap(*player.stopButton());
+  book.advance(100);
+  EXPECT_EQ(colourOf(*song, 1), 0x000000u);
+  // At rest a tap on a line plays that line's own sound.
+  book.traces().clear();
+  book.tap(*song->txtKaraokeArray().field(3));
+  book.advance(200);
+  EXPECT_EQ(colourOf(*song, 3), 0x0000FFu);
+  book.close();
+}
+
+TEST(Unit1Page, TheStoryScrollsToItsSecondStopWithTheAudioAndBackAtTheEnd) {
+  testing_support::BookPages book;
+  auto page = book.open("UnitTypes.Unit.Unit1", 7, 1);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->childrenEx, 1) << "the pane is not registered";
+  auto story = std::dynamic_pointer_cast<KaraokeScrollExercise>(page->exercise);
+  ASSERT_TRUE(story && story->scrollPane());
+  EXPECT_EQ(story->scrollYs(), (std::vector<double>{0, 400}));
+  AudioPlayer& player = *book.bar().audioPlayer;
+  book.advance(5000);
+  book.tap(*player.playButton());
+  book.advance(5000);
+  EXPECT_DOUBLE_EQ(story->scrollPane()->scrollValue(), 0);
+  book.advance(7000);  // 12 s: the second stop's window, and the one-second glide
+  EXPECT_NEAR(story->scrollPane()->scrollValue(), 400, 1);
+  EXPECT_FALSE(story->atRest());
+  book.advance(11000);  // 23 s: the closing line, back at the top
+  EXPECT_NEAR(story->scrollPane()->scrollValue(), 0, 1);
+  book.tap(*player.stopButton());
+  book.advance(1200);
+  EXPECT_TRUE(story->atRest());
+  EXPECT_TRUE(story->textsTappable());
+  book.close();
 }

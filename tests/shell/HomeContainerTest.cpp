@@ -127,7 +127,7 @@ TEST_F(Home, WithoutATapTheTimerOpensBookOne) {
   EXPECT_EQ(h->bookNo, 0);
   app.advance(150);
   EXPECT_EQ(h->bookNo, 1);
-  app.advance(1000);
+  app.advance(4000);  // the menu's buttons appear one after another
   EXPECT_EQ(app.traces().count("Current Screen ID : 0|1 "), 1u);  // the timer fired once
 }
 

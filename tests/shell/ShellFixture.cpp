@@ -8,6 +8,11 @@
 
 #include <unistd.h>
 
+#include "controls/TopBar.hpp"
+#include "controls/naviBar/NaviBar.hpp"
+#include "controls/naviBar/NaviBarButton.hpp"
+#include "screens/BookContainer.hpp"
+#include "screens/parameters/BookContainerParams.hpp"
 #include "support/HeadlessApp.hpp"
 
 namespace fs = std::filesystem;
@@ -43,6 +48,34 @@ void removeFile(const std::string& path) {
   fs::remove(path, ec);
 }
 
+namespace {
+// An atlas of small regions, one for each name, in a picture of one colour.
+void writeAtlas(const std::string& folder, const std::string& atlas, const std::vector<std::string>& names, std::uint32_t rgb) {
+  std::string xml = "<TextureAtlas imagePath=\"" + atlas + ".png\">\n";
+  for (std::size_t i = 0; i < names.size(); ++i)
+    xml += "  <SubTexture name=\"" + names[i] + "\" x=\"" + std::to_string(i * 4) + "\" y=\"0\" width=\"4\" height=\"4\"/>\n";
+  xml += "</TextureAtlas>\n";
+  writeFile(folder + "/" + atlas + ".xml", xml);
+  writePng(folder + "/" + atlas + ".png", static_cast<int>(std::max<std::size_t>(names.size(), 1) * 4), 4, rgb);
+}
+
+// What the book menu, the bar and the top bar cannot run without, kept small so the
+// pictures the tests look at stay as they are.
+void writeShellAtlases(const std::string& o) {
+  std::vector<std::string> menu;
+  ebook::BookParameters p = ebook::BookContainerParams::getParameters(1);
+  for (const auto* links : {&p.unitButtonsLinks, &p.workButtonsLinks})
+    for (const auto& link : *links) menu.push_back(ebook::BookContainer::BUTTON_PREFIX + link);
+  writeAtlas(o + "/assets/books/book1/" + ebook::BookContainer::FOLDER_NAME, ebook::BookContainer::ATLAS, menu, 0xE3F4E1);
+  std::vector<std::string> bar{ebook::NaviBar::BACKGROUND};
+  for (const auto& spec : ebook::NaviBar::buttonTable())
+    for (int i = 0; i < 4; ++i) bar.push_back(ebook::NaviBarButton::FRAME_PREFIX + std::string(spec.key) + std::to_string(i));
+  writeAtlas(o + "/" + ebook::NaviBar::FOLDER, ebook::NaviBar::ATLAS, bar, 0x2D6CB5);
+  writeAtlas(o + "/" + ebook::TopBar::FOLDER, ebook::TopBar::EXIT_ATLAS,
+             {std::string(ebook::TopBar::EXIT_FRAMES) + "0", std::string(ebook::TopBar::EXIT_FRAMES) + "1"}, 0x2D6CB5);
+}
+}  // namespace
+
 std::string prepareBook(const std::string& name) {
   // One folder per test process: ctest runs the tests side by side.
   fs::path out = fs::path(testing_support::HeadlessApp::outputDir()) / "shell-books" / (name + "-" + std::to_string(getpid()));
@@ -59,6 +92,7 @@ std::string prepareBook(const std::string& name) {
   writePng(o + "/resources/loading_atlas.png", 384, 32, 0xFF9800, 12);
   writePng(o + "/resources/alert_atlas.png", 300, 60, 0x9E9E9E, 1);
   writePng(o + "/resources/loadingScreen_BG.png", 1024, 768, 0xBBDEFB);
+  writeShellAtlases(o);
   return o;
 }
 

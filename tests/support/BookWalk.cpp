@@ -81,14 +81,14 @@ bool BookWalk::bookMenu() {
   return waitFor([&] { return ebook::Main::homeContainer && home().bookContainer && home().bookContainer->isActive(); });
 }
 
-bool BookWalk::openObject(int obj) {
+bool BookWalk::openObject(int obj, int part) {
   if (!bookMenu() || !tapNamed("book_section_2")) return false;
   if (!waitFor([&] {
         auto* s = home().bookContainer->sectionContainer.get();
         return s && s->unitContainer && s->unitContainer->isActive();
       }))
     return false;
-  if (!tapNamed("parts_part_1")) return false;
+  if (!tapNamed("parts_part_" + std::to_string(part))) return false;
   if (!waitFor([&] {
         auto* u = home().bookContainer->sectionContainer->unitContainer.get();
         return u->partContainer && u->partContainer->sequenceEnded();

@@ -34,7 +34,7 @@ struct BookWalk {
   void tapBar(const std::string& field);
   bool bookMenu();
   // Unit 1, part 1, the given object, open and loaded.
-  bool openObject(int obj);
+  bool openObject(int obj, int part = 1);
 };
 
 }  // namespace testing_support

@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -185,9 +186,10 @@ void TestHttpServer::stop() {
   _thread.join();
 }
 
-void TestHttpServer::route(const std::string& path, int status, const std::string& body, const std::string& contentType) {
+void TestHttpServer::route(const std::string& path, int status, const std::string& body, const std::string& contentType,
+                           int delayMs) {
   std::lock_guard<std::mutex> lock(_mutex);
-  _routes[path] = Route{status, body, contentType};
+  _routes[path] = Route{status, body, contentType, delayMs};
 }
 
 std::vector<std::string> TestHttpServer::requestedPaths() const {
@@ -273,6 +275,7 @@ void TestHttpServer::answer(int fd) {
   }
   // Sent outside the lock: a slow reader must not hold up the test's own queries.
   if (routed) {
+    if (answer.delayMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
     std::string extra = "Content-Type: " + answer.contentType + "\r\n";
     // A redirect's body is where it goes.
     if (answer.status >= 300 && answer.status < 400) extra += "Location: " + answer.body + "\r\n";

@@ -41,10 +41,11 @@ class TestHttpServer {
   // A PEM file of another authority, which issued nothing this server shows.
   static const std::string& strangerCaFile();
   int requestCount() const { return _requests.load(); }
-  // Answers the path (without its query) with this status and body from now on; for a
+  // Answers the path (without its query) with this status and body from now on,
+  // delayMs after the request came (the server answers nothing else meanwhile); for a
   // 3xx status the body is the address it sends the client to.
   void route(const std::string& path, int status, const std::string& body,
-             const std::string& contentType = "application/xml");
+             const std::string& contentType = "application/xml", int delayMs = 0);
   // The paths asked for so far, in order.
   std::vector<std::string> requestedPaths() const;
   // How often a path was asked for.
@@ -64,6 +65,7 @@ class TestHttpServer {
     int status;
     std::string body;
     std::string contentType;
+    int delayMs = 0;
   };
   mutable std::mutex _mutex;  // guards the routes and the paths asked for
   std::map<std::string, Route> _routes;

@@ -36,6 +36,7 @@
 #include "screens/UnitContainer.hpp"
 #include "support/BookApp.hpp"
 #include "support/DemoFolder.hpp"
+#include "WalkChecks.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
 
 using namespace ebook;
@@ -43,15 +44,7 @@ using testing_support::findByName;
 
 namespace {
 
-const std::string& demoFolder() { return testing_support::demoBookFolder(); }
-
-long peakMemoryKb() {
-  std::ifstream f("/proc/self/status");
-  std::string line;
-  while (std::getline(f, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
-  return 0;
-}
+const std::string& demoFolder() { return walk_checks::walkBook(); }
 
 struct Alive {
   std::size_t textures, listeners, timers, tweens, managers, objects, sounds;
@@ -70,6 +63,7 @@ class Walker {
   int pages = 0;
   std::vector<double> pageOpenMs;
   std::set<std::string> pagesSeen;
+  walk_checks::MediaPlayed media;
   int steps = 0;
 
   HomeContainer& home() { return *Main::homeContainer; }
@@ -153,8 +147,10 @@ class Walker {
     if (!settle() || home().state != Constants::OBJECT) return false;
     pageOpenMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     ++pages;
-    pagesSeen.insert(page()->name() + "#" + home().unitType + std::to_string(home().unitNo) + "/" +
-                     std::to_string(home().partNo) + "/" + std::to_string(home().objNo));
+    const std::string where = page()->name() + "#" + home().unitType + std::to_string(home().unitNo) + "/" +
+                              std::to_string(home().partNo) + "/" + std::to_string(home().objNo);
+    // Each page's sound and video once, to their end.
+    if (pagesSeen.insert(where).second) walk_checks::playPageMedia(app, media, where);
     return true;
   }
 
@@ -297,7 +293,10 @@ std::size_t reachableObjects() {
 }  // namespace
 
 TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
+  // Before the book starts: reading the declarations traces lines of its own.
+  const std::vector<std::string> missing = walk_checks::missingBookFiles(demoFolder());
   Walker w;
+  if (std::getenv("WALK_ECHO")) w.app.traces().echo = true;  // every trace line to standard error
   ASSERT_TRUE(w.waitFor([&] { return Main::homeContainer && w.book() && w.book()->isActive(); }, 15000));
   w.app.advance(500);
   w.countScreen();
@@ -312,6 +311,8 @@ TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   if (testing::Test::HasFatalFailure()) return;
   w.app.advance(500);
   const Alive before = w.alive();
+  std::vector<std::string> bad = missing;
+  for (const auto& line : walk_checks::badFileTraces(w.app.traces().lines())) bad.push_back(line);
   w.app.traces().clear();
 
   for (auto& name : bookButtons) {
@@ -322,19 +323,11 @@ TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   if (testing::Test::HasFatalFailure()) return;
   w.app.advance(2000);
 
-  // Nothing missing, nothing failed on the way. The one error line the book writes by
-  // design: the top bar has "Unit n" titles for ten grammar videos, and the section
-  // holds twelve.
-  std::vector<std::string> bad;
-  for (const auto& line : w.app.traces().lines()) {
-    if (line == "Video Number error!") continue;
-    std::string l = line;
-    std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (l.find("missing") != std::string::npos || l.find("not found") != std::string::npos ||
-        l.find("error") != std::string::npos || l.find("cannot") != std::string::npos)
-      bad.push_back(line);
-  }
+  // Nothing missing, damaged or failed on the way, in any layer.
+  for (const auto& line : walk_checks::badFileTraces(w.app.traces().lines())) bad.push_back(line);
   EXPECT_TRUE(bad.empty()) << bad.size() << " bad trace lines, first: " << (bad.empty() ? "" : bad.front());
+  EXPECT_TRUE(w.media.failures.empty()) << w.media.failures.size() << " pages, first: "
+                                        << (w.media.failures.empty() ? "" : w.media.failures.front());
 
   const Alive after = w.alive();
   const std::string both = "\nbefore: " + before.describe() + "\nafter:  " + after.describe();
@@ -348,7 +341,11 @@ TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   std::vector<double> t = w.pageOpenMs;
   std::sort(t.begin(), t.end());
   double median = t.empty() ? 0 : t[t.size() / 2], worst = t.empty() ? 0 : t.back();
-  std::printf("[walk] screens %d, pages opened %d (%zu distinct), page open median %.2f ms, worst %.2f ms, peak memory %.1f MB\n",
-              w.screens, w.pages, w.pagesSeen.size(), median, worst, peakMemoryKb() / 1024.0);
+  const double peak = walk_checks::peakMemoryMb();
+  std::printf("[walk] screens %d, pages opened %d (%zu distinct), sounds played %d, videos played %d, page open median %.2f ms, "
+              "worst %.2f ms, peak memory %.1f MB (budget %.0f MB%s)\n",
+              w.screens, w.pages, w.pagesSeen.size(), w.media.sounds, w.media.videos, median, worst, peak,
+              walk_checks::kMemoryBudgetMb, walk_checks::memoryBudgetApplies() ? "" : ", not held in this build");
+  if (walk_checks::memoryBudgetApplies()) EXPECT_LE(peak, walk_checks::kMemoryBudgetMb);
   if (!std::getenv("WALK_ONLY")) EXPECT_EQ(w.pagesSeen.size(), reachableObjects());
 }

@@ -2,6 +2,7 @@
 
 #include <SDL_keycode.h>
 
+#include "controls/AssetProblemScreen.hpp"
 #include "engine/core/Trace.hpp"
 #include "utilities/Tools.hpp"
 
@@ -81,6 +82,10 @@ void NaviBar::build() {
   if (_built || isDisposed()) return;
   _atlas = _assets->getTextureAtlas(ATLAS);
   if (!_atlas) engine::trace("NaviBar, atlas missing: ", ATLAS);
+  // Without its pictures the bar shows nothing and its buttons take no touch.
+  const std::string folder = Tools::append2AppURL(FOLDER);
+  if (!_atlas) AssetProblemScreen::show(AssetProblemScreen::blame(*_assets, folder, ATLAS, ".xml"));
+  else if (!_assets->hasTexture(BACKGROUND)) AssetProblemScreen::show(AssetProblemScreen::blame(*_assets, folder, ATLAS, ".xml"));
   if (auto bg = _assets->getTexture(BACKGROUND)) {
     background = engine::Image::create(bg);
     background->setName(BACKGROUND);
@@ -118,6 +123,8 @@ void NaviBar::build() {
     }
     b->setName(spec.field);
     b->setPosition(spec.x, spec.y);
+    if (_atlas && (!b->button || b->button->numFrames() == 0))
+      AssetProblemScreen::show(AssetProblemScreen::blame(*_assets, folder, ATLAS, ".xml"));
     _buttons.emplace_back(spec.field, b);
   }
   _home = button("naviBar_home");

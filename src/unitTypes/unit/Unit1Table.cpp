@@ -35,7 +35,7 @@ std::vector<ItemRecord> storyOf() {
   };
   const tables::json windows = tables::karaokeWindows(8, 1, 600, 2500, 500);
   const tables::json scrollTimes = {{{0, 9600}, {21600, 26000}}, {{9600, 21600}}};
-  return tables::story(kFont, 23, lines, windows, scrollTimes, {0, 400}, 900);
+  return tables::story(kFont, 23, lines, windows, scrollTimes, {0, 400}, 960);
 }
 }  // namespace
 
