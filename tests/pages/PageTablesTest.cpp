@@ -66,7 +66,9 @@ TEST(PageTables, EachCaseOnceAndSpareCasesApart) {
     EXPECT_FALSE(t->loadingTrace.empty());
     // A page without a switch has no default branch either.
     EXPECT_EQ(t->objectDefaultTrace.empty(), t->anyObject.has_value());
-    if (t->anyObject) EXPECT_TRUE(t->objects.empty()) << "a page without a switch has no cases";
+    if (t->anyObject) {
+      EXPECT_TRUE(t->objects.empty()) << "a page without a switch has no cases";
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // The hello unit: the friends say hello, the learner writes a name, and a part of
 // practice with letters, names and a greeting song. The only page with the unit's
 // word list.
+#include <algorithm>
 #include <cmath>
 
 #include "unitTypes/records/PageTables.hpp"
@@ -175,7 +176,9 @@ ObjectRecord names() {
   json texts = json::array(), sentences = json::array();
   for (std::size_t k = 0; k < frames.size(); ++k) {
     const Frame& f = frames[k];
-    texts.push_back(staticText("I’m", f.leadX, 154, f.lineX - f.leadX, 40, lead));
+    // The third frame leaves its words little room: their box is never narrower than they are.
+    texts.push_back(
+        staticText("I’m", f.leadX, 154, std::max(f.lineX - f.leadX, textWidth("I’m", lead.font, lead.size) + 6), 40, lead));
     texts.push_back(staticText(underscores(10) + ".", f.lineX, f.lineY, 150, 29, printed()));
     sentences.push_back(sentence(static_cast<int>(k) + 1, f.buttonX, 156, letterBox(f.boxX, f.boxY, f.boxWidth, f.name, 8)));
   }
