@@ -10,6 +10,16 @@
 
 namespace ebook {
 
+// Words printed at a place on a picture (a page picture's sentences, the words a
+// choice mark goes round), drawn as large as fits, centred in their box.
+struct DeclaredText {
+  std::string text{};
+  int x = 0;
+  int y = 0;
+  int width = 100;
+  int height = 30;
+};
+
 struct DeclaredPicture {
   std::string folder{};  // relative to the application folder, e.g. "assets/naviBar"
   std::string name{};    // file or region name without extension
@@ -20,6 +30,7 @@ struct DeclaredPicture {
   std::string look{};    // "button", "background", "icon", "photo", "frame", "bar", "sheet", "outline",
                          // "blank"; else a plain box
   std::string format{};  // "jpg": a loose picture written as JPEG (.jpg); else PNG
+  std::vector<DeclaredText> texts{};  // printed over the look, in picture points
 };
 
 struct DeclaredFrames {

@@ -222,6 +222,7 @@ std::string specKey(const PlaceholderSpec& s) {
   std::ostringstream k;
   k << s.width << 'x' << s.height << '|' << s.look << '|' << s.colourKey.size() << ':' << s.colourKey << '|'
     << s.label;
+  for (const auto& t : s.texts) k << '|' << t.x << ',' << t.y << ',' << t.width << ',' << t.height << ':' << t.text;
   return k.str();
 }
 

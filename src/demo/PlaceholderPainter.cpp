@@ -415,6 +415,10 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     fillRoundRect(s, border, border, w - 2 * border, h - 2 * border, 0, [&](double) { return light; });
     drawLabel(s, spec.label, pad, pad, spec.width - 2 * pad, spec.height - 2 * pad, 48, kInk);
   }
+  // Printed words, each as large as its box allows (a line of 29 points takes a font of
+  // about 22 pixels).
+  for (const auto& t : spec.texts)
+    drawLabel(s, t.text, t.x, t.y, t.width, t.height, std::max(6, t.height * 3 / 4), kInk);
   return surface;
 }
 

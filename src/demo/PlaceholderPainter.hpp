@@ -9,10 +9,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
 namespace ebook {
+
+struct PlaceholderText {
+  std::string text;
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const PlaceholderText&) const = default;
+};
 
 struct PlaceholderSpec {
   int width = 100;
@@ -26,6 +33,7 @@ struct PlaceholderSpec {
   int frameIndex = -1;    // frame sets: this frame's position (0-based) and the set's size
   int frameCount = 0;
   std::string frameText;  // frame sets: the frame's own text (its number when empty)
+  std::vector<PlaceholderText> texts;  // printed over the look, each centred in its box
 };
 
 struct SurfaceDeleter {

@@ -62,6 +62,7 @@ void ShowAnswerPicturesExercise::setSolutionButtonMCsXY(const std::vector<std::a
   for (std::size_t i = 0; i < xy.size() && i < _answers.size(); ++i) {
     _answers[i].buttonX = xy[i][0];
     _answers[i].buttonY = xy[i][1];
+    _answers[i].hasButton = true;
   }
 }
 
@@ -135,7 +136,7 @@ void ShowAnswerPicturesExercise::presentExercise() {
         addChild(q);
       }
     }
-    if (frames.empty()) continue;
+    if (frames.empty() || !a.hasButton) continue;
     a.button = engine::FrameClip::create(frames);
     a.button->setName("sa_chkbtn_" + std::to_string(i));
     a.button->setLoop(false);
@@ -167,7 +168,7 @@ void ShowAnswerPicturesExercise::buttonTouched(std::size_t index, engine::Event&
   show(index, open);
   a.shown = open;
   isSolved = std::all_of(_answers.begin(), _answers.end(),
-                         [](const Answer& x) { return x.button && x.button->currentFrame() == SHOWN_FRAME; });
+                         [](const Answer& x) { return !x.button || x.button->currentFrame() == SHOWN_FRAME; });
 }
 
 void ShowAnswerPicturesExercise::showAll() {

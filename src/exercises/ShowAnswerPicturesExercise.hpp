@@ -62,6 +62,8 @@ class ShowAnswerPicturesExercise : public ExerciseBase, public ShowAllCapable, p
     double x = 0, y = 0, width = 100, height = 40;
     std::string text;
     double buttonX = 0, buttonY = 0, buttonScale = 1;
+    // A label that no solution button was placed for takes no part: it gets no button.
+    bool hasButton = false;
     engine::TextFieldPtr field;
     engine::FrameClipPtr button;
     bool shown = false;

@@ -104,8 +104,12 @@ TEST(ProgramRun, SigtermAndSigintEndItAsAQuitDoes) {
 
 TEST(ProgramRun, TheSameHeadlessCommandGivesTheSameResultWithTheNetworkInPlay) {
   ASSERT_TRUE(fs::exists(ebookProgram()));
-  testing_support::TestHttpServer server;
+  // The probe on a plain server, the update list on a TLS one (the list comes over
+  // https only), trusted through the test authority.
+  testing_support::TestHttpServer probe, server(true);
+  ASSERT_TRUE(probe.start());
   ASSERT_TRUE(server.start());
+  const std::string probeHost = "127.0.0.1:" + std::to_string(probe.port());
   const std::string host = "127.0.0.1:" + std::to_string(server.port());
   // A list that takes a moment to come: a clock that does not wait for it runs far past.
   server.route("/iwb/updates/updates.xml", 200, "<updates/>", "application/xml", 300);
@@ -124,8 +128,9 @@ TEST(ProgramRun, TheSameHeadlessCommandGivesTheSameResultWithTheNetworkInPlay) {
   for (int i = 0; i < 3; ++i) {
     Process r = start({"--headless", "--app-dir", dir, "--after", "12500", "--trace"},
                   {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"},
-                   {"EBOOK_PROBE_ADDRESS", host + "/iwb/online.txt"},
-                   {"EBOOK_UPDATE_FEED_ADDRESS", host + "/iwb/updates/updates.xml"}},
+                   {"EBOOK_PROBE_ADDRESS", probeHost + "/iwb/online.txt"},
+                   {"EBOOK_UPDATE_FEED_ADDRESS", host + "/iwb/updates/updates.xml"},
+                   {"EBOOK_TEST_CA_FILE", testing_support::TestHttpServer::caFile()}},
                   "same" + std::to_string(i));
     ASSERT_EQ(finish(r, 120), 0) << r.output();
     stories.push_back(story(r.output()));

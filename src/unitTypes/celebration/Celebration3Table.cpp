@@ -47,7 +47,9 @@ const PageTable& celebration3Table() {
                            {{"font", font}, {"pane", "pane"}, {"notification", audioPlayerHint()}, {"text", ""}}, s);
     // The two pictures of the scenes, the lines over them; the second reaches past the
     // last scene, so the pane can scroll to it.
-    play.demo = {{"rubrik", {{"width", 782}, {"height", 990}, {"label", "The lost kite: scenes 1 and 2"}, {"look", "background"}}},
+    play.demo = {{"pictures",
+                  {{"karaoke_rubrik",
+                    {{"width", 782}, {"height", 990}, {"label", "The lost kite: scenes 1 and 2"}, {"look", "background"}}}}},
                  {"picture", {{"width", 782}, {"height", 1100}, {"label", "The lost kite: scenes 3 and 4"}}}};
     ItemRecord pane = item("MyScrollPane", {{"x", 0}, {"y", 0}, {"width", 1024}, {"height", 582}});
     pane.id = "pane";

@@ -5,7 +5,22 @@
 #include "demo/VideoDescriptionXml.hpp"
 
 namespace ebook {
+
 namespace {
+// Size, words, look and printed texts of a declared picture, from a directive entry.
+void restyle(DeclaredPicture& d, const nlohmann::json& p) {
+  d.width = p.value("width", d.width);
+  d.height = p.value("height", d.height);
+  d.label = p.value("label", d.label);
+  d.look = p.value("look", d.look);
+  if (p.contains("texts")) {
+    d.texts.clear();
+    for (const auto& t : p["texts"])
+      d.texts.push_back({t.value("text", std::string()), t.value("x", 0), t.value("y", 0), t.value("width", 100),
+                         t.value("height", 30)});
+  }
+}
+
 // The number behind the folder's last "obj" (1 when there is none).
 std::size_t objectNumberOf(const std::string& folder) {
   auto at = folder.rfind("/obj");
@@ -20,17 +35,17 @@ std::size_t objectNumberOf(const std::string& folder) {
 
 void declareDemo(const ItemRecord& item, const std::string& folder, const std::string& prefix, AssetDeclarations& out) {
   if (!item.demo.is_object()) return;
-  // The page picture ("picture") or the instruction strip ("rubrik"): another size,
-  // label or look.
-  for (const auto& [key, suffix] : {std::pair<const char*, const char*>{"picture", "BG"}, {"rubrik", "rubrik"}}) {
-    if (!item.demo.contains(key)) continue;
-    const auto& p = item.demo[key];
+  if (item.demo.contains("pictures"))
+    for (auto it = item.demo["pictures"].begin(); it != item.demo["pictures"].end(); ++it)
+      for (auto& d : out.pictures)
+        if (d.folder == folder && d.name == it.key()) restyle(d, it.value());
+  if (item.demo.contains("picture")) {
+    const auto& p = item.demo["picture"];
     for (auto& d : out.pictures)
-      if (d.folder == folder && d.name == prefix + suffix && d.atlas.empty()) {
+      if (d.folder == folder && d.name == prefix + "BG" && d.atlas.empty()) {
         d.width = p.value("width", d.width);
         d.height = p.value("height", d.height);
         d.label = p.value("label", d.label);
-        d.look = p.value("look", d.look);
       }
   }
   if (!item.demo.contains("video")) return;
