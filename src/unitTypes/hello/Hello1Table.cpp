@@ -71,7 +71,24 @@ ObjectRecord matchingGreetings() {
   s["setAnswers"] = {{1}, {5}, {3}, {2}, {4}};
   s["setColorLines"] = {0x0072BC, 0x00FF00, 0xDC4C3C, 0x0072BC};
   ItemRecord r = item("MatchingExercise", nullptr, s);
-  r.demo = {{"picture", {{"label", "Hello, goodbye, good morning, good night, thank you"}}}};
+  // The demo book's picture says what the starts and ends stand for: the greetings by
+  // the starts, the moments they belong to by the ends (left of the ends on the left,
+  // right of those on the right), in the picture's own points.
+  const double left = 223.5, top = 81.45;
+  const std::vector<std::pair<std::string, std::pair<double, double>>> starts{
+      {"Good morning!", {506.45, 180.45}}, {"Hello!", {530.45, 264.2}}, {"Goodbye!", {611.45, 333.2}},
+      {"Thank you!", {507.45, 406.2}},     {"Good night!", {479.45, 505.15}}};
+  const std::vector<std::pair<std::string, std::pair<double, double>>> ends{
+      {"in the morning", {387.5, 183.45}}, {"at night", {399.4, 451.4}}, {"a friend goes home", {643.4, 124.45}},
+      {"a new friend", {653.3, 296.2}},      {"a present", {627.3, 470.4}}};
+  json printed = json::array();
+  for (const auto& [text, at] : starts)
+    printed.push_back({{"text", text}, {"x", at.first + 14 - left}, {"y", at.second - 12 - top}, {"width", 110}, {"height", 24}});
+  for (const auto& [text, at] : ends) {
+    const double x = at.first < 512 ? at.first - 14 - 130 : at.first + 14;
+    printed.push_back({{"text", text}, {"x", x - left}, {"y", at.second - 12 - top}, {"width", 130}, {"height", 24}});
+  }
+  r.demo = {{"pictures", {{"match_BG", {{"label", "Say hello and goodbye"}, {"texts", printed}}}}}};
   return untitled(2, 2, {r, item("ScoreBox")});
 }
 
