@@ -1,7 +1,6 @@
 // The whole book headless on the demo book, on the software renderer:
-//  - the frame time of the book menu, of one page of each page class (placeholder pages
-//    of DisplayExercise and VideoExercise items until the page tables come) and of a test
-//    page of each game kind, at 1024x768 and 2048x1536, drawn in full every iteration;
+//  - the frame time of the book menu and of one real page of each exercise and game kind
+//    the page tables build, at 1024x768 and 2048x1536, drawn in full every iteration;
 //  - the time a page takes to open, from the open request to the page with all its
 //    exercises built, over every page the book menu leads to, with frames as a window
 //    runs them: back to back as the loop ran before pacing, and paced to 60 Hz with the
@@ -14,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,15 +28,11 @@
 #include "engine/core/Trace.hpp"
 #include "engine/host/Host.hpp"
 #include "exercises/ExerciseBase.hpp"
-#include "games/GameObjectTable.hpp"
-#include "games/choosingGame/ChoosingGame.hpp"
-#include "games/memoryCard/MemoryCards.hpp"
-#include "games/puzzle/Puzzle.hpp"
-#include "games/snakesAndLadders/SnakesAndLadders.hpp"
 #include "screens/BookContainer.hpp"
 #include "screens/ExerciseLoader.hpp"
 #include "screens/HomeContainer.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
+#include "unitTypes/records/PageRecord.hpp"
 
 using namespace ebook;
 using Clock = std::chrono::steady_clock;
@@ -123,6 +119,7 @@ struct Book {
 struct Position {
   std::string type;
   int unit, part, obj, objs;
+  std::string kind = "";  // the kind a sample page stands for
 };
 
 // The objects the book menu leads to, as the walk visits them.
@@ -139,18 +136,20 @@ std::vector<Position> reachable() {
   return all;
 }
 
-// One page of each page class.
+// One real page of each kind the tables build: the first case whose items hold it.
 std::vector<Position> samples() {
   std::vector<Position> out;
-  for (const auto& p : reachable()) {
-    bool seen = std::any_of(out.begin(), out.end(), [&](const Position& q) { return q.type == p.type; });
-    if (!seen) out.push_back(p);
-  }
+  std::set<std::string> kinds;
+  for (const TableCase& c : tableCases())
+    for (const auto& item : c.record->items) {
+      if (item.kind == "MyScrollPane" || item.kind == "ScoreBox" || !kinds.insert(item.kind).second) continue;
+      out.push_back({c.unitType, c.unitNo, c.partNo, c.objNo, std::max(c.objNo, c.table->objectCount(c.partNo)), item.kind});
+    }
   return out;
 }
 
 std::string label(const Position& p) {
-  return "page " + p.type + " " + std::to_string(p.unit) + "/" + std::to_string(p.part) + "/" + std::to_string(p.obj);
+  return (p.kind.empty() ? "" : p.kind + ": ") + "page " + p.type + " " + std::to_string(p.unit) + "/" + std::to_string(p.part) + "/" + std::to_string(p.obj);
 }
 
 // A frame drawn in full, whatever changed: the cost of a screen that moves.
@@ -187,75 +186,6 @@ void BM_PageFrame(benchmark::State& state) {
   state.SetLabel(label(p));
   fullFrames(state, book);
   book.close(page);
-}
-
-// The game section's pages are placeholders until their tables come: a test page holds
-// each game of the section's table instead, on the object folder the demo book writes.
-void BM_GameFrame(benchmark::State& state) {
-  const auto& row = GameObjectTable::rows().at(static_cast<std::size_t>(state.range(2)));
-  Book book(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  if (!book.ok) {
-    state.SkipWithError("the book menu did not open");
-    return;
-  }
-  auto home = Main::homeContainer;
-  home->unitType = GameObjectTable::UNIT_TYPE;
-  home->unitNo = 1;
-  home->partNo = 1;
-  home->objNo = row.objNo;
-  home->objsNo = static_cast<int>(GameObjectTable::rows().size());
-  home->state = Constants::OBJECT;
-  // The page stands in for the screens above the book menu, which would hide it.
-  if (home->bookContainer) home->bookContainer->setVisible(false);
-  std::shared_ptr<ExerciseBase> game;
-  const char* kind = "";
-  switch (row.kind) {
-    case GameObjectTable::Kind::MemoryCards:
-      game = MemoryCards::create(row.words, GameObjectTable::MEMORY_HORIZONTAL_PADDING, GameObjectTable::MEMORY_VERTICAL_PADDING,
-                                 GameObjectTable::MEMORY_LEFT, GameObjectTable::MEMORY_TOP);
-      kind = "memory cards";
-      break;
-    case GameObjectTable::Kind::Puzzle:
-      game = Puzzle::create();
-      kind = "puzzle";
-      break;
-    case GameObjectTable::Kind::ChoosingGame:
-      game = ChoosingGame::create();
-      kind = "team quiz";
-      break;
-    case GameObjectTable::Kind::SnakesAndLadders:
-      game = SnakesAndLadders::create(row.words);
-      kind = "board race";
-      break;
-  }
-  auto page = std::make_shared<engine::Sprite>();
-  page->setY(Main::TopBarHeight);
-  home->addChild(page);
-  page->addChild(game);
-  if (!book.until([&] { return game->isBuilt(); }, 10000)) {
-    state.SkipWithError("the game did not build");
-    return;
-  }
-  book.backend->advance(1000);
-  if (const char* dir = std::getenv("PAGE_BENCH_SHOTS"))
-    book.backend->screenshot(std::string(dir) + "/game-" + std::to_string(state.range(0)) + "-" + std::to_string(row.objNo) + ".png");
-  state.SetLabel(std::string("test page: ") + kind + " (game object " + std::to_string(row.objNo) + ")");
-  fullFrames(state, book);
-  game->unload();
-  page->removeFromParent(true);
-}
-
-void gameArgs(benchmark::internal::Benchmark* b) {
-  // One game of each kind.
-  std::vector<int> firsts;
-  const auto& rows = GameObjectTable::rows();
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    bool seen = false;
-    for (int f : firsts) seen = seen || rows[static_cast<std::size_t>(f)].kind == rows[i].kind;
-    if (!seen) firsts.push_back(static_cast<int>(i));
-  }
-  for (auto [w, h] : {std::pair{1024, 768}, std::pair{2048, 1536}})
-    for (int i : firsts) b->Args({w, h, i});
 }
 
 void pageArgs(benchmark::internal::Benchmark* b) {
@@ -317,7 +247,6 @@ void BM_PageOpen(benchmark::State& state) {
 
 BENCHMARK(BM_BookMenuFrame)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageFrame)->Apply(pageArgs)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameFrame)->Apply(gameArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageOpen)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -95,12 +95,15 @@ std::string puzzleLayoutXml(int rows, int columns, double cellWidth, double cell
   return xml;
 }
 
-void declarePuzzleFolder(AssetDeclarations& out, const std::string& folder) {
+void declarePuzzleFolder(AssetDeclarations& out, const std::string& folder, const std::vector<std::string>& words) {
   out.file({folder, Puzzle::PARAMS_FILE,
             puzzleLayoutXml(PUZZLE_ROWS, PUZZLE_COLUMNS, PUZZLE_CELL_W, PUZZLE_CELL_H, PUZZLE_LEFT, PUZZLE_TOP)});
-  for (int i = 1; i <= PUZZLE_ROWS * PUZZLE_COLUMNS; ++i)
+  for (int i = 1; i <= PUZZLE_ROWS * PUZZLE_COLUMNS; ++i) {
+    const std::size_t row = static_cast<std::size_t>((i - 1) / PUZZLE_COLUMNS);
+    const std::string label = words.empty() ? std::to_string(i) : words[row % words.size()] + " " + std::to_string(i);
     picture(out, folder, Puzzle::atlasName(), "piece_" + std::to_string(i), static_cast<int>(PUZZLE_CELL_W),
-            static_cast<int>(PUZZLE_CELL_H), std::to_string(i), "photo");
+            static_cast<int>(PUZZLE_CELL_H), label, "photo");
+  }
   picture(out, folder, "", "puzzle_frame", static_cast<int>(PUZZLE_COLUMNS * PUZZLE_CELL_W + 20),
           static_cast<int>(PUZZLE_ROWS * PUZZLE_CELL_H + 20), "Put the pieces here.", "background");
   declareGameSong(out, folder);

@@ -13,8 +13,10 @@ namespace ebook::demo {
 // The song (a tone long enough to hear it start again) and the toggle's pictures.
 void declareGameSong(AssetDeclarations& out, const std::string& folder);
 
-// A 4 by 4 picture puzzle: "puzzle_params.xml", its atlas and its frame picture.
-void declarePuzzleFolder(AssetDeclarations& out, const std::string& folder);
+// A 4 by 4 picture puzzle: "puzzle_params.xml", its atlas and its frame picture. Its
+// pieces show their number, after the word of their row when words are given (row r
+// shows word r, round again past the last).
+void declarePuzzleFolder(AssetDeclarations& out, const std::string& folder, const std::vector<std::string>& words = {});
 // The text of a puzzle layout of rows by columns cells of the given size whose top-left
 // cell stands at (left, top), with start slots on the left half of the page.
 std::string puzzleLayoutXml(int rows, int columns, double cellWidth, double cellHeight, double left, double top);

@@ -85,10 +85,15 @@ void declarePresentationExerciseAssets(AssetDeclarations& out) {
 namespace demo {
 namespace {
 
+constexpr int kPictureSize = 170;
+constexpr int kWordSize = 30;
+constexpr double kWordWidth = 170, kWordHeight = 44;
+
 struct SceneObject {
-  const char* word;
+  std::string word;
   double x, y;        // centre of the picture
   double from, to;    // window of the page sound
+  double width = kWordWidth;  // of the word's box
 };
 // Three pictures in a row over the park, lit one after the other.
 const std::vector<SceneObject> kScene{
@@ -96,9 +101,21 @@ const std::vector<SceneObject> kScene{
     {"dog", 512, 280, 1500, 2500},
     {"sun", 774, 280, 2600, 3600},
 };
-constexpr int kPictureSize = 170;
-constexpr int kWordSize = 30;
-constexpr double kWordWidth = 170, kWordHeight = 44;
+
+// The page's own words in a row, at most `most`, lit one after the other like the park's
+// three (which they replace); none given: the park.
+std::vector<SceneObject> sceneOf(const std::vector<std::string>& words, std::size_t most) {
+  if (words.empty()) return kScene;
+  const std::size_t n = std::min(words.size(), most);
+  const double spacing = n > 1 ? std::min(262.0, 624.0 / static_cast<double>(n - 1)) : 0;
+  std::vector<SceneObject> scene;
+  for (std::size_t i = 0; i < n; ++i) {
+    const double from = 400 + 1100.0 * static_cast<double>(i);
+    scene.push_back({words[i], 512 + (static_cast<double>(i) - static_cast<double>(n - 1) / 2) * spacing, 280, from,
+                     from + 1000});
+  }
+  return scene;
+}
 
 std::string region(std::size_t i) { return std::string(KaraokeImageExercise::FILES_PREFIX) + std::to_string(i + 1); }
 
@@ -106,9 +123,9 @@ std::string region(std::size_t i) { return std::string(KaraokeImageExercise::FIL
 // square at their top left, so the box starts half a font size up and left of x, y.
 std::string wordXml(const SceneObject& o, int id) {
   std::ostringstream s;
-  double left = o.x - kWordWidth / 2, top = o.y + kPictureSize / 2.0 + 10;
+  double left = o.x - o.width / 2, top = o.y + kPictureSize / 2.0 + 10;
   s << "<text id=\"" << id << "\" x=\"" << left + kWordSize / 2.0 << "\" y=\"" << top + kWordSize / 2.0 << "\" width=\""
-    << kWordWidth << "\" height=\"" << kWordHeight << "\" fontName=\"Arial\" fontSize=\"" << kWordSize
+    << o.width << "\" height=\"" << kWordHeight << "\" fontName=\"Arial\" fontSize=\"" << kWordSize
     << "\" fontColor=\"0x333333\" fontBold=\"true\" align=\"center\" isHTML=\"true\"><![CDATA[" << o.word
     << "]]></text>";
   return s.str();
@@ -126,12 +143,13 @@ std::string windowOf(const SceneObject& o) {
   return s.str();
 }
 
-void declareScene(AssetDeclarations& out, const std::string& folder, int objNo) {
-  out.picture({.folder = folder, .name = "image1", .width = 900, .height = 420, .label = "In the park",
+void declareScene(AssetDeclarations& out, const std::string& folder, int objNo, const std::vector<SceneObject>& scene,
+                  const std::string& title) {
+  out.picture({.folder = folder, .name = "image1", .width = 900, .height = 420, .label = title,
                .look = "background"});
-  for (std::size_t i = 0; i < kScene.size(); ++i) {
+  for (std::size_t i = 0; i < scene.size(); ++i) {
     out.picture({.folder = folder, .name = region(i), .width = kPictureSize, .height = kPictureSize,
-                 .atlas = KaraokeAtlasBitmaps::ATLAS, .label = kScene[i].word, .look = "icon"});
+                 .atlas = KaraokeAtlasBitmaps::ATLAS, .label = scene[i].word, .look = "icon"});
   }
   // A length alone: the words are the page's.
   out.sound({.folder = folder, .name = "obj" + std::to_string(objNo), .minMs = KARAOKE_PAGE_SOUND_MS});
@@ -142,51 +160,58 @@ constexpr const char* kExerciseAttributes =
 constexpr const char* kPagePicture = "<images><image textureName=\"image1\" x=\"62\" y=\"60\"/></images>";
 }  // namespace
 
-void declareKaraokeImageObject(AssetDeclarations& out, const std::string& folder, int objNo) {
-  declareScene(out, folder, objNo);
+void declareKaraokeImageObject(AssetDeclarations& out, const std::string& folder, int objNo,
+                               const std::vector<std::string>& words) {
+  const std::vector<SceneObject> scene = sceneOf(words, 4);
+  declareScene(out, folder, objNo, scene, words.empty() ? "In the park" : "Look and listen.");
   std::ostringstream xml;
   xml << "<params>" << kPagePicture << "<exercises><exercise type=\"karaokeImage\" " << kExerciseAttributes
       << "><objects>";
-  for (std::size_t i = 0; i < kScene.size(); ++i) {
-    xml << "<object times=\"" << windowOf(kScene[i]) << "\"><images>" << pictureXml(i, kScene[i]) << "</images><texts>"
-        << wordXml(kScene[i], static_cast<int>(i) + 1) << "</texts></object>";
+  for (std::size_t i = 0; i < scene.size(); ++i) {
+    xml << "<object times=\"" << windowOf(scene[i]) << "\"><images>" << pictureXml(i, scene[i]) << "</images><texts>"
+        << wordXml(scene[i], static_cast<int>(i) + 1) << "</texts></object>";
     out.sound({.folder = folder, .name = KaraokeImageExercise::SOUND_PREFIX + std::to_string(i + 1), .minMs = 600,
-               .words = kScene[i].word});
+               .words = scene[i].word});
   }
   xml << "</objects></exercise></exercises></params>";
   out.file({.folder = folder, .fileName = std::string(KaraokeImageExercise::PARAMS) + ".xml", .contents = xml.str()});
 }
 
-void declareLinkedKaraokeObject(AssetDeclarations& out, const std::string& folder, int objNo) {
-  declareScene(out, folder, objNo);
+void declareLinkedKaraokeObject(AssetDeclarations& out, const std::string& folder, int objNo,
+                                const std::vector<std::string>& words) {
+  // Three things and the word for the first two together: the page's, or the park's.
+  const bool given = words.size() >= 3;
+  const std::vector<SceneObject> scene = given ? sceneOf(words, 3) : kScene;
+  const std::string both = !given ? "friends" : words.size() > 3 ? words[3] : words[0] + " and " + words[1];
+  declareScene(out, folder, objNo, scene, given ? "Look and listen." : "In the park");
   std::ostringstream xml;
   xml << "<params>" << kPagePicture << "<exercises><exercise type=\"karaokeImage\" " << kExerciseAttributes
       << "><images>";
-  for (std::size_t i = 0; i < kScene.size(); ++i) xml << pictureXml(i, kScene[i], " name=\"" + std::to_string(i + 1) + "\"");
+  for (std::size_t i = 0; i < scene.size(); ++i) xml << pictureXml(i, scene[i], " name=\"" + std::to_string(i + 1) + "\"");
   xml << "</images><texts>";
-  for (std::size_t i = 0; i < kScene.size(); ++i) xml << wordXml(kScene[i], static_cast<int>(i) + 1);
-  // "friends" above the two animals, between them.
-  SceneObject friends{"friends", 381, 60, 3700, 4600};
-  xml << wordXml(friends, 4) << "</texts><objects>";
-  // The cat and the dog: picture and word touchable.
+  for (std::size_t i = 0; i < scene.size(); ++i) xml << wordXml(scene[i], static_cast<int>(i) + 1);
+  // The word for both above the first two, between them.
+  SceneObject together{both, (scene[0].x + scene[1].x) / 2, 60, 3700, 4600, std::max(kWordWidth, 18.0 * both.size())};
+  xml << wordXml(together, 4) << "</texts><objects>";
+  // The first two: picture and word touchable.
   for (int id = 1; id <= 2; ++id) {
-    const auto& o = kScene[static_cast<std::size_t>(id - 1)];
+    const auto& o = scene[static_cast<std::size_t>(id - 1)];
     xml << "<object id=\"" << id << "\" times=\"" << windowOf(o) << "\"><link type=\"image\" id=\"" << id
         << "\" touchable=\"true\"/><link type=\"text\" id=\"" << id << "\" touchable=\"true\"/></object>";
   }
-  // The sun hides until it is heard or its word tapped; its word is dimmed at rest.
-  xml << "<object id=\"3\" times=\"" << windowOf(kScene[2])
+  // The third hides until it is heard or its word tapped; its word is dimmed at rest.
+  xml << "<object id=\"3\" times=\"" << windowOf(scene[2])
       << "\"><link type=\"image\" id=\"3\" visible=\"false\"/><link type=\"text\" id=\"3\" touchable=\"true\" "
          "initAlpha=\"0.5\"/></object>";
-  // Both animals together.
-  xml << "<object id=\"4\" times=\"" << windowOf(friends)
+  // The first two together.
+  xml << "<object id=\"4\" times=\"" << windowOf(together)
       << "\"><link type=\"image\" id=\"1\"/><link type=\"image\" id=\"2\"/><link type=\"text\" id=\"4\" "
          "touchable=\"true\"/></object>";
   xml << "</objects></exercise></exercises></params>";
-  const char* words[] = {"cat", "dog", "sun", "friends"};
+  const std::string spoken[] = {scene[0].word, scene[1].word, scene[2].word, both};
   for (int id = 1; id <= 4; ++id)
     out.sound({.folder = folder, .name = KaraokeImageExercise::SOUND_PREFIX + std::to_string(id), .minMs = 600,
-               .words = words[id - 1]});
+               .words = spoken[id - 1]});
   out.file({.folder = folder, .fileName = std::string(KaraokeImageExercise::PARAMS) + ".xml", .contents = xml.str()});
 }
 

@@ -123,7 +123,10 @@ void KaraokeImageExercise::unload() {
 
 void KaraokeImageExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  demo::declareKaraokeImageObject(out, objectFolder(), position().objNo);
+  // The demo book's scene shows the page's words ({"words": [...]}), else its own.
+  std::vector<std::string> words;
+  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
+  demo::declareKaraokeImageObject(out, objectFolder(), position().objNo, words);
 }
 
 }  // namespace ebook

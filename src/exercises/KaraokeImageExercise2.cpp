@@ -142,7 +142,10 @@ void KaraokeImageExercise2::unload() {
 
 void KaraokeImageExercise2::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  demo::declareLinkedKaraokeObject(out, objectFolder(), position().objNo);
+  // The demo book's scene shows the page's words ({"words": [...]}), else its own.
+  std::vector<std::string> words;
+  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
+  demo::declareLinkedKaraokeObject(out, objectFolder(), position().objNo, words);
 }
 
 }  // namespace ebook

@@ -125,6 +125,7 @@ TEST(DemoAssetPlan, HashFollowsEveryOutputDetail) {
       [](AssetDeclarations& d) { d.pictures[0].width = 101; },
       [](AssetDeclarations& d) { d.pictures[0].look = "icon"; },
       [](AssetDeclarations& d) { d.pictures[0].atlas = "other"; },
+      [](AssetDeclarations& d) { d.pictures[0].texts = {{"a", 1, 2, 20, 20}}; },
       [](AssetDeclarations& d) { d.sounds[0].minMs = 501; },
       [](AssetDeclarations& d) { d.sounds[0].words = "hello!"; },
       [](AssetDeclarations& d) { d.videos[0].captions = false; },

@@ -74,7 +74,9 @@ TEST(PageTables, EachCaseOnceAndSpareCasesApart) {
 
 TEST(PageTables, EveryObjectAPartScreenOffersHasACase) {
   // Cases whose kinds have not landed yet.
-  const std::set<std::tuple<std::string, int, int>> pending{};
+  const std::set<std::tuple<std::string, int, int>> pending{{"Starter27", 1, 4}, {"Starter27", 1, 6},
+                                                            {"Starter28", 1, 1}, {"Starter29", 1, 1},
+                                                            {"Starter29", 1, 4}};
   for (const PageTable* t : PageTables::all()) {
     if (t->anyObject) continue;
     const bool fixed = t->unitType == "song" || t->unitType == "game" || t->unitType == "poster" || t->unitType == "grammarVideo";

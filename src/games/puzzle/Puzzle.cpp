@@ -240,7 +240,10 @@ void Puzzle::unload() {
 
 void Puzzle::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  demo::declarePuzzleFolder(out, objectFolder());
+  // The demo book's pieces name the page's words ({"words": [...]}), else their number.
+  std::vector<std::string> words;
+  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
+  demo::declarePuzzleFolder(out, objectFolder(), words);
 }
 
 }  // namespace ebook

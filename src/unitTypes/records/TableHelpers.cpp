@@ -71,15 +71,16 @@ ItemRecord flashcards(const std::vector<int>& ids, const std::vector<std::vector
                       const std::vector<std::string>& words) {
   const int n = static_cast<int>(ids.size());
   const int perRow = n > 5 ? (n + 1) / 2 : n;
-  // Cards of 400 by 300 at most, side by side with a small gap.
-  const double scale = std::min(0.5, std::floor(880.0 / perRow / 400 * 100) / 100);
+  // Card pictures are 440 by 330: at most half size, side by side with a gap of a
+  // tenth of a card.
+  const double scale = std::min(0.5, std::floor(880.0 / perRow / 480 * 100) / 100);
   std::vector<engine::Point> centres;
   if (n <= perRow) {
-    centres = layout::row(n, 300, 512 - (perRow - 1) * 440 * scale / 2, 512 + (perRow - 1) * 440 * scale / 2);
+    centres = layout::row(n, 300, 512 - (perRow - 1) * 480 * scale / 2, 512 + (perRow - 1) * 480 * scale / 2);
   } else {
-    auto top = layout::row(perRow, 200, 512 - (perRow - 1) * 440 * scale / 2, 512 + (perRow - 1) * 440 * scale / 2);
+    auto top = layout::row(perRow, 200, 512 - (perRow - 1) * 480 * scale / 2, 512 + (perRow - 1) * 480 * scale / 2);
     int rest = n - perRow;
-    auto bottom = layout::row(rest, 420, 512 - (rest - 1) * 440 * scale / 2, 512 + (rest - 1) * 440 * scale / 2);
+    auto bottom = layout::row(rest, 420, 512 - (rest - 1) * 480 * scale / 2, 512 + (rest - 1) * 480 * scale / 2);
     centres = top;
     centres.insert(centres.end(), bottom.begin(), bottom.end());
   }
