@@ -9,17 +9,17 @@ const std::map<int, std::string>& words() {
       // The course's four friends.
       {1, "Max"}, {2, "Lily"}, {3, "Sam"}, {4, "Zoe"},
       // In class.
-      {5, "teacher"}, {6, "book"}, {7, "pen"}, {8, "pencil"}, {9, "bag"}, {10, "ruler"},
-      {39, "desk"}, {40, "chair"}, {41, "rubber"}, {42, "crayon"}, {43, "board"},
+      {5, "teacher"}, {6, "pen"}, {7, "pencil"}, {8, "book"}, {9, "bag"}, {10, "ruler"},
+      {39, "rubber"}, {40, "crayon"}, {41, "desk"}, {42, "chair"}, {43, "board"},
       // Colours and shapes.
       {11, "red"}, {12, "blue"}, {13, "yellow"}, {14, "green"}, {15, "orange"}, {16, "pink"}, {17, "purple"},
-      {54, "circle"}, {55, "square"}, {56, "triangle"}, {57, "star"}, {58, "heart"},
+      {54, "circle"}, {55, "square"}, {56, "triangle"}, {57, "rectangle"}, {58, "star"},
       // Toys.
       {18, "ball"}, {19, "doll"}, {20, "car"}, {21, "kite"}, {22, "teddy"},
-      {44, "train"}, {45, "robot"}, {46, "plane"}, {47, "boat"}, {48, "drum"},
+      {44, "train"}, {45, "robot"}, {46, "plane"}, {47, "boat"}, {48, "bike"},
       // Family and friends.
-      {23, "mum"}, {24, "dad"}, {25, "sister"}, {26, "brother"}, {27, "grandma"}, {28, "grandpa"},
-      {59, "baby"}, {60, "uncle"}, {61, "aunt"}, {62, "cousin"},
+      {23, "mum"}, {24, "dad"}, {25, "brother"}, {26, "sister"}, {27, "grandma"}, {28, "grandpa"},
+      {59, "baby"}, {60, "aunt"}, {61, "uncle"}, {62, "friend"},
       // Animals.
       {29, "cat"}, {30, "dog"}, {31, "bird"}, {32, "fish"}, {33, "rabbit"},
       {34, "horse"}, {35, "cow"}, {36, "duck"}, {37, "sheep"}, {38, "frog"},
