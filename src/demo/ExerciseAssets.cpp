@@ -1,29 +1,33 @@
 #include "demo/ExerciseAssets.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "exercises/ScoreBoxAssets.hpp"
 #include "exercises/ScoreBoxType.hpp"
 
 namespace ebook::demo {
 
-void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix,
+void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix, double x,
                    const std::string& instruction) {
   DeclaredPicture p;
   p.folder = objectFolder;
   p.name = prefix + "rubrik";
-  p.width = 900;
+  p.width = static_cast<int>(std::clamp(1024 - 2 * std::round(x), 80.0, 900.0));
   p.height = 56;
   p.label = instruction;
   p.look = "button";
   out.picture(p);
 }
 
-void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix,
-                       const std::vector<DeclaredText>& printed) {
+void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix, double x,
+                       double y, double scale, const std::vector<DeclaredText>& printed) {
   DeclaredPicture p;
   p.folder = objectFolder;
   p.name = prefix + "BG";
-  p.width = 800;
-  p.height = 440;
+  const double k = scale > 0 ? scale : 1;
+  p.width = static_cast<int>(std::clamp(std::floor((1024 - x) / k), 120.0, 800.0));
+  p.height = static_cast<int>(std::clamp(std::floor((582 - y) / k), 80.0, 440.0));
   p.label = "picture";
   p.look = "background";
   p.texts = printed;

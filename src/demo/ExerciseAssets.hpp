@@ -10,12 +10,15 @@
 
 namespace ebook::demo {
 
-// <prefix>rubrik: the instruction strip across the top of the content area.
-void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix,
+// <prefix>rubrik: the instruction strip across the top of the content area. Placed with
+// its left edge at x, a strip centred on the page is 1024 - 2x wide (900 at most).
+void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix, double x = 62,
                    const std::string& instruction = "Look and listen.");
-// <prefix>BG: the exercise's background picture, with the words a page prints on it.
+// <prefix>BG: the exercise's background picture, 800 by 440 or what of that fits the
+// content area from its top-left corner (x, y) at the given scale, with the words a page
+// prints on it.
 void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix,
-                       const std::vector<DeclaredText>& printed = {});
+                       double x = 112, double y = 76, double scale = 1, const std::vector<DeclaredText>& printed = {});
 
 // What an object folder may add for the navigation bar: the page sound "obj<N>", the
 // "showText" and "grammar" pictures. (The video description belongs to the video player.)

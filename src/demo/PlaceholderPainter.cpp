@@ -351,6 +351,12 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     if (spec.texts.empty()) {
       std::string text = spec.label + "  " + std::to_string(spec.width) + " x " + std::to_string(spec.height);
       int band = std::max(8, static_cast<int>(h / 10));
+      // A page over twice the screen's height is read from its top: its name stands there
+      // too.
+      if (h > 1200) {
+        band = 60;
+        drawLabel(s, spec.label, pad * 4, pad * 4, spec.width - 8 * pad, band, 32, dark);
+      }
       drawLabel(s, text, pad, spec.height - pad - band, spec.width - 2 * pad, band, 32, dark);
     }
   } else if (look == "icon") {

@@ -9,10 +9,23 @@ namespace ebook::demo {
 
 void declarePointObject(AssetDeclarations& out, const std::string& folder, int objNo,
                         const std::vector<std::string>& words) {
-  constexpr int kPicture = 150;
-  constexpr double kWordWidth = 170, kWordHeight = 40, kWordSize = 26;
-  const auto centres = layout::row(static_cast<int>(words.size()), 290, 200, 824);
-  const auto windows = layout::windows(static_cast<int>(words.size()), 800, 1600, 400);
+  // One row of five at most; more words stand in two rows of smaller pictures.
+  const int n = static_cast<int>(words.size());
+  const bool twoRows = n > 5;
+  const int kPicture = twoRows ? 110 : 150;
+  const double kWordWidth = twoRows ? 140 : 170, kWordHeight = 40, kWordSize = twoRows ? 22 : 26;
+  std::vector<engine::Point> centres;
+  if (twoRows) {
+    const int top = (n + 1) / 2;
+    centres = layout::row(top, 160, 170, 854);
+    // A shorter lower row stands between the pictures above it.
+    const double inset = top == n - top ? 0 : (854.0 - 170.0) / (top - 1) / 2;
+    auto bottom = layout::row(n - top, 330, 170 + inset, 854 - inset);
+    centres.insert(centres.end(), bottom.begin(), bottom.end());
+  } else {
+    centres = layout::row(n, 290, 200, 824);
+  }
+  const auto windows = layout::windows(n, 800, 1600, 400);
 
   out.picture({.folder = folder, .name = "image1", .width = 900, .height = 420, .label = "Listen and point",
                .look = "background"});

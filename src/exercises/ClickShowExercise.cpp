@@ -111,8 +111,9 @@ void ClickShowExercise::unload() {
 
 void ClickShowExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  if (_background.exists) demo::declareBackground(out, objectFolder(), _filesPrefix);
-  if (_rubrikPlacement.exists) demo::declareRubrik(out, objectFolder(), _filesPrefix);
+  if (_background.exists)
+    demo::declareBackground(out, objectFolder(), _filesPrefix, _background.x, _background.y, _background.scale);
+  if (_rubrikPlacement.exists) demo::declareRubrik(out, objectFolder(), _filesPrefix, _rubrikPlacement.x);
   for (const auto& r : _records) {
     if (!r.picture) continue;
     DeclaredPicture p;

@@ -363,10 +363,13 @@ void ExerciseBase::unload() {
 }
 
 void ExerciseBase::declareAssets(AssetDeclarations& out) const {
-  if (_rubrikExists) demo::declareRubrik(out, _objectFolder, _filesPrefix, demoInstruction());
-  if (_backgroundExists)
-    demo::declareBackground(out, _objectFolder, _filesPrefix,
-                            printedOn(_backgroundX.value_or(0), _backgroundY.value_or(0), _backgroundPercent.value_or(1)));
+  if (_rubrikExists) demo::declareRubrik(out, _objectFolder, _filesPrefix, _rubrikX.value_or(62), demoInstruction());
+  if (_backgroundExists) {
+    const double scale = _backgroundPercent.value_or(1);
+    // Printed words are placed from where the picture stands (0, 0 when the page gives no place).
+    demo::declareBackground(out, _objectFolder, _filesPrefix, _backgroundX.value_or(112), _backgroundY.value_or(76), scale,
+                            printedOn(_backgroundX.value_or(0), _backgroundY.value_or(0), scale));
+  }
 }
 
 std::string ExerciseBase::demoInstruction() const {

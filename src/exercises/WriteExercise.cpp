@@ -188,9 +188,10 @@ void WriteExercise::unload() {
 void WriteExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
   if (_backgroundParams)
-    demo::declareBackground(out, objectFolder(), _filesPrefix,
+    demo::declareBackground(out, objectFolder(), _filesPrefix, _backgroundParams->x, _backgroundParams->y,
+                            _backgroundParams->scale,
                             printedOn(_backgroundParams->x, _backgroundParams->y, _backgroundParams->scale));
-  if (_rubrikParams) demo::declareRubrik(out, objectFolder(), _filesPrefix, demoInstruction());
+  if (_rubrikParams) demo::declareRubrik(out, objectFolder(), _filesPrefix, _rubrikParams->x, demoInstruction());
 }
 
 }  // namespace ebook

@@ -4,6 +4,7 @@
 // object a part screen offers answered by a case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -12,6 +13,7 @@
 #include "demo/PageAssets.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "screens/parameters/PartContainerParams.hpp"
+#include "screens/parameters/UnitContainerParams.hpp"
 #include "unitTypes/PageRegistry.hpp"
 #include "unitTypes/records/ItemBuilder.hpp"
 #include "unitTypes/records/PageTables.hpp"
@@ -62,8 +64,11 @@ TEST(PageTables, EachCaseOnceAndSpareCasesApart) {
     for (const auto& s : t->spareCases)
       EXPECT_FALSE(seen.count(s)) << "spare case part " << s.first << " object " << s.second << " also built";
     EXPECT_FALSE(t->loadingTrace.empty());
-    EXPECT_FALSE(t->objectDefaultTrace.empty());
-    if (t->anyObject) EXPECT_TRUE(t->objects.empty()) << "a page without a switch has no cases";
+    // A page without a switch has no default branch either.
+    EXPECT_EQ(t->objectDefaultTrace.empty(), t->anyObject.has_value());
+    if (t->anyObject) {
+      EXPECT_TRUE(t->objects.empty()) << "a page without a switch has no cases";
+    }
   }
 }
 
@@ -76,12 +81,15 @@ TEST(PageTables, EveryObjectAPartScreenOffersHasACase) {
     if (t->anyObject) continue;
     const bool fixed = t->unitType == "song" || t->unitType == "game" || t->unitType == "poster" || t->unitType == "grammarVideo";
     const int unit = fixed ? 1 : t->number;
-    for (int part = 1; part <= 8; ++part) {
+    // The parts the unit screen offers (a unit of one part has no part buttons).
+    const int parts = std::max(1, UnitContainerParams::getParameters(t->unitType, unit).partsNo());
+    for (int part = 1; part <= parts; ++part) {
       int objs = PartContainerParams::getParameters(t->unitType, unit, part).objsNo();
-      for (int o = 1; o <= objs; ++o)
-        if (!pending.count({nameOf(*t), part, o}))
+      for (int o = 1; o <= objs; ++o) {
+        if (pending.count({nameOf(*t), part, o})) continue;
         EXPECT_TRUE(t->find(t->switchOnPart ? part : 1, o) || t->isSpare(t->switchOnPart ? part : 1, o))
             << nameOf(*t) << ": the part screen offers part " << part << " object " << o << " and the page has no case";
+      }
       if (!t->switchOnPart) break;
     }
   }

@@ -225,10 +225,10 @@ TEST(TopBar, ExitElsewhereOnlyOpensTheExitScreenWhoseNoClosesIt) {
   ScreenWorld w;
   w.openBook();
   w.waitFor([&] { return w.book()->isActive(); });
-  w.book()->loadSection(24);
+  w.book()->loadSection(26);
   ASSERT_TRUE(w.waitFor([&] { return w.section()->isActive(); }));
-  w.section()->loadUnit("song", 4);
-  ASSERT_TRUE(w.waitFor([&] { return w.page() != nullptr; }));  // a song page without a video exercise
+  w.section()->loadUnit("game", 4);
+  ASSERT_TRUE(w.waitFor([&] { return w.page() != nullptr; }));  // a game page: its exercise is no video
   w.app.tap(1014 - Main::topBar->exitButton->width() / 2, 35);
   EXPECT_EQ(w.home->state, Constants::OBJECT);
   EXPECT_FALSE(w.page()->unloaded());

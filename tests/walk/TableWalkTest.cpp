@@ -17,6 +17,7 @@
 #include "exercises/ExerciseBase.hpp"
 #include "engine/events/EventDispatcher.hpp"
 #include "engine/events/TouchEvent.hpp"
+#include "engine/ui/ScrollContainer.hpp"
 #include "Main.hpp"
 #include "controls/naviBar/NaviBar.hpp"
 #include "controls/naviBar/NaviBarButton.hpp"
@@ -68,21 +69,23 @@ Counts countsOf(testing_support::BookPages& book) {
 
 
 // Pictures that only decorate an exercise (its page picture, its instruction strip, its
-// static texts) let taps through to what lies beneath; names them when one does not.
-void decorationsTakeNoTouches(const engine::DisplayObject& o, const std::string& where, std::set<std::string>& out) {
+// static texts) let taps through to what lies beneath; names them when one does not. A
+// picture inside a control that listens to touches (a game's spinner) is the control's.
+void decorationsTakeNoTouches(const engine::DisplayObject& o, const std::string& where, std::set<std::string>& out,
+                              bool inControl = false) {
   const std::string& n = o.name();
   auto endsWith = [&](const char* tail) {
     std::string t = tail;
     return n.size() >= t.size() && n.compare(n.size() - t.size(), t.size(), t) == 0;
   };
-  if (dynamic_cast<const engine::Image*>(&o) && (endsWith("BG") || endsWith("rubrik") || n == "customTexts") &&
-      o.touchable())
+  if (!inControl && dynamic_cast<const engine::Image*>(&o) &&
+      (endsWith("BG") || endsWith("rubrik") || n == "customTexts") && o.touchable())
     out.insert(where + ": " + n + " takes touches");
-  // The pictures of a control that listens for touches itself (a spinner on its
-  // background) are what it is touched on.
-  if (!dynamic_cast<const ExerciseBase*>(&o) && o.hasEventListener(engine::TouchEvent::TOUCH)) return;
+  // Exercises and scroll panes listen to touches of their own; they are no controls here.
+  const bool holder = dynamic_cast<const ExerciseBase*>(&o) || dynamic_cast<const engine::ScrollContainer*>(&o);
+  const bool control = inControl || (!holder && o.numListeners(engine::TouchEvent::TOUCH) > 0);
   if (auto* c = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
-    for (const auto& k : c->children()) decorationsTakeNoTouches(*k, where, out);
+    for (const auto& k : c->children()) decorationsTakeNoTouches(*k, where, out, control);
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ void ChoosingGame::addToStage() {
   if (_atlas && _atlas->getTexture(BACKGROUND)) {
     _background = createImage(BACKGROUND);
     setDisplayObjectParams(*_background, member(_params, "background"));
-    _background->setTouchable(false);  // decoration: taps go to what lies beneath
+    // Decoration: taps go through to what lies beneath.
+    _background->setTouchable(false);
     addChild(_background);
   } else {
     engine::trace("ChoosingGame, Background not found.");
@@ -431,7 +432,7 @@ void ChoosingGame::unload() {
 
 void ChoosingGame::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  // The demo book's quiz asks for the page's words ({"words": [...]}), else its own.
+  // The words the quiz asks about, when the page names them ({"words": [...]}).
   std::vector<std::string> words;
   if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
   demo::declareTeamQuizFolder(out, objectFolder(), words);

@@ -3,8 +3,10 @@
 
 namespace ebook {
 
+const PageTable& game1Table();
+
 const std::vector<const PageTable*>& gameTables() {
-  static const std::vector<const PageTable*> list{};
+  static const std::vector<const PageTable*> list{&game1Table()};
   return list;
 }
 

@@ -3,8 +3,10 @@
 
 namespace ebook {
 
+const PageTable& grammarVideo1Table();
+
 const std::vector<const PageTable*>& grammarVideoTables() {
-  static const std::vector<const PageTable*> list{};
+  static const std::vector<const PageTable*> list{&grammarVideo1Table()};
   return list;
 }
 

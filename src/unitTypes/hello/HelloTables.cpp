@@ -3,8 +3,10 @@
 
 namespace ebook {
 
+const PageTable& hello1Table();
+
 const std::vector<const PageTable*>& helloTables() {
-  static const std::vector<const PageTable*> list{};
+  static const std::vector<const PageTable*> list{&hello1Table()};
   return list;
 }
 

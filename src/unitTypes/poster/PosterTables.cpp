@@ -3,8 +3,10 @@
 
 namespace ebook {
 
+const PageTable& poster1Table();
+
 const std::vector<const PageTable*>& posterTables() {
-  static const std::vector<const PageTable*> list{};
+  static const std::vector<const PageTable*> list{&poster1Table()};
   return list;
 }
 

@@ -27,8 +27,10 @@
 //    A builder applies the entries in the order its class needs, whatever their order
 //    in the record; an unknown key is an error the validator reports.
 //  - `demo` is for the demo book only: {"video": [caption lines]} gives the folder a
-//    captioned video lesson and its description; {"words": [...]} names what the
-//    placeholder files of a kind that reads its folder show.
+//    captioned video lesson and its description ([] a clip without captions, a list of
+//    lists the lines of each object in turn); {"words": [...]} names what the
+//    placeholder files of a kind that reads its folder show; {"picture": {"width",
+//    "height", "label"}} sizes the page picture (a long page that scrolls).
 //  - Positions are [x, y] pairs, sizes [width, height], answers 1-based item numbers.
 #include <optional>
 #include <string>

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "unitTypes/records/CardWords.hpp"
+
 namespace ebook::tables {
 
 json audioPlayerHint() { return json::array({json::array({"audioPlayer"})}); }
@@ -92,7 +94,8 @@ ItemRecord flashcards(const std::vector<int>& ids, const std::vector<std::vector
   json s = layout::placement(false, false);
   s["addFlashcard"] = cards;
   ItemRecord r = item("FlashcardsExercise", nullptr, s);
-  if (!words.empty()) r.demo = {{"words", words}};
+  // The pictures are the book's: without words of its own a card takes the book's word.
+  r.demo = {{"words", words.empty() ? cardWords(ids) : words}};
   return r;
 }
 

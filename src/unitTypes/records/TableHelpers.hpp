@@ -44,7 +44,8 @@ ItemRecord karaokeImage();
 ItemRecord point(const std::string& noun, const std::vector<std::string>& demoWords = {});
 // Cards with the given book-wide picture ids, each with one sound named by its place
 // from 1 ("1", "2", ...), laid out in a row (or two rows past five).
-// `words` name the cards on the demo book's pictures (optional).
+// `words` name the cards on the demo book's pictures (optional: the book's own words of
+// the ids, CardWords).
 ItemRecord flashcards(const std::vector<int>& ids, const std::vector<std::string>& words = {});
 ItemRecord flashcards(const std::vector<int>& ids, const std::vector<std::vector<std::string>>& sounds,
                       const std::vector<std::string>& words = {});

@@ -3,8 +3,10 @@
 
 namespace ebook {
 
+const PageTable& song1Table();
+
 const std::vector<const PageTable*>& songTables() {
-  static const std::vector<const PageTable*> list{};
+  static const std::vector<const PageTable*> list{&song1Table()};
   return list;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// What each book-wide flash-card picture shows ("assets/flashcards/images/<id>.png"): one
-// word per id, so every set that shows a picture names it the same way on the demo book.
+// The unit tables' names for the book-wide card words (records/CardWords holds them, one
+// word per card picture), and short ways to list card ids.
 #include <initializer_list>
 #include <string>
 #include <vector>

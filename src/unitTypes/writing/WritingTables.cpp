@@ -3,8 +3,11 @@
 
 namespace ebook {
 
+const PageTable& writing1Table();
+const PageTable& writing2Table();
+
 const std::vector<const PageTable*>& writingTables() {
-  static const std::vector<const PageTable*> list{};
+  static const std::vector<const PageTable*> list{&writing1Table(), &writing2Table()};
   return list;
 }
 

@@ -20,6 +20,17 @@ void restyle(DeclaredPicture& d, const nlohmann::json& p) {
                          t.value("height", 30)});
   }
 }
+
+// The number behind the folder's last "obj" (1 when there is none).
+std::size_t objectNumberOf(const std::string& folder) {
+  auto at = folder.rfind("/obj");
+  if (at == std::string::npos) return 1;
+  try {
+    return static_cast<std::size_t>(std::max(1, std::stoi(folder.substr(at + 4))));
+  } catch (const std::exception&) {
+    return 1;
+  }
+}
 }  // namespace
 
 void declareDemo(const ItemRecord& item, const std::string& folder, const std::string& prefix, AssetDeclarations& out) {
@@ -42,15 +53,21 @@ void declareDemo(const ItemRecord& item, const std::string& folder, const std::s
   std::string stem = folder.substr(folder.find("/book") + 1);
   stem = stem.substr(stem.find('/') + 1);
   std::replace(stem.begin(), stem.end(), '/', '_');
+  nlohmann::json lines = item.demo["video"];
+  if (!lines.empty() && lines[0].is_array()) {
+    std::size_t n = std::min(objectNumberOf(folder), lines.size());
+    lines = lines[n - 1];
+  }
   DeclaredVideo v;
   v.folder = "assets/videos";
   v.fileName = stem + ".mp4";
   v.seconds = 4;
-  v.captions = true;
+  v.captions = !lines.empty();
   v.label = stem;
-  for (const auto& line : item.demo["video"]) v.captionLines.push_back(line.get<std::string>());
+  for (const auto& line : lines) v.captionLines.push_back(line.get<std::string>());
   out.video(v);
-  out.file({folder, "video.xml", VideoDescriptionXml::toXml({VideoDescriptionXml::page("../assets/videos/" + v.fileName, true)})});
+  out.file({folder, "video.xml",
+            VideoDescriptionXml::toXml({VideoDescriptionXml::page("../assets/videos/" + v.fileName, v.captions)})});
 }
 
 }  // namespace ebook

@@ -1,0 +1,66 @@
+#include "unitTypes/records/ShortPageForm.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "unitTypes/records/TextMetrics.hpp"
+
+namespace ebook::tables {
+
+PageTable shortTable(const std::string& stem, int number, const std::string& unitType, const std::string& loadingTrace,
+                     const std::string& objectDefaultTrace, bool switchOnPart) {
+  PageTable t;
+  t.stem = stem;
+  t.number = number;
+  t.unitType = unitType;
+  t.switchOnPart = switchOnPart;
+  t.loadingTrace = loadingTrace;
+  t.objectDefaultTrace = objectDefaultTrace;
+  return t;
+}
+
+json placed(double x, double y, double percent) { return {{"exists", true}, {"x", x}, {"y", y}, {"percent", percent}}; }
+json notPlaced() { return {{"exists", false}, {"x", 0}, {"y", 0}, {"percent", 0}}; }
+json placement(const json& rubrik, const json& background) {
+  return {{"x", 0}, {"y", 0}, {"rubrik", rubrik}, {"background", background}};
+}
+json pictureAt(double x, double y, double scale) { return {{"x", x}, {"y", y}, {"scale", scale}}; }
+
+json staticText(const std::string& text, double x, double y, double width, double height, const TextStyle& style) {
+  return {{"text", text},         {"x", x},       {"y", y},          {"width", width},        {"height", height},
+          {"font", style.font},   {"size", style.size}, {"color", style.color}, {"bold", style.bold},
+          {"hAlign", style.hAlign}, {"vAlign", style.vAlign}};
+}
+
+TextLine::TextLine(double x, double y, TextStyle style) : _x(x), _y(y), _style(std::move(style)) {}
+
+double TextLine::end() const { return _x + textWidth(_html, _style.font, _style.size); }
+
+double TextLine::add(const std::string& html) {
+  double at = end();
+  _html += html;
+  return at;
+}
+
+double TextLine::addAt(double x, const std::string& html) {
+  const double space = textWidth("&nbsp;", _style.font, _style.size);
+  const int n = static_cast<int>(std::lround((x - end()) / space));
+  for (int i = 0; i < n; ++i) _html += "&nbsp;";
+  return add(html);
+}
+
+json TextLine::record(double width, double height) const { return staticText(_html, _x, _y, width, height, _style); }
+
+std::string underscores(int n) { return std::string(static_cast<std::size_t>(std::max(0, n)), '_'); }
+
+double underscoresWidth(int n, const TextStyle& style) { return textWidth(underscores(n), style.font, style.size); }
+
+ObjectRecord videoObject(int part, int obj, const nlohmann::json& captions) {
+  ItemRecord video = item("VideoExercise");
+  video.demo = {{"video", captions}};
+  ObjectRecord o = untitled(part, obj, {video});
+  o.videoHook = true;
+  return o;
+}
+
+}  // namespace ebook::tables
