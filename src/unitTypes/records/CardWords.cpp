@@ -24,17 +24,17 @@ const std::map<int, std::string>& words() {
       {29, "cat"}, {30, "dog"}, {31, "bird"}, {32, "fish"}, {33, "rabbit"},
       {34, "horse"}, {35, "cow"}, {36, "duck"}, {37, "sheep"}, {38, "frog"},
       // Clothes.
-      {49, "T-shirt"}, {50, "skirt"}, {51, "shoes"}, {52, "hat"}, {53, "socks"},
-      {78, "dress"}, {79, "jacket"}, {80, "trousers"}, {81, "coat"}, {82, "scarf"},
+      {49, "hat"}, {50, "T-shirt"}, {51, "skirt"}, {52, "shoes"}, {53, "trousers"},
+      {78, "socks"}, {79, "jacket"}, {80, "dress"}, {81, "jumper"}, {82, "coat"},
       // Face and body.
-      {63, "eyes"}, {64, "ears"}, {65, "nose"}, {66, "mouth"}, {67, "hair"},
-      {68, "head"}, {69, "arms"}, {70, "hands"}, {71, "legs"}, {72, "feet"},
+      {63, "eyes"}, {64, "ears"}, {65, "nose"}, {66, "mouth"}, {67, "head"},
+      {68, "arms"}, {69, "hands"}, {70, "legs"}, {71, "feet"}, {72, "hair"},
       // Food.
-      {73, "apple"}, {74, "banana"}, {75, "bread"}, {76, "milk"}, {77, "cake"},
-      {93, "egg"}, {94, "cheese"}, {95, "juice"}, {96, "rice"}, {97, "pizza"},
+      {73, "apple"}, {74, "banana"}, {75, "bread"}, {76, "milk"}, {77, "cheese"},
+      {93, "rice"}, {94, "carrots"}, {95, "chicken"}, {96, "eggs"}, {97, "juice"},
       // At the park.
-      {83, "tree"}, {84, "flower"}, {85, "bench"}, {86, "swing"}, {87, "slide"},
-      {88, "bike"}, {89, "pond"}, {90, "seesaw"}, {91, "sandpit"}, {92, "park"},
+      {83, "bench"}, {84, "duck"}, {85, "bike"}, {86, "ball"}, {87, "kite"},
+      {88, "slide"}, {89, "swing"}, {90, "bird"}, {91, "flower"}, {92, "tree"},
   };
   return table;
 }
