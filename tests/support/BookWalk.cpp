@@ -22,6 +22,15 @@
 
 namespace testing_support {
 
+namespace {
+bool writtenHere = false;
+}
+
+bool demoBookWrittenHere() {
+  demoBookFolder();
+  return writtenHere;
+}
+
 const std::string& demoBookFolder() {
   static const std::string folder = [] {
     const std::string dir = HeadlessApp::outputDir() + "/demo-book";
@@ -37,6 +46,7 @@ const std::string& demoBookFolder() {
       ::close(fd);
     }
     if (!result.ok) ADD_FAILURE() << result.summary();
+    writtenHere = !result.skipped;
     return dir;
   }();
   return folder;

@@ -7,5 +7,8 @@
 namespace testing_support {
 
 const std::string& demoBookFolder();
+// Whether this process had to write it (it was missing or out of date), rather than find
+// it written, as ctest does before the tests.
+bool demoBookWrittenHere();
 
 }  // namespace testing_support

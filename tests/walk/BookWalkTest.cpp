@@ -295,6 +295,9 @@ std::size_t reachableObjects() {
 TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   // Before the book starts: reading the declarations traces lines of its own.
   const std::vector<std::string> missing = walk_checks::missingBookFiles(demoFolder());
+  // Writing the demo book paints and encodes in this process and holds on to much of
+  // that memory; ctest writes it before the tests, so the peak is the program's own.
+  const bool peakIsTheBooks = !testing_support::demoBookWrittenHere();
   Walker w;
   if (std::getenv("WALK_ECHO")) w.app.traces().echo = true;  // every trace line to standard error
   ASSERT_TRUE(w.waitFor([&] { return Main::homeContainer && w.book() && w.book()->isActive(); }, 15000));
@@ -345,7 +348,9 @@ TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
   std::printf("[walk] screens %d, pages opened %d (%zu distinct), sounds played %d, videos played %d, page open median %.2f ms, "
               "worst %.2f ms, peak memory %.1f MB (budget %.0f MB%s)\n",
               w.screens, w.pages, w.pagesSeen.size(), w.media.sounds, w.media.videos, median, worst, peak,
-              walk_checks::kMemoryBudgetMb, walk_checks::memoryBudgetApplies() ? "" : ", not held in this build");
-  if (walk_checks::memoryBudgetApplies()) EXPECT_LE(peak, walk_checks::kMemoryBudgetMb);
+              walk_checks::kMemoryBudgetMb, !walk_checks::memoryBudgetApplies() ? ", not held in this build"
+              : !peakIsTheBooks                    ? ", not held: this process wrote the demo book"
+                                                   : "");
+  if (walk_checks::memoryBudgetApplies() && peakIsTheBooks) EXPECT_LE(peak, walk_checks::kMemoryBudgetMb);
   if (!std::getenv("WALK_ONLY")) EXPECT_EQ(w.pagesSeen.size(), reachableObjects());
 }
