@@ -30,7 +30,8 @@ const ItemRecord& itemOf(int unit, int obj, std::size_t i) { return itemAt(start
 
 const std::string kLight = "VAG Rounded Std Light", kBold = "VAG Rounded Std Bold";
 const std::vector<std::string> kDisplay{"DisplayExercise"}, kCircle{"CircleExercise"},
-    kWrite{"WriteExercise", "ScoreBox"}, kPictures{"DragAndDropPicturesExercise", "WriteExercise", "ScoreBox"};
+    kWrite{"WriteExercise", "ScoreBox"}, kPictures{"DragAndDropPicturesExercise", "WriteExercise", "ScoreBox"},
+    kAudioText{"AudioTextExercise"};
 
 json placed(bool exists, double x, double y, double percent) {
   return {{"exists", exists}, {"x", x}, {"y", y}, {"percent", percent}};
@@ -330,7 +331,7 @@ void expectPictures(const ObjectRecord& o, const Pictures& want, const std::stri
 }  // namespace
 
 TEST(StarterTables, EveryPageFollowsTheForm) {
-  for (int n = 2; n <= 29; ++n) {
+  for (int n = 1; n <= 29; ++n) {
     SCOPED_TRACE("Starter" + std::to_string(n));
     const PageTable& t = starter(n);
     EXPECT_EQ(t.unitType, "starter");
@@ -347,13 +348,12 @@ TEST(StarterTables, EveryPageFollowsTheForm) {
       EXPECT_FALSE(o.videoHook);
       // x and y 0 on every exercise: all positions are the page's.
       for (const auto& i : o.items)
-        if (i.kind != "ScoreBox") {
+        if (i.kind != "ScoreBox" && i.kind != "MyScrollPane") {
           EXPECT_EQ(setting(i, "x"), 0) << describe(o);
           EXPECT_EQ(setting(i, "y"), 0) << describe(o);
         }
     }
   }
-  EXPECT_EQ(PageTables::find("Starter", 1), nullptr) << "Starter 1 is all karaoke, which is not built yet";
 }
 
 TEST(StarterTables, TheLetterPagesCasesAndKinds) {
@@ -563,7 +563,9 @@ TEST(StarterTables, TheAlphabetReview) {
   expectCases(starter(27), {{1, 1, kDisplay, std::nullopt},
                             {1, 2, kWrite, std::nullopt},
                             {1, 3, {"MatchingExercise", "ScoreBox"}, std::nullopt},
-                            {1, 5, kWrite, std::nullopt}});
+                            {1, 4, kAudioText, std::nullopt},
+                            {1, 5, kWrite, std::nullopt},
+                            {1, 6, kAudioText, std::nullopt}});
   // Object 1 shows the audio player's hint.
   const ItemRecord& display = itemOf(27, 1, 0);
   EXPECT_EQ(display.args, json({{"notification", {{"audioPlayer"}}}, {"text", ""}}));
@@ -678,7 +680,8 @@ TEST(StarterTables, TheAlphabetReview) {
 }
 
 TEST(StarterTables, TheColoursReview) {
-  expectCases(starter(28), {{1, 2, {"MatchingExercise", "ScoreBox"}, std::nullopt},
+  expectCases(starter(28), {{1, 1, {"KaraokeExercise"}, std::nullopt},
+                            {1, 2, {"MatchingExercise", "ScoreBox"}, std::nullopt},
                             {1, 3, kPictures, std::nullopt},
                             {1, 4, {"ColorClickExercise"}, std::nullopt}});
   // Object 2: colour words to things.
@@ -824,7 +827,10 @@ TEST(StarterTables, TheColoursReview) {
 }
 
 TEST(StarterTables, TheNumbersReview) {
-  expectCases(starter(29), {{1, 2, {"MatchingExercise", "ScoreBox"}, std::nullopt}, {1, 3, kWrite, std::nullopt}});
+  expectCases(starter(29), {{1, 1, kAudioText, std::nullopt},
+                            {1, 2, {"MatchingExercise", "ScoreBox"}, std::nullopt},
+                            {1, 3, kWrite, std::nullopt},
+                            {1, 4, kAudioText, std::nullopt}});
   const ItemRecord& m = itemOf(29, 2, 0);
   EXPECT_EQ(setting(m, "rubrik"), placed(true, 458.5, 18, 1));
   EXPECT_EQ(setting(m, "background"), placed(true, 213.95, 58.45, 1));
