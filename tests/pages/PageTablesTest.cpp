@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <tuple>
 
 #include "demo/AssetDeclarations.hpp"
 #include "demo/PageAssets.hpp"
@@ -73,10 +72,6 @@ TEST(PageTables, EachCaseOnceAndSpareCasesApart) {
 }
 
 TEST(PageTables, EveryObjectAPartScreenOffersHasACase) {
-  // Cases whose kinds have not landed yet.
-  const std::set<std::tuple<std::string, int, int>> pending{{"Starter27", 1, 4}, {"Starter27", 1, 6},
-                                                            {"Starter28", 1, 1}, {"Starter29", 1, 1},
-                                                            {"Starter29", 1, 4}};
   for (const PageTable* t : PageTables::all()) {
     if (t->anyObject) continue;
     const bool fixed = t->unitType == "song" || t->unitType == "game" || t->unitType == "poster" || t->unitType == "grammarVideo";
@@ -86,7 +81,6 @@ TEST(PageTables, EveryObjectAPartScreenOffersHasACase) {
     for (int part = 1; part <= parts; ++part) {
       int objs = PartContainerParams::getParameters(t->unitType, unit, part).objsNo();
       for (int o = 1; o <= objs; ++o) {
-        if (pending.count({nameOf(*t), part, o})) continue;
         EXPECT_TRUE(t->find(t->switchOnPart ? part : 1, o) || t->isSpare(t->switchOnPart ? part : 1, o))
             << nameOf(*t) << ": the part screen offers part " << part << " object " << o << " and the page has no case";
       }

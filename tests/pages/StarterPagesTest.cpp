@@ -1,13 +1,23 @@
 // The starter pages played on the running book: writes checked by their buttons with
 // the score box following, pictures placed by taps through the write that lies over
 // them, a letter circle found to its end, the letters joined, the colours coloured, and
-// the form's rules (part 1 whatever part was open, the top bar, objects without a case).
+// the form's rules (part 1 whatever part was open, the top bar, objects without a case);
+// the karaoke and audio texts lit by the bar's audio player, their taps, the greetings'
+// scroll stops.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "Main.hpp"
 #include "components/BravoBase.hpp"
+#include "components/MyScrollPane.hpp"
+#include "controls/naviBar/AudioPlayer.hpp"
+#include "controls/naviBar/NaviBar.hpp"
 #include "controls/TopBar.hpp"
+#include "exercises/AudioTextExercise.hpp"
 #include "exercises/CircleExercise.hpp"
+#include "exercises/KaraokeExercise.hpp"
+#include "exercises/KaraokeScrollExercise.hpp"
 #include "exercises/CircleObject.hpp"
 #include "exercises/ScoreBox.hpp"
 #include "exercises/WriteExercise.hpp"
@@ -22,6 +32,7 @@
 #include "exercises/match/MatchingExercise.hpp"
 #include "exercises/match/MatchingStartObject.hpp"
 #include "screens/HomeContainer.hpp"
+#include "exercises_presentation/ListeningHelpers.hpp"
 #include "support/BookPages.hpp"
 
 using namespace ebook;
@@ -377,7 +388,7 @@ TEST(StarterPages, PagesOpenWithPartOneAndTheTopBarNamesTheUnit) {
   // A unit page of part 4 first: a stale part number must not reach the starter pages.
   ASSERT_TRUE(book.open("UnitTypes.Unit.Unit1", 4, 2));
   const std::vector<std::tuple<int, int, std::string>> pages{
-      {2, 1, "Aa"}, {14, 2, "Mm"}, {25, 3, "Xx"}, {26, 4, "Yy Zz"}, {27, 2, "Alphabet"}, {28, 3, "Colours"}, {29, 2, "Numbers"}};
+      {1, 3, "Hello!"}, {2, 1, "Aa"}, {14, 2, "Mm"}, {25, 3, "Xx"}, {26, 4, "Yy Zz"}, {27, 2, "Alphabet"}, {28, 3, "Colours"}, {29, 2, "Numbers"}};
   for (const auto& [unit, obj, details] : pages) {
     SCOPED_TRACE("Starter" + std::to_string(unit));
     book.traces().clear();
@@ -403,7 +414,7 @@ TEST(StarterPages, PagesOpenWithPartOneAndTheTopBarNamesTheUnit) {
 
 TEST(StarterPages, AnObjectWithoutACaseTracesTheLoadErrorAndShowsAnEmptyPage) {
   testing_support::BookPages book;
-  for (auto [unit, obj] : {std::pair{15, 4}, {26, 5}, {2, 4}, {29, 5}}) {
+  for (auto [unit, obj] : {std::pair{1, 5}, {15, 4}, {26, 5}, {2, 4}, {29, 5}}) {
     book.traces().clear();
     auto page = book.open(starter(unit), 1, obj);
     ASSERT_TRUE(page);
@@ -416,4 +427,201 @@ TEST(StarterPages, AnObjectWithoutACaseTracesTheLoadErrorAndShowsAnEmptyPage) {
   ASSERT_TRUE(page);
   EXPECT_EQ(page->childrenEx, 2) << "unit 26 has a fourth object";
   book.close();
+}
+
+namespace {
+
+std::set<int> lit(const KaraokeTextsExercise& k) { return presentation_testing::litLines(k.txtKaraokeArray()); }
+
+// Opens a listening page and lets the hint to use the audio controls go.
+std::shared_ptr<UnitTypeBase> openListening(testing_support::BookPages& book, int unit, int obj) {
+  auto page = book.open(starter(unit), 1, obj);
+  if (page) book.advance(5000);
+  return page;
+}
+
+// Holds the page audio at a position: started, paused there (the texts and the scroll
+// follow a paused position too) and one frame on.
+void holdAt(testing_support::BookPages& book, double ms) {
+  AudioPlayer& player = *book.bar().audioPlayer;
+  if (player.state() != AudioPlayer::IS_PLAYING && player.state() != AudioPlayer::IS_PAUSED) {
+    book.tap(*player.playButton());
+    book.advance(50);
+  }
+  if (player.state() == AudioPlayer::IS_PLAYING) book.tap(*player.pauseButton());
+  player.setAudioPosition(ms);
+  book.advance(40);
+}
+
+// Plays the page audio on until its position has passed `ms`.
+bool playUntil(testing_support::BookPages& book, double ms) {
+  AudioPlayer& player = *book.bar().audioPlayer;
+  for (int i = 0; i < 3000 && !(player.state() == AudioPlayer::IS_PLAYING && player.audioPosition() > ms); ++i)
+    book.app().headless().frame(20);
+  book.advance(20);
+  return player.audioPosition() > ms;
+}
+
+}  // namespace
+
+TEST(StarterPages, TheHelloNamesLightWhileTheAudioSaysThemAndAtRestATapPlaysOne) {
+  testing_support::BookPages book;
+  auto page = openListening(book, 1, 2);
+  ASSERT_TRUE(page);
+  auto names = exerciseOf<KaraokeExercise>(*page);
+  ASSERT_TRUE(names);
+  ASSERT_EQ(names->txtKaraokeArray().size(), 3u);
+  AudioPlayer& player = *book.bar().audioPlayer;
+  book.tap(*player.playButton());
+  ASSERT_TRUE(playUntil(book, 6000));  // inside the first name's window
+  EXPECT_EQ(lit(*names), std::set<int>{0});
+  ASSERT_TRUE(playUntil(book, 8500));  // between two windows
+  EXPECT_EQ(lit(*names), std::set<int>{});
+  ASSERT_TRUE(playUntil(book, 9600));
+  EXPECT_EQ(lit(*names), std::set<int>{1});
+  book.tap(*player.stopButton());
+  book.advance(100);
+  EXPECT_EQ(lit(*names), std::set<int>{});
+  // At rest the third child's line plays its own sound and is lit while it plays.
+  book.tap(*names->txtKaraokeArray().field(2));
+  book.advance(100);
+  EXPECT_EQ(presentation_testing::playingSound(*names), "karaoke_sound_2");
+  EXPECT_EQ(lit(*names), std::set<int>{2});
+  book.close();
+}
+
+TEST(StarterPages, TheHelloSongLightsEachLineInBothItsWindowsAndNoOtherLine) {
+  testing_support::BookPages book;
+  auto page = openListening(book, 1, 3);
+  ASSERT_TRUE(page);
+  auto song = exerciseOf<KaraokeExercise>(*page);
+  ASSERT_TRUE(song);
+  const auto& times = song->txtKaraokeArray().times();
+  ASSERT_EQ(times.size(), 8u);
+  for (std::size_t line = 0; line < times.size(); ++line) {
+    ASSERT_EQ(times[line].size(), 2u);
+    for (const auto& w : times[line]) {
+      holdAt(book, (w[0] + w[1]) / 2);
+      EXPECT_EQ(lit(*song), std::set<int>{static_cast<int>(line)}) << "line " << line + 1 << " at " << (w[0] + w[1]) / 2;
+      holdAt(book, w[0]);
+      EXPECT_EQ(lit(*song).count(static_cast<int>(line)), 0u) << "a window's own bound lights nothing";
+    }
+  }
+  book.close();
+}
+
+TEST(StarterPages, TheHelloGreetingsScrollToTheirStopsWithThePageAudioAndBackAtRest) {
+  testing_support::BookPages book;
+  auto page = openListening(book, 1, 1);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->childrenEx, 1) << "the pane is not registered";
+  auto greetings = exerciseOf<KaraokeScrollExercise>(*page);
+  ASSERT_TRUE(greetings && greetings->scrollPane());
+  MyScrollPane& pane = *greetings->scrollPane();
+  EXPECT_GE(pane.maxVerticalScrollPosition(), 320) << "the picture is tall enough for the lower stop";
+  AudioPlayer& player = *book.bar().audioPlayer;
+
+  // Strictly inside a window only.
+  for (auto [ms, on] : {std::pair{8226.0, false}, {8227.0, true}, {10499.0, true}, {10500.0, false}}) {
+    holdAt(book, ms);
+    EXPECT_EQ(lit(*greetings).count(0), on ? 1u : 0u) << ms;
+  }
+  EXPECT_FALSE(pane.isScrollable()) << "no scrolling by hand while the audio is paused";
+  // Between the stops' windows the pane stays; inside the second stop's it goes down.
+  holdAt(book, 17925);
+  book.advance(1200);
+  EXPECT_DOUBLE_EQ(pane.scrollValue(), 0);
+  EXPECT_EQ(greetings->lastScrollTarget(), std::optional<double>(0)) << "still the first stop's";
+  holdAt(book, 17935);
+  book.advance(1200);
+  EXPECT_NEAR(pane.scrollValue(), 320, 1);
+  holdAt(book, 21000);
+  EXPECT_EQ(lit(*greetings), std::set<int>{2}) << "the question, in view on the lower screen";
+  EXPECT_NEAR(pane.scrollValue(), 320, 1);
+  // Playing on past the second stop's end: back to the top.
+  holdAt(book, 27000);
+  book.tap(*player.playButton());
+  ASSERT_TRUE(playUntil(book, 27400));
+  book.advance(1200);
+  EXPECT_NEAR(pane.scrollValue(), 0, 1);
+  EXPECT_FALSE(greetings->atRest());
+  // A stop: taps and scrolling by hand come back.
+  holdAt(book, 20000);
+  book.advance(1200);
+  EXPECT_NEAR(pane.scrollValue(), 320, 1);
+  book.tap(*player.stopButton());
+  book.advance(1200);
+  EXPECT_TRUE(greetings->atRest());
+  EXPECT_TRUE(greetings->textsTappable());
+  EXPECT_TRUE(pane.isScrollable());
+  EXPECT_NEAR(pane.scrollValue(), 0, 1);
+  book.close();
+}
+
+TEST(StarterPages, AnAudioTextsAreaPlaysItsSoundAndLightsItsTextsUntilTheSoundEnds) {
+  struct Tap {
+    int unit, obj;
+    std::size_t area;
+    std::set<int> lit;
+  };
+  const std::vector<Tap> taps{
+      {27, 4, 2, {2}},     // the third of four identical vowel lines only
+      {27, 6, 1, {2, 3}},  // "a" and "dog"
+      {29, 1, 9, {9}},     // "ten"
+      {29, 4, 3, {4, 5}},  // the plural and its ending
+      {29, 4, 2, {3}},     // the singular alone
+  };
+  testing_support::BookPages book;
+  for (const auto& t : taps) {
+    const std::string where = "Starter" + std::to_string(t.unit) + " object " + std::to_string(t.obj) + " area " +
+                              std::to_string(t.area + 1);
+    SCOPED_TRACE(where);
+    auto page = openListening(book, t.unit, t.obj);
+    ASSERT_TRUE(page);
+    auto at = exerciseOf<AudioTextExercise>(*page);
+    ASSERT_TRUE(at);
+    ASSERT_TRUE(at->areasTappable());
+    book.traces().clear();
+    book.tap(*at->area(t.area));
+    book.advance(100);
+    EXPECT_TRUE(book.traces().contains("Audio Text Exercise, Button " + std::to_string(t.area + 1) + " pressed"));
+    EXPECT_EQ(presentation_testing::playingSound(*at), "at_sound_" + std::to_string(t.area));
+    EXPECT_EQ(lit(*at), t.lit);
+    book.advance(6000);
+    EXPECT_EQ(presentation_testing::playingSound(*at), "");
+    EXPECT_EQ(lit(*at), std::set<int>{}) << "the sound has ended";
+    book.close();
+  }
+}
+
+TEST(StarterPages, TheReviewsListeningTextsFollowThePageAudio) {
+  struct Held {
+    int unit, obj;
+    double ms;
+    std::set<int> lit;
+  };
+  const std::vector<Held> held{
+      {27, 4, 35800, {1}},     // the second line, second round
+      {27, 6, 11000, {2, 3}},  // a row's article and word together
+      {29, 1, 18900, {0}},
+      {29, 1, 25870, {8, 9}},  // words 9 and 10 overlap
+      {29, 1, 25890, {9}},
+      {29, 4, 9000, {1, 2}},  // the plural with its ending
+      {29, 4, 6000, {0}},
+      {28, 1, 19000, {0}},
+      {28, 1, 62500, {1, 2}},  // two lines of the song overlap
+      {28, 1, 100000, {3}},
+  };
+  testing_support::BookPages book;
+  for (const auto& h : held) {
+    SCOPED_TRACE("Starter" + std::to_string(h.unit) + " object " + std::to_string(h.obj) + " at " + std::to_string(h.ms));
+    auto page = openListening(book, h.unit, h.obj);
+    ASSERT_TRUE(page);
+    auto texts = exerciseOf<KaraokeTextsExercise>(*page);
+    ASSERT_TRUE(texts);
+    holdAt(book, h.ms);
+    EXPECT_EQ(lit(*texts), h.lit);
+    if (auto at = std::dynamic_pointer_cast<AudioTextExercise>(texts)) EXPECT_FALSE(at->areasTappable());
+    book.close();
+  }
 }

@@ -5,9 +5,12 @@
 // button beside its box).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "TableExpect.hpp"
 #include "demo/AssetDeclarations.hpp"
@@ -30,7 +33,8 @@ const ItemRecord& itemOf(int unit, int obj, std::size_t i) { return itemAt(start
 
 const std::string kLight = "VAG Rounded Std Light", kBold = "VAG Rounded Std Bold";
 const std::vector<std::string> kDisplay{"DisplayExercise"}, kCircle{"CircleExercise"},
-    kWrite{"WriteExercise", "ScoreBox"}, kPictures{"DragAndDropPicturesExercise", "WriteExercise", "ScoreBox"};
+    kWrite{"WriteExercise", "ScoreBox"}, kPictures{"DragAndDropPicturesExercise", "WriteExercise", "ScoreBox"},
+    kAudioText{"AudioTextExercise"};
 
 json placed(bool exists, double x, double y, double percent) {
   return {{"exists", exists}, {"x", x}, {"y", y}, {"percent", percent}};
@@ -330,7 +334,7 @@ void expectPictures(const ObjectRecord& o, const Pictures& want, const std::stri
 }  // namespace
 
 TEST(StarterTables, EveryPageFollowsTheForm) {
-  for (int n = 2; n <= 29; ++n) {
+  for (int n = 1; n <= 29; ++n) {
     SCOPED_TRACE("Starter" + std::to_string(n));
     const PageTable& t = starter(n);
     EXPECT_EQ(t.unitType, "starter");
@@ -347,13 +351,12 @@ TEST(StarterTables, EveryPageFollowsTheForm) {
       EXPECT_FALSE(o.videoHook);
       // x and y 0 on every exercise: all positions are the page's.
       for (const auto& i : o.items)
-        if (i.kind != "ScoreBox") {
+        if (i.kind != "ScoreBox" && i.kind != "MyScrollPane") {
           EXPECT_EQ(setting(i, "x"), 0) << describe(o);
           EXPECT_EQ(setting(i, "y"), 0) << describe(o);
         }
     }
   }
-  EXPECT_EQ(PageTables::find("Starter", 1), nullptr) << "Starter 1 is all karaoke, which is not built yet";
 }
 
 TEST(StarterTables, TheLetterPagesCasesAndKinds) {
@@ -563,7 +566,9 @@ TEST(StarterTables, TheAlphabetReview) {
   expectCases(starter(27), {{1, 1, kDisplay, std::nullopt},
                             {1, 2, kWrite, std::nullopt},
                             {1, 3, {"MatchingExercise", "ScoreBox"}, std::nullopt},
-                            {1, 5, kWrite, std::nullopt}});
+                            {1, 4, kAudioText, std::nullopt},
+                            {1, 5, kWrite, std::nullopt},
+                            {1, 6, kAudioText, std::nullopt}});
   // Object 1 shows the audio player's hint.
   const ItemRecord& display = itemOf(27, 1, 0);
   EXPECT_EQ(display.args, json({{"notification", {{"audioPlayer"}}}, {"text", ""}}));
@@ -678,7 +683,8 @@ TEST(StarterTables, TheAlphabetReview) {
 }
 
 TEST(StarterTables, TheColoursReview) {
-  expectCases(starter(28), {{1, 2, {"MatchingExercise", "ScoreBox"}, std::nullopt},
+  expectCases(starter(28), {{1, 1, {"KaraokeExercise"}, std::nullopt},
+                            {1, 2, {"MatchingExercise", "ScoreBox"}, std::nullopt},
                             {1, 3, kPictures, std::nullopt},
                             {1, 4, {"ColorClickExercise"}, std::nullopt}});
   // Object 2: colour words to things.
@@ -824,7 +830,10 @@ TEST(StarterTables, TheColoursReview) {
 }
 
 TEST(StarterTables, TheNumbersReview) {
-  expectCases(starter(29), {{1, 2, {"MatchingExercise", "ScoreBox"}, std::nullopt}, {1, 3, kWrite, std::nullopt}});
+  expectCases(starter(29), {{1, 1, kAudioText, std::nullopt},
+                            {1, 2, {"MatchingExercise", "ScoreBox"}, std::nullopt},
+                            {1, 3, kWrite, std::nullopt},
+                            {1, 4, kAudioText, std::nullopt}});
   const ItemRecord& m = itemOf(29, 2, 0);
   EXPECT_EQ(setting(m, "rubrik"), placed(true, 458.5, 18, 1));
   EXPECT_EQ(setting(m, "background"), placed(true, 213.95, 58.45, 1));
@@ -948,5 +957,414 @@ TEST(StarterTables, TheDemoCirclePicturesPrintTheLetterUnderEveryRightArea) {
     int rights = 0;
     for (const auto& a : areas) rights += a["answer"].get<bool>();
     EXPECT_EQ(found, rights) << where;
+  }
+}
+
+namespace {
+
+using Box = std::array<double, 4>;  // x, y, width, height
+using Window = std::pair<double, double>;
+
+// One setKaraokeTexts entry as its parts.
+struct Line {
+  std::string text;
+  Box box;
+  std::string font;
+  double size;
+  std::uint32_t color;
+  bool bold;
+  std::string hAlign, vAlign;
+};
+std::vector<Line> linesOf(const ItemRecord& k) {
+  std::vector<Line> out;
+  for (const auto& t : setting(k, "setKaraokeTexts")) {
+    EXPECT_EQ(t.size(), 11u) << t.dump();
+    out.push_back({t[0], {t[1], t[2], t[3], t[4]}, t[5], t[6], t[7], t[8], t[9], t[10]});
+  }
+  return out;
+}
+std::vector<std::vector<Window>> windowsOf(const ItemRecord& k, const std::string& key = "setKaraokeTimes") {
+  std::vector<std::vector<Window>> out;
+  for (const auto& line : setting(k, key)) {
+    out.emplace_back();
+    for (const auto& w : line) out.back().push_back({w[0], w[1]});
+  }
+  return out;
+}
+
+// What the demo folder of a case holds.
+AssetDeclarations declared(int unit, int obj) {
+  ExercisePosition at;
+  at.unitType = "starter";
+  at.unitNo = unit;
+  at.partNo = 1;
+  at.objNo = obj;
+  AssetDeclarations out;
+  ItemBuilders::declareObject(starter(unit), *starter(unit).find(1, obj), at, out);
+  return out;
+}
+std::string folderOf(int unit, int obj) {
+  ExercisePosition at;
+  at.unitType = "starter";
+  at.unitNo = unit;
+  at.partNo = 1;
+  at.objNo = obj;
+  return ExerciseBase::objectFolder(at);
+}
+
+// The karaoke objects of the hello page as listed: per object its placement, its
+// boxes, the look of its texts and the windows given.
+struct KaraokeCase {
+  int obj;
+  std::string kind, font;
+  json rubrik, background;
+  std::vector<Box> boxes;
+  std::string textFont;
+  double size;
+  std::string hAlign;
+  std::size_t windowsPerText;
+  // Windows given, by text (0-based) and window index.
+  std::vector<std::tuple<std::size_t, std::size_t, Window>> given;
+};
+
+const std::vector<KaraokeCase>& helloCases() {
+  const std::string kg = "KG Fall For You";
+  static const std::vector<KaraokeCase> c{
+      {1, "KaraokeScrollExercise", kg, placed(false, 0, 0, 0), placed(true, 0, 0, 1),
+       {{619.45, 117.5, 186, 42.9}, {324.95, 188.05, 186, 42.9}, {358.9, 332.4, 304.05, 88.3}}, kg, 30, "center", 1,
+       {{0, 0, {8226, 10500}}, {1, 0, {12267, 14713}}, {2, 0, {20783, 26744}}}},
+      {2, "KaraokeExercise", kg, placed(true, 447, 18, 1), placed(true, 62, 98.95, 1),
+       {{162.95, 103.05, 186, 42.9}, {457.45, 103.05, 131.5, 42.9}, {710.7, 103.05, 131.5, 42.9}}, kg, 30, "center", 1,
+       {{0, 0, {5288, 7446}}, {1, 0, {9249, 10330}}, {2, 0, {12100, 13126}}}},
+      {3, "KaraokeExercise", kLight, placed(true, 401, 18, 1), placed(true, 0, 138.95, 1),
+       {{134.95, 223.05, 331, 45.95}, {134.95, 268.05, 331, 45.95}, {134.95, 313.05, 331, 45.95},
+        {134.95, 358.05, 331, 45.95}, {614.95, 223.05, 331, 45.95}, {614.95, 268.05, 331, 45.95},
+        {614.95, 313.05, 331, 45.95}, {614.95, 358.05, 331, 45.95}},
+       kLight, 28, "left", 2,
+       {{0, 0, {14712, 18860}}, {7, 0, {38218, 40635}}, {0, 1, {49000, 52990}}, {7, 1, {72674, 74629}}}},
+      {4, "KaraokeExercise", kg, placed(true, 405, 18, 1), placed(true, 87, 108.95, 1),
+       {{121.95, 116.05, 312, 42.9}, {718.45, 116.05, 193.5, 42.9}}, kg, 30, "center", 1,
+       {{0, 0, {5986, 8248}}, {1, 0, {9972, 11328}}}},
+  };
+  return c;
+}
+
+// Every window of every line lies before the next window of the same line, and the
+// lines are sung in their order: window k of line i+1 starts once window k of line i
+// has ended.
+void expectSungInOrder(const std::vector<std::vector<Window>>& w, const std::string& where) {
+  for (std::size_t i = 0; i < w.size(); ++i)
+    for (std::size_t k = 0; k < w[i].size(); ++k) {
+      EXPECT_LT(w[i][k].first, w[i][k].second) << where << " line " << i + 1;
+      if (k + 1 < w[i].size()) EXPECT_LT(w[i][k].second, w[i][k + 1].first) << where << " line " << i + 1;
+      if (i + 1 < w.size() && k < w[i + 1].size())
+        EXPECT_GE(w[i + 1][k].first, w[i][k].second) << where << " lines " << i + 1 << " and " << i + 2 << ", pass " << k + 1;
+    }
+}
+
+}  // namespace
+
+TEST(StarterTables, TheHelloPageIsFourKaraokeObjects) {
+  expectCases(starter(1), {{1, 1, {"MyScrollPane", "KaraokeScrollExercise"}, std::nullopt},
+                           {1, 2, {"KaraokeExercise"}, std::nullopt},
+                           {1, 3, {"KaraokeExercise"}, std::nullopt},
+                           {1, 4, {"KaraokeExercise"}, std::nullopt}});
+  for (const auto& c : helloCases()) {
+    const std::string where = "Starter1 object " + std::to_string(c.obj);
+    SCOPED_TRACE(where);
+    const ObjectRecord& o = *starter(1).find(1, c.obj);
+    const ItemRecord& k = o.items.back();
+    ASSERT_EQ(k.kind, c.kind);
+    EXPECT_EQ(k.args["font"], c.font);
+    EXPECT_EQ(k.args["notification"], json::parse(R"([["audioPlayer"]])"));
+    EXPECT_EQ(k.args["text"], "");
+    EXPECT_EQ(setting(k, "rubrik"), c.rubrik);
+    EXPECT_EQ(setting(k, "background"), c.background);
+    EXPECT_EQ(setting(k, "setAfterFormat")[2], 0x0000FF);
+    const auto lines = linesOf(k);
+    ASSERT_EQ(lines.size(), c.boxes.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(lines[i].box, c.boxes[i]) << "text " << i + 1;
+      EXPECT_EQ(lines[i].font, c.textFont);
+      EXPECT_EQ(lines[i].size, c.size);
+      EXPECT_EQ(lines[i].color, 0u);
+      EXPECT_FALSE(lines[i].bold);
+      EXPECT_EQ(lines[i].hAlign, c.hAlign);
+      EXPECT_EQ(lines[i].vAlign, "center");
+      EXPECT_FALSE(lines[i].text.empty());
+    }
+    const auto windows = windowsOf(k);
+    ASSERT_EQ(windows.size(), lines.size()) << "one window list per text";
+    for (const auto& w : windows) EXPECT_EQ(w.size(), c.windowsPerText);
+    for (const auto& [text, index, window] : c.given) EXPECT_EQ(windows.at(text).at(index), window) << "text " << text + 1;
+    expectSungInOrder(windows, where);
+  }
+  // Object 1 scrolls in a pane over the whole page, the third bubble with a question
+  // on two lines.
+  const ObjectRecord& o1 = *starter(1).find(1, 1);
+  EXPECT_EQ(o1.items[0].args, json({{"x", 0}, {"y", 0}, {"width", 1024}, {"height", 582}}));
+  const ItemRecord& scroll = o1.items[1];
+  EXPECT_EQ(scroll.args["pane"], o1.items[0].id);
+  EXPECT_EQ(setting(scroll, "setScrollYs"), json({0, 320}));
+  EXPECT_EQ(windowsOf(scroll, "setScrollTimes"),
+            (std::vector<std::vector<Window>>{{{0, 17920}, {27300, 31582}}, {{17930, 27300}}}));
+  const auto bubbles = linesOf(scroll);
+  EXPECT_NE(bubbles[2].text.find("<br>"), std::string::npos);
+  EXPECT_NE(bubbles[2].text.find('?'), std::string::npos);
+  // Object 4: the learner's answer is left open.
+  EXPECT_NE(linesOf(itemOf(1, 4, 0))[1].text.find("..."), std::string::npos);
+}
+
+// The listening objects of the reviews: audio texts (words lit by the page audio, click
+// areas that play one word) and the colour song.
+TEST(StarterTables, TheReviewsListeningObjectsAsListed) {
+  struct AudioTextCase {
+    int unit, obj;
+    std::pair<double, double> background;
+    std::vector<Box> areas;
+    std::vector<std::vector<int>> links;
+  };
+  std::vector<Box> vowelAreas, articleAreas, numberAreas;
+  for (int k = 0; k < 4; ++k) vowelAreas.push_back({551.35, 256.95 + 40.0 * k, 125, 36});
+  const std::vector<double> articleWidths{79, 90, 91, 103};
+  for (int k = 0; k < 4; ++k) articleAreas.push_back({480.95, 135.95 + 100.0 * k, articleWidths[k], 39});
+  const std::vector<AudioTextCase> cases{
+      {27, 4, {108, 18}, vowelAreas, {{1}, {2}, {3}, {4}}},
+      {27, 6, {108, 20}, articleAreas, {{1, 2}, {3, 4}, {5, 6}, {7, 8}}},
+      {29, 1, {0, 18}, {}, {{1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}}},
+      {29, 4, {125, 20},
+       {{257.95, 154, 100, 39}, {703.95, 154, 110, 39}, {248.95, 271, 100, 39}, {703.95, 271, 102, 39},
+        {248.95, 394, 116, 39}, {703.95, 394, 133, 39}},
+       {{1}, {2, 3}, {4}, {5, 6}, {7}, {8, 9}}},
+  };
+  for (const auto& c : cases) {
+    const std::string where = "Starter" + std::to_string(c.unit) + " object " + std::to_string(c.obj);
+    SCOPED_TRACE(where);
+    const ItemRecord& a = itemOf(c.unit, c.obj, 0);
+    ASSERT_EQ(a.kind, "AudioTextExercise");
+    EXPECT_EQ(a.args["notification"], json::parse(R"([["audioPlayer"]])"));
+    EXPECT_EQ(a.args["text"], "");
+    EXPECT_TRUE(setting(a, "rubrik").is_null()) << "no rubric";
+    EXPECT_EQ(setting(a, "background"), placed(true, c.background.first, c.background.second, 1));
+    EXPECT_EQ(setting(a, "setAfterFormat")[2], 0x0000FF);
+    EXPECT_EQ(setting(a, "connectClickAreasWithTexts"), json(c.links));
+    const json xy = setting(a, "setClickAreasXY"), wh = setting(a, "setClickAreasDimensions");
+    ASSERT_EQ(xy.size(), c.links.size());
+    ASSERT_EQ(wh.size(), c.links.size());
+    for (std::size_t j = 0; j < c.areas.size(); ++j)
+      EXPECT_EQ((Box{xy[j][0], xy[j][1], wh[j][0], wh[j][1]}), c.areas[j]) << "area " << j + 1;
+    // Texts linked to one area share their windows.
+    const auto windows = windowsOf(a);
+    ASSERT_EQ(windows.size(), linesOf(a).size());
+    for (const auto& l : c.links)
+      for (int t : l) EXPECT_EQ(windows[static_cast<std::size_t>(t - 1)], windows[static_cast<std::size_t>(l[0] - 1)]);
+  }
+
+  // The vowel chant: four identical lines, each lit once a round, four rounds.
+  {
+    const auto lines = linesOf(itemOf(27, 4, 0));
+    ASSERT_EQ(lines.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_EQ(lines[k].text, "a \u00A0e \u00A0i \u00A0o \u00A0u");
+      EXPECT_EQ(lines[k].box, (Box{551.35, 256.95 + 40.0 * static_cast<double>(k), 169.6, 39.95}));
+      EXPECT_EQ(lines[k].font, kLight);
+      EXPECT_EQ(lines[k].size, 26);
+      EXPECT_EQ(lines[k].color, 0u);
+      EXPECT_EQ(lines[k].hAlign, "left");
+    }
+    const auto w = windowsOf(itemOf(27, 4, 0));
+    EXPECT_EQ(w[0], (std::vector<Window>{{10106, 13474}, {29327, 32654}, {53300, 56647}, {72527, 75855}}));
+    EXPECT_EQ(w[3], (std::vector<Window>{{24515, 27897}, {43730, 47050}, {67715, 71029}, {86868, 90200}}));
+    for (const auto& line : w) EXPECT_EQ(line.size(), 4u);
+    expectSungInOrder(w, "the vowel chant");
+  }
+  // The articles: grey "a" or "an" (the one the word takes) before a black word.
+  {
+    const auto lines = linesOf(itemOf(27, 6, 0));
+    ASSERT_EQ(lines.size(), 8u);
+    const std::vector<std::vector<Window>> rows{{{7847, 8666}}, {{10803, 11634}}, {{13710, 14730}}, {{16762, 17724}}};
+    const auto w = windowsOf(itemOf(27, 6, 0));
+    for (std::size_t r = 0; r < 4; ++r) {
+      const Line &article = lines[2 * r], &noun = lines[2 * r + 1];
+      const double y = 136 + 100.0 * static_cast<double>(r);
+      EXPECT_EQ(article.text, r < 2 ? "a" : "an");
+      EXPECT_EQ(std::string("aeiou").find(noun.text[0]) != std::string::npos, article.text == "an") << noun.text;
+      EXPECT_EQ(article.box, (Box{480.95, y, 70, 45.95}));
+      EXPECT_EQ(noun.box, (Box{r < 2 ? 511.95 : 526.95, y, 122, 45.95}));
+      EXPECT_EQ(article.color, 0x969696u);
+      EXPECT_EQ(noun.color, 0u);
+      for (const Line* l : {&article, &noun}) {
+        EXPECT_EQ(l->font, kLight);
+        EXPECT_EQ(l->size, 28);
+        EXPECT_EQ(l->hAlign, "left");
+      }
+      EXPECT_EQ(w[2 * r], rows[r]);
+    }
+  }
+  // The number words: one to ten in grey bold, one window each in two runs of five;
+  // words 9 and 10 overlap by 20 ms and no others do.
+  {
+    const ItemRecord& a = itemOf(29, 1, 0);
+    const auto lines = linesOf(a);
+    const std::vector<std::string> words{"one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+    ASSERT_EQ(lines.size(), 10u);
+    const json xy = setting(a, "setClickAreasXY"), wh = setting(a, "setClickAreasDimensions");
+    for (std::size_t i = 0; i < 10; ++i) {
+      EXPECT_EQ(lines[i].text, words[i]);
+      EXPECT_EQ(lines[i].font, kBold);
+      EXPECT_EQ(lines[i].size, 28);
+      EXPECT_EQ(lines[i].color, 0x969696u);
+      EXPECT_EQ(lines[i].hAlign, "center");
+      EXPECT_EQ(lines[i].box[3], 45.95);
+      EXPECT_GE(lines[i].box[2], 56.95);
+      EXPECT_LE(lines[i].box[2], 88.5);
+      // Its area within a few points of it.
+      EXPECT_NEAR(xy[i][0].get<double>(), lines[i].box[0], 3) << words[i];
+      EXPECT_NEAR(xy[i][1].get<double>(), lines[i].box[1], 3) << words[i];
+      EXPECT_EQ(wh[i][1], 39);
+      EXPECT_GE(wh[i][0].get<double>(), 57);
+      EXPECT_LE(wh[i][0].get<double>(), 80);
+    }
+    EXPECT_EQ((std::array<double, 2>{lines[0].box[0], lines[0].box[1]}), (std::array<double, 2>{445.45, 345.95}));
+    EXPECT_EQ((std::array<double, 2>{lines[4].box[0], lines[4].box[1]}), (std::array<double, 2>{97, 482}));
+    EXPECT_EQ((std::array<double, 2>{lines[9].box[0], lines[9].box[1]}), (std::array<double, 2>{839.45, 484.45}));
+    EXPECT_EQ(xy[0], json({445.95, 346.4}));
+    EXPECT_EQ(wh[0][0], 57);
+    EXPECT_EQ(xy[9], json({839.95, 484.9}));
+    EXPECT_EQ(wh[9][0], 57);
+    const auto w = windowsOf(a);
+    EXPECT_EQ(w[0], (std::vector<Window>{{18772, 19329}}));
+    EXPECT_EQ(w[4], (std::vector<Window>{{21010, 21600}}));
+    EXPECT_EQ(w[5], (std::vector<Window>{{23472, 24069}}));
+    EXPECT_EQ(w[9], (std::vector<Window>{{25863, 26409}}));
+    for (std::size_t i = 0; i + 1 < 10; ++i) {
+      ASSERT_EQ(w[i].size(), 1u);
+      EXPECT_LT(w[i][0].first, w[i + 1][0].first);
+      const double overlap = w[i][0].second - w[i + 1][0].first;
+      if (i == 8)
+        EXPECT_EQ(overlap, 20);
+      else
+        EXPECT_LE(overlap, 0) << "words " << i + 1 << " and " << i + 2;
+    }
+  }
+  // One and more: per row the singular phrase, the plural phrase without its ending,
+  // and the ending in bold just after it.
+  {
+    const ItemRecord& a = itemOf(29, 4, 0);
+    EXPECT_EQ(setting(a, "setAfterFormat")[0], "VAG Rounded Std Thin");
+    const auto lines = linesOf(a);
+    ASSERT_EQ(lines.size(), 9u);
+    const std::vector<double> ys{154, 271, 394}, endings{789.95, 780.95, 814.95};
+    const std::vector<Window> one{{5979, 7012}, {12209, 13396}, {18606, 19863}},
+        more{{8689, 10099}, {14932, 16455}, {21288, 23034}};
+    const auto w = windowsOf(a);
+    for (std::size_t r = 0; r < 3; ++r) {
+      const Line &singular = lines[3 * r], &plural = lines[3 * r + 1], &ending = lines[3 * r + 2];
+      EXPECT_EQ(singular.box, (Box{248.95, ys[r], 158, 45.95}));
+      EXPECT_EQ(plural.box, (Box{703.95, ys[r], 158, 45.95}));
+      EXPECT_EQ(ending.box[0], endings[r]);
+      EXPECT_EQ(ending.box[1], ys[r]);
+      EXPECT_EQ(ending.text, "s");
+      EXPECT_EQ(ending.font, kBold);
+      EXPECT_EQ(singular.font, kLight);
+      EXPECT_EQ(plural.font, kLight);
+      for (const Line* l : {&singular, &plural, &ending}) {
+        EXPECT_EQ(l->size, 28);
+        EXPECT_EQ(l->color, 0u);
+        EXPECT_EQ(l->hAlign, "left");
+      }
+      // "one cat" and "ten cat" + "s": the number word for one, a larger one, one noun.
+      ASSERT_EQ(singular.text.rfind("one ", 0), 0u) << singular.text;
+      const std::string noun = singular.text.substr(4);
+      ASSERT_GT(plural.text.size(), noun.size());
+      EXPECT_EQ(plural.text.substr(plural.text.size() - noun.size()), noun);
+      EXPECT_NE(plural.text.rfind("one ", 0), 0u);
+      EXPECT_EQ(w[3 * r], std::vector<Window>{one[r]});
+      EXPECT_EQ(w[3 * r + 1], std::vector<Window>{more[r]});
+    }
+  }
+  // The colour song: four lines down a column, six windows each; three times a line
+  // begins before the one before it ends, by 276 ms at most.
+  {
+    const ItemRecord& k = itemOf(28, 1, 0);
+    ASSERT_EQ(k.kind, "KaraokeExercise");
+    EXPECT_EQ(k.args["font"], kLight);
+    EXPECT_EQ(k.args["notification"], json::parse(R"([["audioPlayer"]])"));
+    EXPECT_EQ(setting(k, "rubrik"), placed(true, 398.5, 18, 1));
+    EXPECT_EQ(setting(k, "background"), placed(true, 0, 54.95, 1));
+    EXPECT_EQ(setting(k, "setAfterFormat")[2], 0x0000FF);
+    const auto lines = linesOf(k);
+    ASSERT_EQ(lines.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(lines[i].box, (Box{62, 274.5 + 45.0 * static_cast<double>(i), 331, 45.95}));
+      EXPECT_EQ(lines[i].font, kLight);
+      EXPECT_EQ(lines[i].size, 28);
+      EXPECT_EQ(lines[i].color, 0u);
+      EXPECT_EQ(lines[i].hAlign, "left");
+    }
+    const auto w = windowsOf(k);
+    for (const auto& line : w) EXPECT_EQ(line.size(), 6u);
+    EXPECT_EQ(w[0].front(), (Window{17532, 20074}));
+    EXPECT_EQ(w[0].back(), (Window{84584, 87591}));
+    EXPECT_EQ(w[3].front(), (Window{24842, 26976}));
+    EXPECT_EQ(w[3].back(), (Window{99300, 101687}));
+    int overlaps = 0;
+    double most = 0;
+    for (std::size_t i = 0; i + 1 < 4; ++i)
+      for (const auto& a : w[i])
+        for (const auto& b : w[i + 1]) {
+          const double o = std::min(a.second, b.second) - std::max(a.first, b.first);
+          if (o > 0) {
+            ++overlaps;
+            most = std::max(most, o);
+          }
+        }
+    EXPECT_EQ(overlaps, 3);
+    EXPECT_EQ(most, 276);
+    for (std::size_t i = 0; i < 4; ++i)
+      for (std::size_t r = 0; r + 1 < 6; ++r) EXPECT_LT(w[i][r].second, w[i][r + 1].first);
+  }
+}
+
+// The demo folders of the listening objects carry what their kinds load: the page
+// sound longer than every window (and every scroll stop), a tap sound per text or area,
+// the background (the scrolling one as tall as its lower stop needs) and the rubric
+// where one is shown.
+TEST(StarterTables, TheListeningObjectsDemoFoldersHoldTheirSoundsAndPictures) {
+  const std::vector<std::tuple<int, int, std::string>> cases{{1, 1, "karaoke_"}, {1, 2, "karaoke_"}, {1, 3, "karaoke_"},
+                                                             {1, 4, "karaoke_"}, {27, 4, "at_"},     {27, 6, "at_"},
+                                                             {28, 1, "karaoke_"}, {29, 1, "at_"},    {29, 4, "at_"}};
+  for (const auto& [unit, obj, prefix] : cases) {
+    const std::string where = "Starter" + std::to_string(unit) + " object " + std::to_string(obj);
+    SCOPED_TRACE(where);
+    const ItemRecord& k = starter(unit).find(1, obj)->items.back();
+    double latest = 0;
+    for (const auto& line : windowsOf(k))
+      for (const auto& w : line) latest = std::max(latest, w.second);
+    if (k.kind == "KaraokeScrollExercise")
+      for (const auto& stop : windowsOf(k, "setScrollTimes"))
+        for (const auto& w : stop) latest = std::max(latest, w.second);
+    const AssetDeclarations out = declared(unit, obj);
+    const std::string folder = folderOf(unit, obj);
+    // A sound declared twice is written as long as the longer wish.
+    std::map<std::string, double> sounds;
+    for (const auto& s : out.sounds)
+      if (s.folder == folder) sounds[s.name] = std::max(sounds[s.name], s.minMs);
+    ASSERT_TRUE(sounds.count("obj" + std::to_string(obj)));
+    EXPECT_GT(sounds["obj" + std::to_string(obj)], latest) << "the page sound ends after every window";
+    const std::size_t taps =
+        k.kind == "AudioTextExercise" ? setting(k, "setClickAreasXY").size() : setting(k, "setKaraokeTexts").size();
+    for (std::size_t i = 0; i < taps; ++i) EXPECT_TRUE(sounds.count(prefix + "sound_" + std::to_string(i))) << i;
+    const DeclaredPicture* bg = nullptr;
+    bool rubrik = false;
+    for (const auto& p : out.pictures)
+      if (p.folder == folder) {
+        if (p.name == prefix + "BG") bg = &p;
+        rubrik = rubrik || p.name == prefix + "rubrik";
+      }
+    ASSERT_TRUE(bg);
+    const json shownRubrik = setting(k, "rubrik");
+    EXPECT_EQ(rubrik, shownRubrik.is_object() && shownRubrik.value("exists", false));
+    if (k.kind == "KaraokeScrollExercise") EXPECT_GE(bg->height, 582 + 320);
   }
 }

@@ -1,6 +1,9 @@
 // Starter unit 27, "Alphabet": the alphabet to listen to, the letter pairs with letters
-// to write, capitals joined to their small letters, and words to spell from their
-// vowels (ant, egg, igloo, octopus, umbrella).
+// to write, capitals joined to their small letters, the vowel chant, words to spell from
+// their vowels (ant, egg, igloo, octopus, umbrella), and "a" or "an" before a word.
+#include <array>
+#include <cmath>
+
 #include "unitTypes/records/PageTables.hpp"
 #include "unitTypes/starter/StarterTableForm.hpp"
 
@@ -162,6 +165,68 @@ ItemRecord wordsFromVowels() {
   return write;
 }
 
+// The five vowels chanted four times; each round lights the four lines in turn, each
+// line once, and a tap on a line's corner plays it alone.
+ItemRecord vowelChant() {
+  const std::string vowels = "a " + kNbsp + "e " + kNbsp + "i " + kNbsp + "o " + kNbsp + "u";
+  std::vector<LitText> texts;
+  std::vector<ClickArea> areas;
+  for (int k = 0; k < 4; ++k) {
+    const double y = 256.95 + 40.0 * k;
+    texts.push_back({vowels, 551.35, y, 169.6, 39.95, kLight, 26});
+    areas.push_back({551.35, y, 125, 36, {k + 1}});
+  }
+  // Per round the first and the last line's windows; the two lines between follow the
+  // same beat.
+  const std::vector<std::array<double, 4>> rounds{{10106, 13474, 24515, 27897},
+                                                  {29327, 32654, 43730, 47050},
+                                                  {53300, 56647, 67715, 71029},
+                                                  {72527, 75855, 86868, 90200}};
+  json windows = json::array({json::array(), json::array(), json::array(), json::array()});
+  for (const auto& [from1, to1, from4, to4] : rounds) {
+    const double beat = std::round((from4 - from1) / 3);
+    windows[0].push_back({from1, to1});
+    windows[1].push_back({from1 + beat, from1 + beat + 3360});
+    windows[2].push_back({from1 + 2 * beat, from1 + 2 * beat + 3360});
+    windows[3].push_back({from4, to4});
+  }
+  ItemRecord chant = audioText({108, 18}, kLight, 26, texts, windows, areas);
+  pictureDemo(chant, "at_BG", 808, 540, "the vowel chant", {{"children singing", {40, 200, 360, 80}}});
+  return chant;
+}
+
+// "a" or "an": each row's article (grey) and word light together.
+ItemRecord articles() {
+  struct Row {
+    std::string article, noun;
+    double areaWidth;
+    std::array<double, 2> window;
+  };
+  const std::vector<Row> rows{{"a", "cat", 79, {7847, 8666}},
+                              {"a", "dog", 90, {10803, 11634}},
+                              {"an", "ant", 91, {13710, 14730}},
+                              {"an", "egg", 103, {16762, 17724}}};
+  std::vector<LitText> texts;
+  std::vector<ClickArea> areas;
+  json windows = json::array();
+  PlacedTexts pictures;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& r = rows[i];
+    const double y = 136 + 100.0 * static_cast<double>(i);
+    const int first = static_cast<int>(texts.size()) + 1;
+    texts.push_back({r.article, 480.95, y, 70, 45.95, kLight, 28, 0x969696});
+    texts.push_back({r.noun, r.article.size() == 1 ? 511.95 : 526.95, y, 122, 45.95, kLight, 28});
+    areas.push_back({480.95, 135.95 + 100.0 * static_cast<double>(i), r.areaWidth, 39, {first, first + 1}});
+    windows.push_back({{r.window[0], r.window[1]}});
+    windows.push_back({{r.window[0], r.window[1]}});
+    // The thing stands left of its row.
+    pictures.push_back({r.noun, {200, y - 20 - 12, 140, 70}});
+  }
+  ItemRecord a = audioText({108, 20}, kLight, 28, texts, windows, areas);
+  pictureDemo(a, "at_BG", 808, 520, "a or an", pictures);
+  return a;
+}
+
 }  // namespace
 
 const PageTable& starter27Table() {
@@ -181,7 +246,9 @@ const PageTable& starter27Table() {
         starterObject(1, {display}),
         starterObject(2, {grid, scoreBox({"write"})}),
         starterObject(3, {join, scoreBox({"match"})}),
+        starterObject(4, {vowelChant()}),
         starterObject(5, {spell, scoreBox({"write"})}),
+        starterObject(6, {articles()}),
     };
     return p;
   }();

@@ -1,4 +1,4 @@
-// Starter unit 28, "Colours": colour words joined to things of that colour (a sun, the
+// Starter unit 28, "Colours": a colour song to sing along with, colour words joined to things of that colour (a sun, the
 // sky, an apple, a carrot, a frog), cats of five colours placed over their colour
 // words with letters to write, and a picture to colour by a numbered legend.
 #include <algorithm>
@@ -11,6 +11,26 @@ using namespace tables;
 using namespace tables::starter;
 
 namespace {
+
+// The colour song: four lines sung six times, the last time slower. Three times a line
+// starts just before the one before it has ended, and both are lit for that moment.
+ItemRecord colourSong() {
+  const std::vector<std::string> lines{"Red and yellow,", "pink and blue,", "green and orange,", "colours for you!"};
+  // Per line its six windows, in milliseconds of the song.
+  const json windows = {
+      {{17532, 20074}, {30942, 33484}, {44352, 46894}, {57762, 60304}, {71172, 73714}, {84584, 87591}},
+      {{20132, 22432}, {33242, 35542}, {46952, 49252}, {60362, 62662}, {73772, 76072}, {88400, 91700}},
+      {{22482, 24782}, {35592, 37892}, {49302, 51602}, {62386, 64686}, {76122, 78422}, {93100, 96400}},
+      {{24842, 26976}, {38252, 40386}, {51662, 53796}, {65072, 67206}, {78272, 80616}, {99300, 101687}},
+  };
+  ItemRecord song = karaokeText(kLight, 28, karaokeColumn(lines, 62, 274.5, 331, 45.95, 45), windows);
+  song.settings["rubrik"] = shown(398.5, 18);
+  song.settings["background"] = shown(0, 54.95);
+  song.demo = {{"pictures", rubrikDemo("karaoke_", 398.5, "Listen and sing.")}};
+  // A rainbow right of the words.
+  pictureDemo(song, "karaoke_BG", 1024, 520, "the colour song", {{"a rainbow", {480, 120, 480, 300}}});
+  return song;
+}
 
 ItemRecord colourWords() {
   const std::vector<std::string> words{"red", "pink", "blue", "green", "yellow", "orange"};
@@ -217,6 +237,7 @@ const PageTable& starter28Table() {
   static const PageTable t = [] {
     PageTable p = starterTable(28);
     p.objects = {
+        starterObject(1, {colourSong()}),
         starterObject(2, {colourWords(), scoreBox({"match"})}),
         starterObject(3, catsAndColours()),
         starterObject(4, {colourByNumbers()}),

@@ -1,5 +1,9 @@
-// Starter unit 29, "Numbers": number words joined to groups of stars, and numerals and
-// number words to write under groups to count.
+// Starter unit 29, "Numbers": the number words to listen to, number words joined to
+// groups of stars, numerals and number words to write under groups to count, and one
+// thing and many (one cat, ten cats).
+#include <algorithm>
+#include <array>
+
 #include "unitTypes/records/PageTables.hpp"
 #include "unitTypes/starter/StarterTableForm.hpp"
 
@@ -18,6 +22,63 @@ std::string stars(int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += (i ? " " : "") + std::string("\u2605");
   return out;
+}
+
+// The words one to ten over a picture of groups to count, said in two runs of five.
+ItemRecord numberWordsToHear() {
+  // Each word's corner; its stars stand above it on the picture.
+  const std::vector<std::pair<double, double>> at{{445.45, 345.95}, {610.45, 300.95}, {760.45, 250.95}, {250.45, 270.95},
+                                                  {97, 482},        {300.45, 470.95}, {120.45, 150.95}, {560.45, 150.95},
+                                                  {630.45, 470.95}, {839.45, 484.45}};
+  const json windows = {{{18772, 19329}}, {{19332, 19880}}, {{19891, 20440}}, {{20451, 21000}}, {{21010, 21600}},
+                        {{23472, 24069}}, {{24070, 24660}}, {{24672, 25260}}, {{25283, 25883}}, {{25863, 26409}}};
+  std::vector<LitText> texts;
+  std::vector<ClickArea> areas;
+  PlacedTexts groups;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    const std::string& w = numberWords()[i];
+    const auto [x, y] = at[i];
+    const double width = std::clamp(textWidth(w, 28, true) + 6, 56.95, 88.5);
+    texts.push_back({w, x, y, width, 45.95, kBold, 28, 0x969696, false, "center"});
+    areas.push_back({x + 0.5, y + 0.45, std::clamp(width - 0.5, 57.0, 80.0), 39, {static_cast<int>(i) + 1}});
+    groups.push_back({stars(static_cast<int>(i) + 1), {x - 40, y - 18 - 44, width + 80, 40}});
+  }
+  ItemRecord words = audioText({0, 18}, kBold, 28, texts, windows, areas, "center");
+  pictureDemo(words, "at_BG", 1024, 560, "numbers", groups);
+  return words;
+}
+
+// One thing on the left, more of it on the right; the plural ending stands apart in bold.
+ItemRecord oneAndMore() {
+  struct Row {
+    std::string one, more;
+    double y, endingX;
+    std::array<double, 2> oneWindow, moreWindow;
+  };
+  const std::vector<Row> rows{{"one cat", "ten cat", 154, 789.95, {5979, 7012}, {8689, 10099}},
+                              {"one hat", "six hat", 271, 780.95, {12209, 13396}, {14932, 16455}},
+                              {"one dog", "four dog", 394, 814.95, {18606, 19863}, {21288, 23034}}};
+  std::vector<LitText> texts;
+  json windows = json::array();
+  PlacedTexts pictures;
+  for (const auto& r : rows) {
+    texts.push_back({r.one, 248.95, r.y, 158, 45.95});
+    texts.push_back({r.more, 703.95, r.y, 158, 45.95});
+    texts.push_back({"s", r.endingX, r.y, 30, 45.95, kBold, 28});
+    windows.push_back({r.oneWindow});
+    windows.push_back({r.moreWindow});
+    windows.push_back({r.moreWindow});
+    // The things above their words.
+    const std::string thing = r.one.substr(4);
+    pictures.push_back({thing, {248.95 - 125, r.y - 20 - 62, 158, 56}});
+    pictures.push_back({r.more.substr(0, r.more.find(' ')) + " " + thing + "s", {703.95 - 125, r.y - 20 - 62, 158, 56}});
+  }
+  const std::vector<ClickArea> areas{{257.95, 154, 100, 39, {1}}, {703.95, 154, 110, 39, {2, 3}},
+                                     {248.95, 271, 100, 39, {4}}, {703.95, 271, 102, 39, {5, 6}},
+                                     {248.95, 394, 116, 39, {7}}, {703.95, 394, 133, 39, {8, 9}}};
+  ItemRecord more = audioText({125, 20}, "VAG Rounded Std Thin", 28, texts, windows, areas);
+  pictureDemo(more, "at_BG", 780, 480, "one and more", pictures);
+  return more;
 }
 
 ItemRecord wordsToStars() {
@@ -109,8 +170,10 @@ const PageTable& starter29Table() {
   static const PageTable t = [] {
     PageTable p = starterTable(29);
     p.objects = {
+        starterObject(1, {numberWordsToHear()}),
         starterObject(2, {wordsToStars(), scoreBox({"match"})}),
         starterObject(3, {numeralsAndWords(), scoreBox({"write"})}),
+        starterObject(4, {oneAndMore()}),
     };
     return p;
   }();

@@ -416,6 +416,32 @@ ItemRecord matchingOf(std::pair<double, double> rubrik, std::pair<double, double
   return m;
 }
 
+json litText(const LitText& t) {
+  return {t.text, round2(t.x), round2(t.y), round2(t.width), t.height, t.font, t.size, t.color, t.bold, t.hAlign, "center"};
+}
+
+ItemRecord audioText(std::pair<double, double> background, const std::string& font, double size,
+                     const std::vector<LitText>& texts, const json& windows, const std::vector<ClickArea>& areas,
+                     const std::string& hAlign) {
+  json lines = json::array(), xy = json::array(), sizes = json::array(), links = json::array();
+  for (const auto& t : texts) lines.push_back(litText(t));
+  for (const auto& a : areas) {
+    xy.push_back({round2(a.x), round2(a.y)});
+    sizes.push_back({round2(a.width), round2(a.height)});
+    links.push_back(a.texts);
+  }
+  json s = {{"x", 0},
+            {"y", 0},
+            {"background", shown(background.first, background.second)},
+            {"setAfterFormat", {font, size, 0x0000FF, false, false, hAlign, "center"}},
+            {"setKaraokeTexts", lines},
+            {"setKaraokeTimes", windows},
+            {"setClickAreasXY", xy},
+            {"setClickAreasDimensions", sizes},
+            {"connectClickAreasWithTexts", links}};
+  return item("AudioTextExercise", hinted(audioPlayerHint()), s);
+}
+
 ItemRecord scoreBox(const std::vector<std::string>& ids) { return item("ScoreBox", {{"exercises", ids}}); }
 
 }  // namespace ebook::tables::starter

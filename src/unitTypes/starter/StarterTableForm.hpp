@@ -159,6 +159,30 @@ ItemRecord matchingOf(std::pair<double, double> rubrik, std::pair<double, double
 // [[x, y], ...] as the setters take them.
 json xyList(const std::vector<std::pair<double, double>>& points);
 
+// A text that the page audio lights: one setKaraokeTexts entry, vertically centred.
+struct LitText {
+  std::string text;
+  double x, y, width, height;
+  std::string font = kLight;
+  double size = 28;
+  std::uint32_t color = kInk;
+  bool bold = false;
+  std::string hAlign = "left";
+};
+json litText(const LitText& t);
+// A click area over the page (top-left corner) and the 1-based texts it lights.
+struct ClickArea {
+  double x, y, width, height;
+  std::vector<int> texts;
+};
+// An audio text with the audio player hint and no rubric: its picture at `background`,
+// the texts lit in their windows (per text its [from, to] pairs), the areas that play
+// their own sounds; the highlight format names `font` and `size` (only its colour
+// shows).
+ItemRecord audioText(std::pair<double, double> background, const std::string& font, double size,
+                     const std::vector<LitText>& texts, const json& windows, const std::vector<ClickArea>& areas,
+                     const std::string& hAlign = "left");
+
 // A score box over the named exercises of its object.
 ItemRecord scoreBox(const std::vector<std::string>& ids);
 

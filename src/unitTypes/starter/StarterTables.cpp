@@ -1,9 +1,9 @@
-// The Starter pages that are built from tables: one line per page class. Starter 1 is
-// all karaoke and waits for those kinds.
+// The Starter pages, all built from tables: one line per page class.
 #include "unitTypes/records/PageTables.hpp"
 
 namespace ebook {
 
+const PageTable& starter1Table();
 const PageTable& starter2Table();
 const PageTable& starter3Table();
 const PageTable& starter4Table();
@@ -34,7 +34,7 @@ const PageTable& starter28Table();
 const PageTable& starter29Table();
 
 const std::vector<const PageTable*>& starterTables() {
-  static const std::vector<const PageTable*> list{&starter2Table(), &starter3Table(), &starter4Table(), &starter5Table(), &starter6Table(), &starter7Table(), &starter8Table(), &starter9Table(), &starter10Table(), &starter11Table(), &starter12Table(), &starter13Table(), &starter14Table(), &starter15Table(), &starter16Table(), &starter17Table(), &starter18Table(), &starter19Table(), &starter20Table(), &starter21Table(), &starter22Table(), &starter23Table(), &starter24Table(), &starter25Table(), &starter26Table(), &starter27Table(), &starter28Table(), &starter29Table()};
+  static const std::vector<const PageTable*> list{&starter1Table(), &starter2Table(), &starter3Table(), &starter4Table(), &starter5Table(), &starter6Table(), &starter7Table(), &starter8Table(), &starter9Table(), &starter10Table(), &starter11Table(), &starter12Table(), &starter13Table(), &starter14Table(), &starter15Table(), &starter16Table(), &starter17Table(), &starter18Table(), &starter19Table(), &starter20Table(), &starter21Table(), &starter22Table(), &starter23Table(), &starter24Table(), &starter25Table(), &starter26Table(), &starter27Table(), &starter28Table(), &starter29Table()};
   return list;
 }
 
