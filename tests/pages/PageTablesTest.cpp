@@ -71,6 +71,15 @@ TEST(PageTables, EachCaseOnceAndSpareCasesApart) {
   }
 }
 
+TEST(PageTables, EveryPageClassIsBuiltFromATable) {
+  int classes = 0;
+  for (const auto& f : PageRegistry::families())
+    for (int n = 1; n <= f.count; ++n, ++classes)
+      EXPECT_NE(PageTables::find(f.stem, n), nullptr) << PageRegistry::fullName(f.stem, n) << " has no table";
+  EXPECT_EQ(classes, 113);
+  EXPECT_EQ(PageTables::all().size(), 113u);
+}
+
 TEST(PageTables, EveryObjectAPartScreenOffersHasACase) {
   for (const PageTable* t : PageTables::all()) {
     if (t->anyObject) continue;

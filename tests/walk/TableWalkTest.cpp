@@ -97,7 +97,7 @@ TEST_P(TableWalk, EveryCaseOpensAndLeavesNothingBehind) {
   std::vector<TableCase> cases;
   for (const auto& c : tableCases())
     if (c.table->stem + std::to_string(c.table->number) == GetParam()) cases.push_back(c);
-  if (cases.empty()) GTEST_SKIP() << GetParam() << " is not built from a table yet";
+  ASSERT_FALSE(cases.empty()) << GetParam() << " has no cases";
   testing_support::BookPages book;
 
   // Two trips over every case. The first leaves what stays by design (the bar's

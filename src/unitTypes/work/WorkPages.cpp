@@ -1,4 +1,5 @@
-// The Work pages by number. Until they are built, each number shows a placeholder page.
+// The Work pages by number when no table builds them: a placeholder page. Every page of
+// this edition has its table, so only a number added without one lands here.
 #include "unitTypes/PageFamilies.hpp"
 #include "unitTypes/PageRegistry.hpp"
 #include "unitTypes/PlaceholderPage.hpp"
