@@ -6,16 +6,6 @@
 
 namespace ebook::tables::later {
 
-ItemRecord cards(const std::vector<int>& ids, const CardWords& words) {
-  std::vector<std::string> named;
-  for (int id : ids) {
-    auto it = words.find(id);
-    if (it == words.end()) throw std::invalid_argument("no word for flash card " + std::to_string(id));
-    named.push_back(it->second);
-  }
-  return flashcards(ids, named);
-}
-
 std::vector<int> countDown(int first, int last) {
   std::vector<int> out;
   for (int id = first; id >= last; --id) out.push_back(id);

@@ -4,7 +4,6 @@
 // follow-the-order pictures whose first area is a hidden start point off the page, the
 // linked picture karaoke and the two games that read their own files.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,12 +11,6 @@
 
 namespace ebook::tables::later {
 
-// The word each book-wide flash-card picture shows, by picture id.
-using CardWords = std::map<int, std::string>;
-
-// Flash cards with the given picture ids in order, each with one sound "1", "2", ...,
-// the demo book's pictures naming the unit's words.
-ItemRecord cards(const std::vector<int>& ids, const CardWords& words);
 // ids first, first - 1, ..., last.
 std::vector<int> countDown(int first, int last);
 // ids first, first + 1, ..., last.

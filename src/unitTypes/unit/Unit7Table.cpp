@@ -10,8 +10,6 @@ const PageTable& unit7Table() {
   static const PageTable table = [] {
     const std::string title = "Clothes";
     PageTable t = unitTable(7);
-    const later::CardWords words{{49, "hat"},    {50, "T-shirt"}, {51, "skirt"},  {52, "shoes"}, {53, "trousers"},
-                                 {78, "socks"},  {79, "jacket"},  {80, "dress"},  {81, "jumper"}, {82, "coat"}};
     const std::vector<int> firstCards = later::countUp(49, 53);
     const std::vector<int> allCards{50, 49, 51, 52, 53, 81, 82, 79, 78, 80};
     const std::string font = "CCW Precursive 4";
@@ -29,16 +27,16 @@ const PageTable& unit7Table() {
     t.objects = {
         object(1, 1, {point("clothes", {"hat", "T-shirt", "skirt", "shoes"})}, title, lesson(1)),
         object(1, 2, {karaokeImage()}, title, lesson(1)),
-        object(1, 3, {later::cards(firstCards, words)}, title, "Flashcards"),
+        object(1, 3, {flashcards(firstCards)}, title, "Flashcards"),
 
         object(2, 1, {point("item", {"trousers", "hat", "shoes"})}, title, lesson(2)),
         object(2, 2, {display()}, title, lesson(2)),
-        object(2, 3, {later::cards(firstCards, words)}, title, "Flashcards"),
+        object(2, 3, {flashcards(firstCards)}, title, "Flashcards"),
 
         object(3, 1, {point("item", {"jumper", "coat", "socks", "dress"})}, title, lesson(3)),
         object(3, 2, {karaokeImage()}, title, lesson(3)),
         object(3, 3, {display()}, title, lesson(3)),
-        object(3, 4, {later::cards(allCards, words)}, title, "Flashcards"),
+        object(3, 4, {flashcards(allCards)}, title, "Flashcards"),
 
         object(4, 1, {display()}, title, lesson(4)),
         // Four clothes onto the washing line, each to its own peg.
@@ -62,7 +60,7 @@ const PageTable& unit7Table() {
         // Eight clothes on the line, coloured as the child likes.
         object(8, 1, {later::colouring(std::vector<std::vector<int>>(8, anyColour()), true, later::orangeColours())},
                title, "Revision"),
-        object(8, 2, {later::cards(allCards, words)}, title, "Flashcards"),
+        object(8, 2, {flashcards(allCards)}, title, "Flashcards"),
         object(8, 3, {memory({"hat", "shoes", "skirt", "socks", "dress", "coat"})}, title, "Game"),
     };
     t.spareCases = {{2, 4}, {2, 5}, {3, 5}, {5, 3}, {5, 4}, {5, 5}, {6, 5},

@@ -10,8 +10,6 @@ const PageTable& unit8Table() {
   static const PageTable table = [] {
     const std::string title = "Face and body";
     PageTable t = unitTable(8);
-    const later::CardWords words{{63, "eyes"}, {64, "ears"}, {65, "nose"}, {66, "mouth"}, {67, "head"},
-                                 {68, "arms"}, {69, "hands"}, {70, "legs"}, {71, "feet"},  {72, "hair"}};
     const std::vector<int> faceCards = later::countUp(63, 66);
     const std::vector<int> allCards{66, 65, 63, 64, 67, 68, 69, 70, 71, 72};
     const std::string font = "CCW Precursive 4";
@@ -30,23 +28,23 @@ const PageTable& unit8Table() {
     t.objects = {
         object(1, 1, {point("parts", {"eyes", "ears", "nose", "mouth"})}, title, lesson(1)),
         object(1, 2, {karaokeImage()}, title, lesson(1)),
-        object(1, 3, {later::cards(faceCards, words)}, title, "Flashcards"),
+        object(1, 3, {flashcards(faceCards)}, title, "Flashcards"),
 
         object(2, 1, {point("parts", {"head", "arms", "legs", "feet"})}, title, lesson(2)),
         object(2, 2, {display()}, title, lesson(2)),
-        object(2, 3, {later::cards(faceCards, words)}, title, "Flashcards"),
+        object(2, 3, {flashcards(faceCards)}, title, "Flashcards"),
 
         object(3, 1, {karaokeImage()}, title, lesson(3)),
         // Four parts of the body to their places on the picture, and the words to hear.
         object(3, 2, {pictureDragAndDrop({1, 1, 1, 1}, {1, 2, 3, 4}), later::buttonsUnderTargets(4)}, title, lesson(3)),
         object(3, 3, {display()}, title, lesson(3)),
-        object(3, 4, {later::cards(allCards, words)}, title, "Flashcards"),
+        object(3, 4, {flashcards(allCards)}, title, "Flashcards"),
 
         object(4, 1, {display()}, title, lesson(4)),
         object(4, 2, {later::karaokeImage2()}, title, lesson(4)),
         object(4, 3, {karaokeText(font, 23, karaokeColumn(rhyme, 150, 100, 724, 40, 46), karaokeWindows(8, 2), "left")},
                title, lesson(4)),
-        object(4, 4, {later::cards(allCards, words)}, title, "Flashcards"),
+        object(4, 4, {flashcards(allCards)}, title, "Flashcards"),
 
         object(5, 1, {videoLesson({"Touch your nose.", "Touch your ears.", "Clap your hands!"})}, title, lesson(5)),
         object(5, 2, {karaokeImage()}, title, lesson(5)),
@@ -64,7 +62,7 @@ const PageTable& unit8Table() {
         // Three drawings of a monster to check against the suggested answers.
         object(8, 1, {showAnswerPictures({"Suggested answers", "Suggested answers", "Suggested answers"})}, title,
                "Revision"),
-        object(8, 2, {later::cards(allCards, words)}, title, "Flashcards"),
+        object(8, 2, {flashcards(allCards)}, title, "Flashcards"),
         object(8, 3, {snakesAndLadders({"head", "arms", "hands", "legs", "feet", "eyes", "ears", "nose"})}, title,
                "Game"),
     };

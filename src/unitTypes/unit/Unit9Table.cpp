@@ -10,8 +10,6 @@ const PageTable& unit9Table() {
   static const PageTable table = [] {
     const std::string title = "Food";
     PageTable t = unitTable(9);
-    const later::CardWords words{{73, "apple"}, {74, "banana"},  {75, "bread"},   {76, "milk"}, {77, "cheese"},
-                                 {93, "rice"},  {94, "carrots"}, {95, "chicken"}, {96, "eggs"}, {97, "juice"}};
     const std::vector<int> firstCards = later::countUp(73, 77);
     std::vector<int> allCards = firstCards;
     for (int id : later::countUp(93, 97)) allCards.push_back(id);
@@ -44,19 +42,19 @@ const PageTable& unit9Table() {
     t.objects = {
         object(1, 1, {point("item", {"apple", "banana", "bread", "milk"})}, title, lesson(1)),
         object(1, 2, {karaokeImage()}, title, lesson(1)),
-        object(1, 3, {later::cards(firstCards, words)}, title, "Flashcards"),
+        object(1, 3, {flashcards(firstCards)}, title, "Flashcards"),
 
         // A happy face for food we like, a sad one for food we don't.
         object(2, 1, {point("face", {"I like it!", "I don't like it!"})}, title, lesson(2)),
         object(2, 2, {display()}, title, lesson(2)),
         object(2, 3, {display()}, title, lesson(2)),
-        object(2, 4, {later::cards(firstCards, words)}, title, "Flashcards"),
+        object(2, 4, {flashcards(firstCards)}, title, "Flashcards"),
 
         // Two kinds of food for five places at the table, and the words to hear.
         object(3, 1, {pictureDragAndDrop({5, 5}, {1, 2, 1, 1, 2}), later::buttonsUnderTargets(5)}, title, lesson(3)),
         object(3, 2, {later::karaokeImage2()}, title, lesson(3)),
         object(3, 3, {display()}, title, lesson(3)),
-        object(3, 4, {later::cards(allCards, words)}, title, "Flashcards"),
+        object(3, 4, {flashcards(allCards)}, title, "Flashcards"),
 
         object(4, 1, {later::numbersKaraoke()}, title, lesson(4)),
         object(4, 2,
@@ -79,7 +77,7 @@ const PageTable& unit9Table() {
                lesson(7)),
 
         object(8, 1, {later::colouring(regions, true, later::orangeColours())}, title, "Revision"),
-        object(8, 2, {later::cards(allCards, words)}, title, "Flashcards"),
+        object(8, 2, {flashcards(allCards)}, title, "Flashcards"),
         object(8, 3, {later::choosingGame()}, title, "Game"),
     };
     t.spareCases = {{2, 5}, {3, 5}, {5, 3}, {5, 4}, {5, 5}, {6, 5}, {7, 2}, {7, 3}, {7, 4}, {7, 5}, {8, 4}, {8, 5}};
