@@ -57,7 +57,9 @@ TEST(PageTables, EachCaseOnceAndSpareCasesApart) {
     for (const auto& r : t->objects) {
       EXPECT_TRUE(seen.insert({r.part, r.obj}).second) << "part " << r.part << " object " << r.obj << " twice";
       EXPECT_GE(r.obj, 1);
-      if (!t->switchOnPart) EXPECT_EQ(r.part, 1) << "a page without a part switch writes its cases under part 1";
+      if (!t->switchOnPart) {
+        EXPECT_EQ(r.part, 1) << "a page without a part switch writes its cases under part 1";
+      }
       for (int p : t->silentParts) EXPECT_NE(r.part, p) << "a silent part with a case";
     }
     for (const auto& s : t->spareCases)

@@ -351,6 +351,10 @@ TEST(BookWalk, EveryScreenAndPageOpensAndNothingIsLeftBehind) {
               walk_checks::kMemoryBudgetMb, !walk_checks::memoryBudgetApplies() ? ", not held in this build"
               : !peakIsTheBooks                    ? ", not held: this process wrote the demo book"
                                                    : "");
-  if (walk_checks::memoryBudgetApplies() && peakIsTheBooks) EXPECT_LE(peak, walk_checks::kMemoryBudgetMb);
-  if (!std::getenv("WALK_ONLY")) EXPECT_EQ(w.pagesSeen.size(), reachableObjects());
+  if (walk_checks::memoryBudgetApplies() && peakIsTheBooks) {
+    EXPECT_LE(peak, walk_checks::kMemoryBudgetMb);
+  }
+  if (!std::getenv("WALK_ONLY")) {
+    EXPECT_EQ(w.pagesSeen.size(), reachableObjects());
+  }
 }
