@@ -2,17 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "Constants.hpp"
 #include "Main.hpp"
 #include "controls/naviBar/NaviBar.hpp"
-#include "demo/DemoAssetGenerator.hpp"
-#include "demo/DemoDeclarers.hpp"
 #include "screens/BookContainer.hpp"
 #include "screens/HomeContainer.hpp"
 #include "screens/PartContainer.hpp"
@@ -21,36 +13,6 @@
 #include "unitTypes/UnitTypeBase.hpp"
 
 namespace testing_support {
-
-namespace {
-bool writtenHere = false;
-}
-
-bool demoBookWrittenHere() {
-  demoBookFolder();
-  return writtenHere;
-}
-
-const std::string& demoBookFolder() {
-  static const std::string folder = [] {
-    const std::string dir = HeadlessApp::outputDir() + "/demo-book";
-    std::filesystem::create_directories(HeadlessApp::outputDir());
-    int fd = ::open((dir + ".lock").c_str(), O_CREAT | O_RDWR, 0644);
-    if (fd >= 0) ::flock(fd, LOCK_EX);
-    ebook::DemoAssetOptions options;
-    options.outDir = dir;
-    options.quiet = true;
-    auto result = ebook::DemoAssetGenerator::run(ebook::collectDemoDeclarations(), options);
-    if (fd >= 0) {
-      ::flock(fd, LOCK_UN);
-      ::close(fd);
-    }
-    if (!result.ok) ADD_FAILURE() << result.summary();
-    writtenHere = !result.skipped;
-    return dir;
-  }();
-  return folder;
-}
 
 BookWalk::BookWalk(int width, int height) : app(demoBookFolder(), {"offline"}, width, height) {}
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/BookApp.hpp"
+#include "support/DemoFolder.hpp"
 
 namespace ebook {
 class HomeContainer;
@@ -13,10 +14,6 @@ class UnitTypeBase;
 }  // namespace ebook
 
 namespace testing_support {
-
-// The demo book's application folder (every declaration), written once for all test
-// programs (under a lock; a second writer finds it up to date).
-const std::string& demoBookFolder();
 
 struct BookWalk {
   BookApp app;

@@ -4,13 +4,22 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <gtest/gtest.h>
 
 #include "demo/DemoAssetGenerator.hpp"
 #include "demo/DemoDeclarers.hpp"
 #include "support/HeadlessApp.hpp"
 
 namespace testing_support {
+
+namespace {
+bool writtenHere = false;
+}
+
+bool demoBookWrittenHere() {
+  demoBookFolder();
+  return writtenHere;
+}
 
 const std::string& demoBookFolder() {
   static const std::string folder = [] {
@@ -26,7 +35,8 @@ const std::string& demoBookFolder() {
       ::flock(fd, LOCK_UN);
       ::close(fd);
     }
-    if (!result.ok) std::fprintf(stderr, "demo book: %s\n", result.summary().c_str());
+    if (!result.ok) ADD_FAILURE() << "demo book: " << result.summary();
+    writtenHere = !result.skipped;
     return dir;
   }();
   return folder;
