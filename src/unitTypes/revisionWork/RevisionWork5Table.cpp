@@ -32,32 +32,16 @@ const PageTable& revisionWork5Table() {
       Sheet s(lateStyle());
       const std::vector<std::string> words{"actor", "beach", "cloud", "coat",    "dress", "film", "fish", "fog",
                                            "jumper", "popcorn", "scarf", "shell", "snow", "sun", "ticket", "wave"};
-      const std::vector<std::vector<int>> categories{{4, 5, 11}, {2, 7, 12, 16}, {1, 6, 10, 15}, {3, 8, 13, 14}};
-      const char* headers[] = {"Clothes", "The sea", "The cinema", "The weather"};
-      std::vector<std::vector<int>> lists;
-      json headerTexts = json::array();
-      const Role header{kLight, 0xFFFFFF, true, "center"};
-      for (int c = 0; c < 4; ++c) {
-        const double x = 50 + 240 * c;
-        headerTexts.push_back(staticText(headers[c], x, 268, 220, 30, header));
-        for (int line = 0; line < 4; ++line) {
-          const double y = 318 + 56 * line;
-          if (c == 0 && line == 0) {
-            s.line(x + 44, y, "[=jumper~10]");
-          } else {
-            s.line(x + 44, y, "[-~10]");
-            lists.push_back(categories[static_cast<std::size_t>(c)]);
-          }
-        }
-      }
+      const auto columns = tables::revision::sortingColumns(
+          s, {{"Clothes", "The sea", "The cinema", "The weather"},
+              {{4, 5, 11}, {2, 7, 12, 16}, {1, 6, 10, 15}, {3, 8, 13, 14}},
+              "jumper", 50, 240, 268, 220, 318, 44, 4});
       std::vector<int> copies(16, 4);
       copies[8] = 0;
       WordBank b = bankOf(s, kLight, words, copies, {}, {130, 40}, slotRows(16, 4, 212, 66, 152, 46));
       b.background = Picture{40, 262, 1};
-      ItemRecord r = categoryBank({b, lists}, {"Sort the words.", " ", 944, 42, "bar"});
-      json texts = r.settings["customTexts"];
-      for (const auto& h : headerTexts) texts.push_back(h);
-      r.settings["customTexts"] = texts;
+      ItemRecord r = categoryBank({b, columns.lists}, {"Sort the words.", " ", 944, 42, "bar"});
+      tables::revision::addCustomTexts(r, columns.headerTexts);
       objects.push_back(revisionObject(1, {r, scoreBox()}));
     }
     // 2. The months: the first letters go in the boxes.

@@ -19,33 +19,16 @@ const PageTable& revisionWork6Table() {
       Sheet s(lateStyle());
       const std::vector<std::string> words{"beach", "bench", "doctor", "farmer", "hotel", "nurse", "pilot", "pond",
                                            "slide", "suitcase", "swing", "teacher", "tent", "ticket", "tree"};
-      const std::vector<std::vector<int>> categories{{4, 6, 7, 12}, {2, 8, 9, 11, 15}, {1, 5, 10, 13, 14}};
-      const char* headers[] = {"Jobs", "In the park", "On holiday"};
-      std::vector<std::vector<int>> lists;
-      json headerTexts = json::array();
-      const Role header{kLight, 0xFFFFFF, true, "center"};
-      for (int c = 0; c < 3; ++c) {
-        const double x = 70 + 320 * c;
-        headerTexts.push_back(staticText(headers[c], x, 226, 260, 30, header));
-        for (int line = 0; line < 5; ++line) {
-          const double y = 270 + 56 * line;
-          if (c == 0 && line == 0) {
-            s.line(x + 60, y, "[=doctor~10]");
-          } else {
-            s.line(x + 60, y, "[-~10]");
-            lists.push_back(categories[static_cast<std::size_t>(c)]);
-          }
-        }
-      }
+      const auto columns = tables::revision::sortingColumns(
+          s, {{"Jobs", "In the park", "On holiday"}, {{4, 6, 7, 12}, {2, 8, 9, 11, 15}, {1, 5, 10, 13, 14}},
+              "doctor", 70, 320, 226, 260, 270, 60, 5});
       std::vector<int> copies(15, 3);
       copies[2] = 0;
       WordBank b = bankOf(s, kLight, words, copies, {}, {120, 40}, slotRows(15, 5, 170, 66, 140, 46));
       b.button = [](const Place& p) { return engine::Point{std::round(p.x - 44), std::round(p.y - 3)}; };
       b.background = Picture{60, 220, 1};
-      ItemRecord r = categoryBank({b, lists}, {"Sort the words.", " ", 940, 42, "bar"});
-      json texts = r.settings["customTexts"];
-      for (const auto& h : headerTexts) texts.push_back(h);
-      r.settings["customTexts"] = texts;
+      ItemRecord r = categoryBank({b, columns.lists}, {"Sort the words.", " ", 940, 42, "bar"});
+      tables::revision::addCustomTexts(r, columns.headerTexts);
       objects.push_back(revisionObject(1, {r, scoreBox()}));
     }
     // 2. Rooms: what the pictures show, and the room's name on the line.

@@ -17,6 +17,31 @@ PageTable revisionWorkTable(int number) {
 
 ObjectRecord revisionObject(int obj, std::vector<ItemRecord> items) { return untitled(1, obj, std::move(items)); }
 
+SortedColumns sortingColumns(Sheet& sheet, const SortingColumns& c) {
+  SortedColumns out;
+  const Role header{kLight, 0xFFFFFF, true, "center"};
+  for (std::size_t col = 0; col < c.headers.size(); ++col) {
+    const double x = c.x + c.step * static_cast<double>(col);
+    out.headerTexts.push_back(staticText(c.headers[col], x, c.headerY, c.headerWidth, 30, header));
+    for (int line = 0; line < c.lines; ++line) {
+      const double y = c.lineY + 56 * line;
+      if (col == 0 && line == 0) {
+        sheet.line(x + c.lineIndent, y, "[=" + c.example + "~10]");
+      } else {
+        sheet.line(x + c.lineIndent, y, "[-~10]");
+        out.lists.push_back(c.categories[col]);
+      }
+    }
+  }
+  return out;
+}
+
+void addCustomTexts(ItemRecord& r, const json& texts) {
+  json all = r.settings["customTexts"];
+  for (const auto& t : texts) all.push_back(t);
+  r.settings["customTexts"] = all;
+}
+
 Sheet::Style earlyStyle() {
   Sheet::Style s;
   s.number = {kBold, 0xE73132, true, "left"};

@@ -25,4 +25,25 @@ text::BoxStyle boxOf(const char* font, int maxChars);
 text::WordBank bankOf(const text::Sheet& sheet, const char* font, std::vector<std::string> words, std::vector<int> copies,
                       std::vector<int> answers, engine::Point size, std::vector<engine::Point> slotsAt);
 
+// Word columns under white headers, one word-bank category a column: every line of a
+// column takes one of its category's words, but the first line of the first column,
+// which holds the example word.
+struct SortingColumns {
+  std::vector<std::string> headers;
+  std::vector<std::vector<int>> categories;  // the word numbers each column takes
+  std::string example;
+  double x = 0, step = 0;          // the first column's left edge and the step to the next
+  double headerY = 0, headerWidth = 0;
+  double lineY = 0, lineIndent = 0;  // the first line's top, and the lines' indent in a column
+  int lines = 0;                     // lines a column
+};
+struct SortedColumns {
+  std::vector<std::vector<int>> lists;  // the categories of the answer lines, in line order
+  json headerTexts = json::array();
+};
+// Writes the lines on the sheet.
+SortedColumns sortingColumns(text::Sheet& sheet, const SortingColumns& c);
+// The texts added after the exercise's own static texts.
+void addCustomTexts(ItemRecord& r, const json& texts);
+
 }  // namespace ebook::tables::revision
