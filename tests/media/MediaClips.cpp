@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
-#include "demo/DemoAssetGenerator.hpp"
 #include "demo/DemoDeclarers.hpp"
 #include "demo/MediaAssets.hpp"
+#include "support/DemoFolder.hpp"
 #include "support/HeadlessApp.hpp"
 
 namespace media_tests {
@@ -36,27 +32,8 @@ std::string frameCountingClip(const std::string& name, double seconds, int width
   return path;
 }
 
-namespace {
-std::string writeFolder(const std::string& name, const ebook::AssetDeclarations& d) {
-  const std::string dir = testing_support::HeadlessApp::outputDir() + "/" + name;
-  const std::string lockPath = dir + ".lock";
-  int fd = ::open(lockPath.c_str(), O_CREAT | O_RDWR, 0644);
-  if (fd >= 0) ::flock(fd, LOCK_EX);
-  ebook::DemoAssetOptions options;
-  options.outDir = dir;
-  options.quiet = true;
-  auto result = ebook::DemoAssetGenerator::run(d, options);
-  if (fd >= 0) {
-    ::flock(fd, LOCK_UN);
-    ::close(fd);
-  }
-  if (!result.ok) ADD_FAILURE() << result.summary();
-  return dir;
-}
-}  // namespace
-
 const std::string& mediaFolder() {
-  static const std::string dir = writeFolder("media-folder", ebook::collectDemoDeclarations({{"media", &ebook::declareMediaAssets}}));
+  static const std::string dir = testing_support::writeDemoFolder("media-folder", ebook::collectDemoDeclarations({{"media", &ebook::declareMediaAssets}}));
   return dir;
 }
 

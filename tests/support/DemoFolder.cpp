@@ -21,24 +21,25 @@ bool demoBookWrittenHere() {
   return writtenHere;
 }
 
+std::string writeDemoFolder(const std::string& name, const ebook::AssetDeclarations& declarations, bool* written) {
+  const std::string dir = HeadlessApp::outputDir() + "/" + name;
+  int fd = ::open((dir + ".lock").c_str(), O_CREAT | O_RDWR, 0644);
+  if (fd >= 0) ::flock(fd, LOCK_EX);
+  ebook::DemoAssetOptions options;
+  options.outDir = dir;
+  options.quiet = true;
+  auto result = ebook::DemoAssetGenerator::run(declarations, options);
+  if (fd >= 0) {
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+  }
+  if (!result.ok) ADD_FAILURE() << name << ": " << result.summary();
+  if (written) *written = !result.skipped;
+  return dir;
+}
+
 const std::string& demoBookFolder() {
-  static const std::string folder = [] {
-    const std::string dir = HeadlessApp::outputDir() + "/demo-book";
-    const std::string lockPath = dir + ".lock";
-    int fd = ::open(lockPath.c_str(), O_CREAT | O_RDWR, 0644);
-    if (fd >= 0) ::flock(fd, LOCK_EX);
-    ebook::DemoAssetOptions options;
-    options.outDir = dir;
-    options.quiet = true;
-    auto result = ebook::DemoAssetGenerator::run(ebook::collectDemoDeclarations(), options);
-    if (fd >= 0) {
-      ::flock(fd, LOCK_UN);
-      ::close(fd);
-    }
-    if (!result.ok) ADD_FAILURE() << "demo book: " << result.summary();
-    writtenHere = !result.skipped;
-    return dir;
-  }();
+  static const std::string folder = writeDemoFolder("demo-book", ebook::collectDemoDeclarations(), &writtenHere);
   return folder;
 }
 
