@@ -136,7 +136,7 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d) {
     spec.label = p.label.empty() ? p.name : p.label;
     spec.look = p.look;
     spec.colourKey = p.name;
-    for (const auto& t : p.texts) spec.texts.push_back({t.text, t.x, t.y, t.width, t.height, t.size});
+    spec.texts = p.texts;
     if (spec.width < 1 || spec.height < 1 || spec.width > 16384 || spec.height > 16384) {
       plan.errors.push_back("picture " + join(folder, p.name) + " has the size " + sizeText(spec));
       continue;

@@ -11,16 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "demo/AssetDeclarations.hpp"
+
 struct SDL_Surface;
 
 namespace ebook {
-
-struct PlaceholderText {
-  std::string text;
-  int x = 0, y = 0, width = 0, height = 0;
-  int size = 0;  // the largest font size; 0: from the box's height
-  bool operator==(const PlaceholderText&) const = default;
-};
 
 struct PlaceholderSpec {
   int width = 100;
@@ -34,7 +29,7 @@ struct PlaceholderSpec {
   int frameIndex = -1;    // frame sets: this frame's position (0-based) and the set's size
   int frameCount = 0;
   std::string frameText;  // frame sets: the frame's own text (its number when empty)
-  std::vector<PlaceholderText> texts;  // printed over the look, each centred in its box
+  std::vector<DeclaredText> texts;  // printed over the look, each centred in its box
 };
 
 struct SurfaceDeleter {
