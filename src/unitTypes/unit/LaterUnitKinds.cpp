@@ -6,18 +6,6 @@
 
 namespace ebook::tables::later {
 
-std::vector<int> countDown(int first, int last) {
-  std::vector<int> out;
-  for (int id = first; id >= last; --id) out.push_back(id);
-  return out;
-}
-
-std::vector<int> countUp(int first, int last) {
-  std::vector<int> out;
-  for (int id = first; id <= last; ++id) out.push_back(id);
-  return out;
-}
-
 std::vector<std::uint32_t> orangeColours() {
   return {0xFFE500, 0x21BBEF, 0x33A700, 0xE30613, 0x804D03, 0xE88C96, 0xFF6600, 0x007ABA};
 }

@@ -11,10 +11,6 @@
 
 namespace ebook::tables::later {
 
-// ids first, first - 1, ..., last.
-std::vector<int> countDown(int first, int last);
-// ids first, first + 1, ..., last.
-std::vector<int> countUp(int first, int last);
 
 // The palette of the later units: the standard colours with orange (0xFF6600) in
 // place of purple.

@@ -1,5 +1,6 @@
 // Unit 10, "At the park": what we see and do in the park.
 #include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/unit/FlashcardWords.hpp"
 #include "unitTypes/unit/LaterUnitKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
@@ -10,8 +11,8 @@ const PageTable& unit10Table() {
   static const PageTable table = [] {
     const std::string title = "At the park";
     PageTable t = unitTable(10);
-    const std::vector<int> firstCards = later::countDown(92, 87);
-    const std::vector<int> allCards = later::countDown(92, 83);
+    const std::vector<int> firstCards = idRange(92, 87);
+    const std::vector<int> allCards = idRange(92, 83);
     const std::string font = "CCW Precursive 4";
     // The park song, in two columns.
     const std::vector<std::string> song{

@@ -1,5 +1,6 @@
 // Unit 7, "Clothes": what we wear, and what colour it is.
 #include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/unit/FlashcardWords.hpp"
 #include "unitTypes/unit/LaterUnitKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
@@ -10,7 +11,7 @@ const PageTable& unit7Table() {
   static const PageTable table = [] {
     const std::string title = "Clothes";
     PageTable t = unitTable(7);
-    const std::vector<int> firstCards = later::countUp(49, 53);
+    const std::vector<int> firstCards = idRange(49, 53);
     const std::vector<int> allCards{50, 49, 51, 52, 53, 81, 82, 79, 78, 80};
     const std::string font = "CCW Precursive 4";
     // The dressing song: the lines that name two things are sung twice in a row.

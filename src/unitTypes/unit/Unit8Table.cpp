@@ -1,5 +1,6 @@
 // Unit 8, "Face and body": the parts of the face and of the body.
 #include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/unit/FlashcardWords.hpp"
 #include "unitTypes/unit/LaterUnitKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
@@ -10,7 +11,7 @@ const PageTable& unit8Table() {
   static const PageTable table = [] {
     const std::string title = "Face and body";
     PageTable t = unitTable(8);
-    const std::vector<int> faceCards = later::countUp(63, 66);
+    const std::vector<int> faceCards = idRange(63, 66);
     const std::vector<int> allCards{66, 65, 63, 64, 67, 68, 69, 70, 71, 72};
     const std::string font = "CCW Precursive 4";
     // The action rhyme, said twice through.

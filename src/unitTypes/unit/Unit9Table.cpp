@@ -1,5 +1,6 @@
 // Unit 9, "Food": what we eat and drink, what we like, and the numbers to ten.
 #include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/unit/FlashcardWords.hpp"
 #include "unitTypes/unit/LaterUnitKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
@@ -10,9 +11,9 @@ const PageTable& unit9Table() {
   static const PageTable table = [] {
     const std::string title = "Food";
     PageTable t = unitTable(9);
-    const std::vector<int> firstCards = later::countUp(73, 77);
+    const std::vector<int> firstCards = idRange(73, 77);
     std::vector<int> allCards = firstCards;
-    for (int id : later::countUp(93, 97)) allCards.push_back(id);
+    for (int id : idRange(93, 97)) allCards.push_back(id);
     const std::string font = "CCW Precursive 4";
     // The food chant, said twice through, and its last line once.
     const std::vector<std::string> chant{
