@@ -3,6 +3,7 @@
 // then moves on by the time waited.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 #include "engine/core/PendingWork.hpp"
@@ -13,6 +14,14 @@
 using testing_support::HeadlessApp;
 using testing_support::TestHttpServer;
 
+namespace {
+// Real milliseconds since a moment: the part of a server's delay or a timeout that had
+// already gone by before the frame began, which the hold does not wait for again.
+double msSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+}  // namespace
+
 TEST(ClockHold, AnAnswerArrivesOnTheFrameAfterTheRequestWhateverItTakes) {
   HeadlessApp app;
   app.backend().setHoldForPendingWork(true);
@@ -21,14 +30,16 @@ TEST(ClockHold, AnAnswerArrivesOnTheFrameAfterTheRequestWhateverItTakes) {
   server.route("/slow", 200, "late", "text/plain", 250);
   for (const char* path : {"/ok", "/slow"}) {
     std::optional<engine::HttpResponse> got;
+    const auto sent = std::chrono::steady_clock::now();
     auto r = engine::HttpRequest::get(server.url(path), [&](const engine::HttpResponse& a) { got = a; });
     EXPECT_TRUE(engine::PendingWork::busy()) << path;
     const double before = app.runtime().now();
+    const double early = msSince(sent);
     app.frame(16);
     ASSERT_TRUE(got.has_value()) << path;
     EXPECT_TRUE(got->ok()) << path;
     EXPECT_FALSE(engine::PendingWork::busy()) << path;
-    if (std::string(path) == "/slow") EXPECT_GE(app.runtime().now() - before, 16 + 250) << "the clock moves on by the wait";
+    if (std::string(path) == "/slow") EXPECT_GE(app.runtime().now() - before, 16 + 250 - early) << "the clock moves on by the wait";
   }
 }
 
@@ -40,12 +51,14 @@ TEST(ClockHold, ATransferThatNeverAnswersHoldsTheClockUntilItsOwnTimeout) {
   std::optional<engine::HttpResponse> got;
   engine::HttpRequest::Options o;
   o.timeoutMs = 300;
+  const auto sent = std::chrono::steady_clock::now();
   auto r = engine::HttpRequest::get(server.url("/hang"), [&](const engine::HttpResponse& a) { got = a; }, o);
+  const double early = msSince(sent);
   app.frame(16);
   ASSERT_TRUE(got.has_value());
   EXPECT_EQ(got->error, "timed out");
-  EXPECT_GE(app.runtime().now(), 300);
-  EXPECT_GE(app.backend().heldMs(), 290);
+  EXPECT_GE(app.runtime().now(), 300 - early);
+  EXPECT_GE(app.backend().heldMs(), 290 - early);
 }
 
 TEST(ClockHold, WithoutTheHoldTheClockRunsOnAndCountedWorkIsSeen) {
