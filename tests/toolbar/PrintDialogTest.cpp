@@ -113,6 +113,12 @@ class PrivateCups {
     }
     ::setenv("CUPS_SERVER", server.c_str(), 1);
     cupsSetServer(server.c_str());
+    // A new queue answers for its page size only once the server has asked the printer
+    // (slow on a loaded machine): wait for both queues before the tests ask.
+    const auto ready = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!(engine::Host::instance().pageArea("Classroom") && engine::Host::instance().pageArea("Library")) &&
+           std::chrono::steady_clock::now() < ready)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return true;
   }
 
