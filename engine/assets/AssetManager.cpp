@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/assets/PictureDecoder.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
+#include "engine/io/Json.hpp"
+#include "engine/io/WholeFile.hpp"
 #include "engine/io/Xml.hpp"
 
 namespace fs = std::filesystem;
@@ -22,12 +23,6 @@ std::string lower(std::string s) {
   return s;
 }
 
-bool readFile(const std::string& path, std::vector<std::uint8_t>& out) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return false;
-  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return true;
-}
 
 bool isPicture(const std::string& ext) { return ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "bmp" || ext == "gif"; }
 bool isSound(const std::string& ext) { return ext == "mp3" || ext == "wav" || ext == "ogg"; }
@@ -39,11 +34,28 @@ AssetManager::AssetManager(double scaleFactor, bool useMipMaps) : _scaleFactor(s
 
 AssetManager::~AssetManager() {
   --gManagers;
+  giveBackPictures();
   if (_stepper)
     if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
 }
 
 std::size_t AssetManager::liveCount() { return gManagers; }
+
+void AssetManager::setPictureBudget(PictureBudgetPtr budget) {
+  giveBackPictures();
+  _budget = std::move(budget);
+}
+
+void AssetManager::giveBackPictures() {
+  if (_budget) _budget->give(_budgetTaken);
+  _budgetTaken = 0;
+}
+
+PictureLimits AssetManager::pictureLimits() const {
+  PictureLimits limits = PictureLimits::current();
+  if (_budget) limits.budgetLeft = _budget->left();
+  return limits;
+}
 
 void AssetManager::enqueueFolder(const std::string& folder) {
   std::error_code ec;
@@ -176,21 +188,23 @@ void AssetManager::loadItem(Item& item) {
     }
     if (isPicture(item.ext)) {
       // Decoded from its file: a picture over the limits is refused before it is read.
-      addPicture(item, PictureDecoder::decodeFile(item.path));
+      addPicture(item, PictureDecoder::decodeFile(item.path, pictureLimits()));
       return;
     }
-    if (!readFile(item.path, data)) {
-      trace("AssetManager, cannot read ", item.path);
+    // Tables, atlas descriptions and other files read whole: refused above the cap.
+    std::string text;
+    if (!io::readWholeFile(item.path, text)) {
       problem(item.name, item.path);
       return;
     }
+    data.assign(text.begin(), text.end());
   } else {
     data = std::move(item.bytes);
   }
   const std::string& ext = item.ext;
   const std::string what = item.path.empty() ? item.name + "." + ext : item.path;
   if (isPicture(ext)) {
-    addPicture(item, PictureDecoder::decode(data, what));
+    addPicture(item, PictureDecoder::decode(data, what, pictureLimits()));
   } else if (ext == "xml" || ext == "fnt" || ext == "ttml" || ext == "dfxp") {
     auto doc = xml::parse(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), what);
     if (!doc) {
@@ -203,13 +217,11 @@ void AssetManager::loadItem(Item& item) {
     else
       _xmls[item.name] = doc;
   } else if (ext == "json") {
-    try {
-      auto j = std::make_shared<nlohmann::json>(nlohmann::json::parse(data.begin(), data.end()));
-      _objects[item.name] = j;
-    } catch (const std::exception& e) {
-      trace("AssetManager, cannot parse ", what, ": ", e.what());
+    auto j = json::parse(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), what);
+    if (j)
+      _objects[item.name] = std::make_shared<nlohmann::json>(std::move(*j));
+    else
       problem(item.name, what);
-    }
   } else if (isSound(ext)) {
     _sounds[item.name] = Sound::fromMemory(data, item.name);
   } else {
@@ -222,6 +234,15 @@ void AssetManager::addPicture(const Item& item, SDL_Surface* surface) {
     problem(item.name, item.path.empty() ? item.name + "." + item.ext : item.path);
     return;
   }
+  const auto bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  if (_budget && !_budget->take(bytes)) {
+    // The limits said it would fit; only a picture larger than its header said gets here.
+    trace("AssetManager, refused ", item.path.empty() ? item.name : item.path, ": past its page's budget for pictures");
+    SDL_FreeSurface(surface);
+    problem(item.name, item.path.empty() ? item.name + "." + item.ext : item.path);
+    return;
+  }
+  if (_budget) _budgetTaken += bytes;
   auto root = TextureRoot::fromSurface(surface);
   if (!root) return;
   _textures[item.name] = Texture::fromRoot(root);
@@ -372,6 +393,7 @@ void AssetManager::dispose() {
   _loadingItems.clear();
   _pendingAtlases.clear();
   _problems.clear();
+  giveBackPictures();
   for (auto& [n, t] : _textures) t->dispose();
   for (auto& [n, a] : _atlases) a->dispose();
   for (auto& [n, s] : _sounds) s->close();

@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "engine/assets/PictureBudget.hpp"
+#include "engine/assets/PictureDecoder.hpp"
 #include "engine/assets/Texture.hpp"
 #include "engine/assets/TextureAtlas.hpp"
 #include "engine/audio/Sound.hpp"
@@ -97,6 +99,12 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   // Managers alive in the program (leak checks).
   static std::size_t liveCount();
 
+  // The budget the pictures this manager decodes are taken from (none: no budget but
+  // the per-picture limits). A picture past it is refused with a trace naming its file
+  // and counts as a problem; dispose() and the destructor give back what was taken.
+  void setPictureBudget(PictureBudgetPtr budget);
+  const PictureBudgetPtr& pictureBudget() const { return _budget; }
+
  private:
   struct Item {
     std::string name;
@@ -110,6 +118,8 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   void finish();
   void missing(const char* kind, const std::string& name) const;
   void problem(const std::string& name, const std::string& path) { _problems.push_back({name, path}); }
+  PictureLimits pictureLimits() const;
+  void giveBackPictures();
 
   double _scaleFactor;
   bool _mipMaps;  // kept for callers that read it; the renderer makes no mip maps
@@ -135,6 +145,8 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   std::map<std::string, std::shared_ptr<nlohmann::json>> _objects;
   std::map<std::string, SoundPtr> _sounds;
   std::map<std::string, std::shared_ptr<std::vector<std::uint8_t>>> _bytes;
+  PictureBudgetPtr _budget;
+  std::size_t _budgetTaken = 0;
 };
 
 using AssetManagerPtr = std::shared_ptr<AssetManager>;

@@ -143,7 +143,7 @@ PictureHeader jpeg(ByteView b) {
   };
   std::vector<Component> components;
   bool progressive = false, frame = false, multiScan = false;
-  std::size_t at = 2;
+  std::size_t at = 2, scanData = 0;
   while (at + 1 < b.size()) {
     if (b[at] != 0xFF) {
       ++at;  // stray bytes between segments; the decoder skips them too
@@ -170,6 +170,7 @@ PictureHeader jpeg(ByteView b) {
       // The first scan: one that carries fewer components than the frame, or any scan
       // of a progressive picture, makes the decoder keep every coefficient.
       if (frame && length >= 3) multiScan = progressive || b[at + 2] < components.size();
+      scanData = at + length;
       break;
     }
     at += length;
@@ -178,6 +179,11 @@ PictureHeader jpeg(ByteView b) {
     h.width = h.height = 0;
     return h;
   }
+  // Inside the scans a 0xFF byte of data is followed by 0 and markers are restarts or
+  // further scans, so the end-of-picture marker after them is the picture's last.
+  bool ended = false;
+  for (std::size_t i = scanData; scanData > 0 && i + 1 < b.size() && !ended; ++i) ended = b[i] == 0xFF && b[i + 1] == 0xD9;
+  if (scanData > 0 && !ended) h.warning = "the picture data ends before its end marker, so its lower part is missing";
   rgbaCost(h);
   if (multiScan && !components.empty()) {
     int hmax = 1, vmax = 1;
@@ -292,6 +298,9 @@ std::string PictureDecoder::refusal(const PictureHeader& h, const PictureLimits&
     return size + " is more than " + std::to_string(limits.maxSide) + " pixels on a side";
   if (h.decodeBytes > static_cast<std::int64_t>(limits.maxBytes))
     return size + " takes " + megabytes(h.decodeBytes) + " to decode, more than " + megabytes(limits.maxBytes);
+  if (const std::int64_t rgba = h.width * h.height * 4; static_cast<std::uint64_t>(rgba) > limits.budgetLeft)
+    return size + " takes " + megabytes(rgba) + ", more than the " +
+           megabytes(static_cast<std::int64_t>(limits.budgetLeft)) + " left of its page's budget for pictures";
   return {};
 }
 
@@ -318,6 +327,7 @@ SDL_Surface* PictureDecoder::decode(ByteView bytes, const std::string& what, con
     trace("Picture, cannot decode ", what, ": ", error);
     return nullptr;
   }
+  if (!h.warning.empty()) trace("Picture, damaged ", what, ": ", h.warning);
   if (s->w > limits.maxSide || s->h > limits.maxSide ||
       static_cast<std::int64_t>(s->w) * s->h * 4 > static_cast<std::int64_t>(limits.maxBytes)) {
     trace("Picture, refused ", what, ": it decoded to ", s->w, "x", s->h, ", more than its header said");
@@ -333,14 +343,15 @@ SDL_Surface* PictureDecoder::decode(ByteView bytes, const std::string& what, con
   return s;
 }
 
-SDL_Surface* PictureDecoder::decodeFile(const std::string& path) {
+SDL_Surface* PictureDecoder::decodeFile(const std::string& path) { return decodeFile(path, PictureLimits::current()); }
+
+SDL_Surface* PictureDecoder::decodeFile(const std::string& path, const PictureLimits& limits) {
   std::error_code ec;
   auto size = std::filesystem::file_size(path, ec);
   if (ec) {
     trace("Picture, cannot read ", path);
     return nullptr;
   }
-  PictureLimits limits = PictureLimits::current();
   // No picture under the limits comes in a file this large.
   if (size > 2 * limits.maxBytes) {
     trace("Picture, refused ", path, ": the file is ", megabytes(static_cast<std::int64_t>(size)), ", more than a picture under ",

@@ -28,11 +28,17 @@ struct PictureHeader {
   // What is wrong with the file's structure, when something is (a PNG chunk cut short
   // or with a wrong check sum): the decoder is not asked.
   std::string damage;
+  // What is wrong with a file the decoder still decodes as well as it can (a JPEG cut
+  // short shows grey below what it holds): traced with the file's name.
+  std::string warning;
 };
 
 struct PictureLimits {
   int maxSide = 8192;
   std::size_t maxBytes = std::size_t{64} << 20;
+  // What the RGBA picture may take at most beside maxBytes: what is left of the budget
+  // of the page it is decoded for.
+  std::size_t budgetLeft = SIZE_MAX;
   // The limits in force: the current renderer's maximum texture size lowers maxSide
   // where the renderer reports one.
   static PictureLimits current();
@@ -48,6 +54,7 @@ class PictureDecoder {
   static SDL_Surface* decode(ByteView bytes, const std::string& what);
   static SDL_Surface* decode(ByteView bytes, const std::string& what, const PictureLimits& limits);
   static SDL_Surface* decodeFile(const std::string& path);
+  static SDL_Surface* decodeFile(const std::string& path, const PictureLimits& limits);
 
   static const char* formatName(PictureFormat format);
 };

@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include "engine/audio/SoundLength.hpp"
 #include "engine/backend/SdlSystem.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
@@ -17,6 +21,19 @@ namespace {
 constexpr int kMaxMixChannels = 256;  // the pool grows up to this when every channel is busy
 constexpr int kGrowBy = 32;
 constexpr int kTailFadeMs = 30;  // a natural end fades out what the mixer still has to play
+
+// A sound is decoded whole, so its length is bounded: far above the book's longest song,
+// far below what would exhaust memory (15 minutes are 160 MB at the mixer's format).
+constexpr double kMaxSoundMs = 15 * 60 * 1000.0;
+constexpr std::uint64_t kMaxDecodedBytes = std::uint64_t{200} << 20;
+// No sound under that length comes in a larger file.
+constexpr std::uintmax_t kMaxSoundFileBytes = std::uintmax_t{64} << 20;
+
+std::string minutes(double ms) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%.1f minutes", ms / 60000.0);
+  return b;
+}
 
 // Playing channels, held strongly so that a fire-and-forget play() keeps going.
 std::vector<SoundChannelPtr>& playing() {
@@ -249,6 +266,11 @@ std::shared_ptr<Sound> Sound::decode(void* rwops, const std::string& name) {
     trace("Sound, audio format unknown; silent: ", name);
     return s;
   }
+  // What the bytes did not tell beforehand (a kind without a length, a free-format MP3).
+  if (chunk->alen > kMaxDecodedBytes) {
+    Mix_FreeChunk(chunk);
+    return refused(name, "it decodes to more than 200 MiB");
+  }
   s->_chunk = chunk;
   s->_frequency = freq;
   s->_frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
@@ -256,14 +278,35 @@ std::shared_ptr<Sound> Sound::decode(void* rwops, const std::string& name) {
   return s;
 }
 
-std::shared_ptr<Sound> Sound::fromFile(const std::string& path) { return decode(SDL_RWFromFile(path.c_str(), "rb"), path); }
+std::shared_ptr<Sound> Sound::fromFile(const std::string& path) {
+  // Read whole (the sound's length is read from its bytes before it is decoded), unless
+  // it is larger than any sound it may hold.
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return decode(nullptr, path);
+  if (size > kMaxSoundFileBytes) return refused(path, "the file is larger than 64 MiB");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  std::ifstream f(path, std::ios::binary);
+  if (!f || !f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return decode(nullptr, path);
+  return fromMemory(bytes, path);
+}
 
 std::shared_ptr<Sound> Sound::fromMemory(const std::vector<std::uint8_t>& bytes, const std::string& name) {
   if (bytes.empty()) {
     trace("Sound, no data: ", name);
     return decode(nullptr, name);
   }
+  if (bytes.size() > kMaxSoundFileBytes) return refused(name, "the file is larger than 64 MiB");
+  if (auto ms = estimatedSoundMs(bytes); ms && *ms > kMaxSoundMs)
+    return refused(name, "it plays " + minutes(*ms) + ", more than the " + minutes(kMaxSoundMs) + " a sound may last");
   return decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
+}
+
+std::shared_ptr<Sound> Sound::refused(const std::string& name, const std::string& why) {
+  trace("Sound, refused ", name, ": ", why);
+  std::shared_ptr<Sound> s(new Sound());
+  s->_name = name;
+  return s;
 }
 
 Sound::~Sound() {

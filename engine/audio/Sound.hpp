@@ -73,7 +73,10 @@ using SoundChannelPtr = std::shared_ptr<SoundChannel>;
 class Sound : public std::enable_shared_from_this<Sound> {
  public:
   // MP3, WAV or OGG. A missing or broken file gives a silent sound of length 0 and a
-  // trace. A silent sound still plays: its channel completes on the next frame.
+  // trace. A silent sound still plays: its channel completes on the next frame. Sounds
+  // are decoded whole, so one that lasts more than 15 minutes (told from its bytes
+  // before decoding where the format says) or decodes to more than 200 MiB is refused
+  // the same way, with a trace naming it.
   static std::shared_ptr<Sound> fromFile(const std::string& path);
   static std::shared_ptr<Sound> fromMemory(const std::vector<std::uint8_t>& bytes, const std::string& name = "memory");
   ~Sound();
@@ -96,6 +99,7 @@ class Sound : public std::enable_shared_from_this<Sound> {
   friend class SoundChannel;
   friend class SoundMixer;
   static std::shared_ptr<Sound> decode(void* rwops, const std::string& name);
+  static std::shared_ptr<Sound> refused(const std::string& name, const std::string& why);
   std::string _name;
   double _length = 0;
   void* _chunk = nullptr;  // Mix_Chunk

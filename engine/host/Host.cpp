@@ -143,6 +143,10 @@ const ApplicationDescriptor& Host::descriptor() {
   _descriptor.id = trim(xml::childText(root, "id"));
   _descriptor.versionNumber = trim(xml::childText(root, "versionNumber"));
   _descriptor.filename = trim(xml::childText(root, "filename"));
+  // The update check and the saved sets go by these two; without them the book runs on,
+  // but the file is named so the damage can be found.
+  if (_descriptor.id.empty()) trace("Host, the application descriptor ", path, " has no id");
+  if (_descriptor.versionNumber.empty()) trace("Host, the application descriptor ", path, " has no versionNumber");
   return _descriptor;
 }
 

@@ -1,15 +1,40 @@
 #include "engine/io/Json.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Trace.hpp"
+#include "engine/io/WholeFile.hpp"
 
 namespace engine::json {
 
+std::size_t nestingDepth(std::string_view text) {
+  std::size_t depth = 0, deepest = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 std::optional<Json> parse(std::string_view text, const std::string& what) {
+  if (nestingDepth(text) > io::kMaxNesting) {
+    trace("JSON, refused ", what, ": its arrays and objects nest deeper than ", io::kMaxNesting, " levels");
+    return std::nullopt;
+  }
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const std::exception& e) {
@@ -19,14 +44,9 @@ std::optional<Json> parse(std::string_view text, const std::string& what) {
 }
 
 std::optional<Json> load(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    trace("JSON, cannot open ", path);
-    return std::nullopt;
-  }
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return parse(ss.str(), path);
+  std::string text;
+  if (!io::readWholeFile(path, text)) return std::nullopt;
+  return parse(text, path);
 }
 
 const Json* member(const Json& value, std::string_view key) {

@@ -14,9 +14,16 @@ namespace engine::json {
 using Json = nlohmann::json;
 
 // Parses a whole document (a UTF-8 byte-order mark is allowed). None and a trace
-// line naming `what` when the text is not JSON.
+// line naming `what` when the text is not JSON, or when its arrays and objects nest
+// deeper than io::kMaxNesting (copying, printing or comparing a value recurses once a
+// level, so a deeper one could exhaust the stack).
 std::optional<Json> parse(std::string_view text, const std::string& what = "json");
+// The file read whole (refused above io::kMaxWholeFileBytes, unread) and parsed.
 std::optional<Json> load(const std::string& path);
+
+// How deep the arrays and objects of the text nest (0 for a bare value), counted on the
+// text alone, outside strings; the text need not be valid JSON.
+std::size_t nestingDepth(std::string_view text);
 
 // The member of an object, or null when the value is no object or lacks the key.
 const Json* member(const Json& value, std::string_view key);

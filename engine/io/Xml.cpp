@@ -1,9 +1,11 @@
 #include "engine/io/Xml.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Trace.hpp"
+#include "engine/io/WholeFile.hpp"
 
 namespace engine::xml {
 
@@ -121,31 +123,54 @@ std::string repairAttributeSpacing(std::string_view in) {
   return out;
 }
 
+std::size_t nestingDepth(const pugi::xml_node& node) {
+  std::size_t depth = 0, deepest = 0;
+  pugi::xml_node at = node.first_child();
+  while (at && at != node) {
+    if (at.type() == pugi::node_element) deepest = std::max(deepest, depth + 1);
+    if (at.first_child()) {
+      at = at.first_child();
+      ++depth;
+      continue;
+    }
+    while (at != node && !at.next_sibling()) {
+      at = at.parent();
+      --depth;
+    }
+    if (at != node) at = at.next_sibling();
+  }
+  return deepest;
+}
+
+namespace {
+// The document, unless it nests too deep for its readers.
+Document bounded(Document doc, const std::string& what) {
+  if (nestingDepth(*doc) <= io::kMaxNesting) return doc;
+  trace("XML, refused ", what, ": its elements nest deeper than ", io::kMaxNesting, " levels");
+  return nullptr;
+}
+}  // namespace
+
 Document parse(std::string_view text, const std::string& what, unsigned options) {
   auto doc = std::make_shared<pugi::xml_document>();
   pugi::xml_parse_result r = doc->load_buffer(text.data(), text.size(), options);
-  if (r) return doc;
+  if (r) return bounded(doc, what);
   // Only text that pugixml refuses goes through the repair, so well-formed files are
   // read exactly as they stand.
   std::string fixed = repairAttributeSpacing(text);
   if (fixed.size() != text.size()) {
     doc = std::make_shared<pugi::xml_document>();
     pugi::xml_parse_result again = doc->load_buffer(fixed.data(), fixed.size(), options);
-    if (again) return doc;
+    if (again) return bounded(doc, what);
   }
   trace("XML, cannot parse ", what, ": ", r.description(), " at offset ", r.offset);
   return nullptr;
 }
 
 Document load(const std::string& path, unsigned options) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    trace("XML, cannot open ", path);
-    return nullptr;
-  }
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return parse(ss.str(), path, options);
+  std::string text;
+  if (!io::readWholeFile(path, text)) return nullptr;
+  return parse(text, path, options);
 }
 
 std::string_view localName(std::string_view q) {

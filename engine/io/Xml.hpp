@@ -24,9 +24,16 @@ inline constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_p
 std::string repairAttributeSpacing(std::string_view text);
 
 // Parses the text; when it is not well formed, parses its repaired form (above).
-// Gives none and a trace line naming `what` on failure. A byte-order mark is allowed.
+// Gives none and a trace line naming `what` on failure, and when elements nest deeper
+// than io::kMaxNesting (the readers of these documents may walk them recursively).
+// A byte-order mark is allowed.
 Document parse(std::string_view text, const std::string& what = "xml", unsigned options = kParseOptions);
+// The file read whole (refused above io::kMaxWholeFileBytes, unread) and parsed.
 Document load(const std::string& path, unsigned options = kParseOptions);
+
+// How deep the elements below the node nest (0 for a node without element children),
+// found without recursion.
+std::size_t nestingDepth(const pugi::xml_node& node);
 
 // The local part of a qualified name ("ns:name" gives "name").
 std::string_view localName(std::string_view qualified);

@@ -4,11 +4,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "engine/core/Trace.hpp"
+#include "engine/io/WholeFile.hpp"
 #include "engine/io/Xml.hpp"
 
 namespace engine {
@@ -272,18 +271,14 @@ std::optional<Captions> Captions::parse(std::string_view text, const std::string
     std::int64_t before = out._maxEndSoFar.empty() ? std::numeric_limits<std::int64_t>::min() : out._maxEndSoFar.back();
     out._maxEndSoFar.push_back(std::max(before, end));
   }
+  if (out._captions.empty()) trace("Captions, ", what, ": no caption line that shows; the video runs without captions");
   return out;
 }
 
 std::optional<Captions> Captions::load(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    trace("Captions, cannot open ", path);
-    return std::nullopt;
-  }
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return parse(ss.str(), path);
+  std::string text;
+  if (!io::readWholeFile(path, text)) return std::nullopt;
+  return parse(text, path);
 }
 
 const Caption* Captions::at(std::int64_t ms) const {

@@ -150,3 +150,40 @@ TEST(Texture, RegionsShareAReferenceCountedRoot) {
   b.reset();
   EXPECT_EQ(TextureRoot::liveCount(), before);
 }
+
+TEST(AssetManager, ManagersSharingABudgetRefusePicturesPastItAndGiveItBack) {
+  HeadlessApp app;
+  fs::path dir = fs::path(HeadlessApp::outputDir()) / "assets-budget";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const char* name : {"a", "b", "c"}) writePng(dir / (std::string(name) + ".png"), 64, 64, 0x336699FF);
+  // Room for two 64 x 64 pictures and a half: the first manager takes two, the second
+  // one is refused the third before decoding it.
+  auto budget = std::make_shared<PictureBudget>(std::size_t{64} * 64 * 4 * 5 / 2);
+  auto first = AssetManager::create(), second = AssetManager::create();
+  first->setPictureBudget(budget);
+  second->setPictureBudget(budget);
+  first->enqueueFile((dir / "a.png").string());
+  first->enqueueFile((dir / "b.png").string());
+  second->enqueueFile((dir / "c.png").string());
+  first->loadQueue({});
+  app.advance(100);
+  second->loadQueue({});
+  app.advance(100);
+  EXPECT_TRUE(first->hasTexture("a") && first->hasTexture("b"));
+  EXPECT_FALSE(second->hasTexture("c"));
+  const auto refusal = app.traces().matching("Picture, refused " + (dir / "c.png").string() + ": 64x64 takes");
+  ASSERT_EQ(refusal.size(), 1u);
+  EXPECT_NE(refusal[0].find("left of its page's budget for pictures"), std::string::npos) << refusal[0];
+  EXPECT_EQ(second->problemFile("c"), (dir / "c.png").string());
+  EXPECT_EQ(budget->used(), std::size_t{64} * 64 * 4 * 2);
+  // Released with the pictures: the page that comes next has the whole budget.
+  first->dispose();
+  EXPECT_EQ(budget->used(), 0u);
+  second->enqueueFile((dir / "c.png").string());
+  second->loadQueue({});
+  app.advance(100);
+  EXPECT_TRUE(second->hasTexture("c"));
+  second.reset();
+  EXPECT_EQ(budget->used(), 0u);
+}

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/audio/Sound.hpp"
+#include "engine/audio/SoundLength.hpp"
 #include "engine/backend/SdlSystem.hpp"
 #include "support/HeadlessApp.hpp"
 
@@ -362,3 +363,57 @@ TEST(SoundRuntime, ChannelsStopWhenTheirRuntimeGoesAway) {
 }
 
 }  // namespace
+
+TEST_F(SoundTest, ASoundTooLongToDecodeWholeIsRefusedFromItsBytes) {
+  // Lengths told without decoding: the fixture, a WAV by its header, and MP3 frames of
+  // 72 ms (MPEG 2.5 layer III, 8 kbit/s, 8 kHz) counted one by one.
+  std::vector<std::uint8_t> frame(72, 0);
+  frame[0] = 0xFF, frame[1] = 0xE3, frame[2] = 0x18, frame[3] = 0xC0;
+  auto frames = [&](int n) {
+    std::vector<std::uint8_t> out;
+    for (int i = 0; i < n; ++i) out.insert(out.end(), frame.begin(), frame.end());
+    return out;
+  };
+  std::ifstream fixture(HeadlessApp::fixturesDir() + "/audio/tone-500ms.mp3", std::ios::binary);
+  std::vector<std::uint8_t> tone((std::istreambuf_iterator<char>(fixture)), std::istreambuf_iterator<char>());
+  // A WAV header that declares two hours of 44.1 kHz mono and holds a moment of it.
+  auto longWav = makeWav(10);
+  const std::uint32_t declared = 44100u * 2 * 7200;
+  for (int i = 0; i < 4; ++i) longWav[40 + i] = static_cast<std::uint8_t>(declared >> (8 * i));
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    double ms;
+  };
+  const std::vector<Case> lengths{{"the fixture", tone, 550},
+                                  {"a WAV of 250 ms", makeWav(250), 250},
+                                  {"a WAV declaring two hours", longWav, 7200000},
+                                  {"ten MP3 frames after junk", [&] {
+                                     auto b = frames(10);
+                                     b.insert(b.begin(), {'j', 'u', 'n', 'k', 0xFF, 0x00});
+                                     return b;
+                                   }(), 720},
+                                  {"two hours of MP3 frames", frames(100000), 7200000}};
+  for (const Case& c : lengths) {
+    auto ms = engine::estimatedSoundMs(c.bytes);
+    ASSERT_TRUE(ms) << c.what;
+    EXPECT_NEAR(*ms, c.ms, std::max(c.ms * 0.05, 100.0)) << c.what;
+  }
+  EXPECT_FALSE(engine::estimatedSoundMs(std::vector<std::uint8_t>{'n', 'o', 'n', 'e'}));
+
+  // Refused before decoding, with the name; what is under the cap still plays.
+  for (const Case& c : {lengths[2], lengths[4]}) {
+    app.traces().clear();
+    auto s = Sound::fromMemory(c.bytes, c.what);
+    EXPECT_TRUE(s->isSilent()) << c.what;
+    EXPECT_TRUE(app.traces().contains(std::string("Sound, refused ") + c.what + ": it plays 120.0 minutes")) << c.what;
+  }
+  auto path = (std::filesystem::path(HeadlessApp::outputDir()) / "audio" / "two-hours.mp3").string();
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(lengths[4].bytes.data()), static_cast<std::streamsize>(lengths[4].bytes.size()));
+  EXPECT_TRUE(Sound::fromFile(path)->isSilent());
+  EXPECT_TRUE(app.traces().contains("Sound, refused " + path));
+  auto ten = Sound::fromMemory(frames(10), "ten frames");
+  EXPECT_FALSE(ten->isSilent());
+  EXPECT_NEAR(ten->length(), 720, 100);
+}
