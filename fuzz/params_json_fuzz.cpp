@@ -1,6 +1,8 @@
 // Feeds arbitrary text to the JSON reader of the parameter files and the records built
 // from it. A document that parses must read as records at every level without failing,
-// and its getters must give values of the kind they promise.
+// and its getters must give values of the kind they promise; it must survive what the
+// pages do with a parsed document (copy it whole, compare, print it) at any nesting the
+// reader lets through.
 #include <cmath>
 #include <cstdlib>
 #include <string_view>
@@ -36,6 +38,10 @@ void readAll(const Json& v, int depth) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto doc = engine::json::parse(std::string_view(reinterpret_cast<const char*>(data), size), "fuzz");
-  if (doc) readAll(*doc, 0);
+  if (!doc) return 0;
+  readAll(*doc, 0);
+  const Json copy = *doc;
+  if (copy != *doc) std::abort();
+  (void)copy.dump();
   return 0;
 }

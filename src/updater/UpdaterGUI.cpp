@@ -7,6 +7,7 @@
 
 #include "engine/core/Trace.hpp"
 #include "engine/host/Host.hpp"
+#include "updater/ChangeText.hpp"
 #include "updater/UpdateChecker.hpp"
 #include "updater/UpdaterGuiAlert.hpp"
 #include "updater/UpdaterGuiButton.hpp"
@@ -17,63 +18,9 @@ std::optional<UpdaterGuiParams> UpdaterGUI::params;
 
 namespace {
 
-// Texts from the update list shown as they stand, not as markup.
-std::string escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 std::string labelOr(const std::string& label, const char* fallback) { return label.empty() ? fallback : label; }
 
-std::string quotedBold(const std::string& text) { return "'<b>" + escaped(text) + "</b>'"; }
-
-bool isColour(const std::string& v) {
-  const std::size_t digits = v.size() - (!v.empty() && v[0] == '#' ? 1 : 0);
-  if (digits < 1 || digits > 6) return false;
-  return std::all_of(v.end() - static_cast<std::ptrdiff_t>(digits), v.end(),
-                     [](unsigned char c) { return std::isxdigit(c); });
-}
-
-// The allowed part of a node's content: text escaped, b, i, u, br and p kept, font with
-// its colour only; any other element gives its content alone.
-void allowed(const pugi::xml_node& node, std::string& out) {
-  for (const pugi::xml_node& child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-      out += escaped(child.value());
-      continue;
-    }
-    if (child.type() != pugi::node_element) continue;
-    std::string name = child.name();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (name == "br") {
-      out += "<br/>";
-    } else if (name == "b" || name == "i" || name == "u" || name == "p") {
-      out += "<" + name + ">";
-      allowed(child, out);
-      out += "</" + name + ">";
-    } else if (name == "font") {
-      const std::string colour = child.attribute("color").value();
-      if (isColour(colour)) {
-        out += "<font color=\"" + colour + "\">";
-        allowed(child, out);
-        out += "</font>";
-      } else {
-        allowed(child, out);
-      }
-    } else {
-      allowed(child, out);
-    }
-  }
-}
+std::string quotedBold(const std::string& text) { return "'<b>" + escapedText(text) + "</b>'"; }
 
 }  // namespace
 
@@ -94,8 +41,8 @@ UpdaterGUI::~UpdaterGUI() {
 std::string UpdaterGUI::composeMessage(const BookID& current, const BookID& updated, bool addManualButton,
                                        bool addAutoButton) {
   std::string m;
-  m += "Current version: <b>" + escaped(current.version()) + "</b>\n";
-  m += "Updated version: <b>" + escaped(updated.version()) + "</b>\n";
+  m += "Current version: <b>" + escapedText(current.version()) + "</b>\n";
+  m += "Updated version: <b>" + escapedText(updated.version()) + "</b>\n";
   m += "\n";
   if (addManualButton)
     m += quotedBold(labelOr(updated.manualLabel(), LABEL_MANUAL)) +
@@ -107,14 +54,7 @@ std::string UpdaterGUI::composeMessage(const BookID& current, const BookID& upda
   return m;
 }
 
-std::string UpdaterGUI::safeChangeText(const std::string& changes) {
-  pugi::xml_document doc;
-  const std::string wrapped = "<changes>" + changes + "</changes>";
-  if (!doc.load_buffer(wrapped.data(), wrapped.size(), pugi::parse_default | pugi::parse_ws_pcdata)) return escaped(changes);
-  std::string out;
-  allowed(doc.document_element(), out);
-  return out;
-}
+std::string UpdaterGUI::safeChangeText(const std::string& changes) { return updater::safeChangeText(changes); }
 
 std::vector<std::string> UpdaterGUI::updaterArguments(const std::string& autoURL, const std::string& executableName) {
   std::vector<std::string> args{autoURL};

@@ -157,6 +157,45 @@ TEST(UpdaterDialog, TheChangeTextKeepsOnlyTheAllowedMarkup) {
   EXPECT_EQ(shown.find("Wingdings"), std::string::npos);
 }
 
+// The filter walks the change text without recursion and keeps at most 256 tags open;
+// deeper tags give their content alone, so nothing of the text is lost.
+TEST(UpdaterDialog, DeeplyNestedChangeTextKeepsItsTextAndAtMost256Tags) {
+  testing_support::TraceCapture traces;
+  auto count = [](const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  };
+  auto nested = [](const std::string& tag, int levels, const std::string& inner) {
+    std::string s;
+    for (int i = 0; i < levels; ++i) s += "<" + tag + ">";
+    s += inner;
+    for (int i = 0; i < levels; ++i) s += "</" + tag + ">";
+    return s;
+  };
+  struct Case {
+    const char* what;
+    std::string changes;
+    std::size_t keptTags;
+    bool traced;
+  };
+  const Case cases[] = {
+      {"9,000 bold tags", nested("b", 9000, "news"), 256, true},
+      {"256 bold tags", nested("b", 256, "news"), 256, false},
+      {"unknown elements around them count for nothing", nested("span", 5000, nested("i", 10, "news")), 10, false},
+      {"a deep run then text after it", nested("u", 300, "news") + " <b>more</b>", 257, true},
+  };
+  for (const auto& c : cases) {
+    traces.clear();
+    const std::string shown = UpdaterGUI::safeChangeText(c.changes);
+    const std::size_t opened = count(shown, "<b>") + count(shown, "<i>") + count(shown, "<u>");
+    EXPECT_EQ(opened, c.keptTags) << c.what;
+    EXPECT_EQ(opened, count(shown, "</")) << c.what;
+    EXPECT_NE(shown.find("news"), std::string::npos) << c.what;
+    EXPECT_EQ(traces.contains("the change text of the update list nests deeper than 256 tags"), c.traced) << c.what;
+  }
+}
+
 TEST(UpdaterDialog, TheMessageNamesTheVersionsAndTheChoicesOffered) {
   const BookID current = runningBook("1.9");
   const BookID labelled(kId, "2.0", kUuid, kIsbn, kAutoURL, "", kMacURL, "New <b>songs</b>", "Update", "Download", "Later");
