@@ -44,6 +44,18 @@ double numberAttribute(const pugi::xml_node& n, const char* name) {
   return XMLTools::parseNumber(n.attribute(name).as_string(), v) ? v : 0;
 }
 
+// A video's area must be a size a page can show: positive, finite and no larger than
+// four stages of the layout; otherwise the size of the book's media area is taken.
+double areaSide(const pugi::xml_node& video, const char* name, double fallback) {
+  const pugi::xml_attribute a = video.attribute(name);
+  double v = 0;
+  if (!a) return 0;
+  if (XMLTools::parseNumber(a.as_string(), v) && std::isfinite(v) && v >= 1 && v <= 4096) return v;
+  engine::trace("MyVideoPlayer, video.xml entry ", video.text().as_string(), ": ", name, "=\"", a.value(),
+                "\" is not a size between 1 and 4096; ", fallback, " taken");
+  return fallback;
+}
+
 NaviBar* naviBar() { return Main::homeContainer ? Main::homeContainer->naviBar.get() : nullptr; }
 
 // The open page, through the chain of screens; none when no page is open.
@@ -84,8 +96,8 @@ MyVideoPlayer::Settings MyVideoPlayer::readEntry(const pugi::xml_node& video) {
   s.skinColor = static_cast<std::uint32_t>(std::max(0.0, numberAttribute(video, "skinColor")));
   s.skinAutohide = boolAttribute(video, "skinAutohide");
   s.autoRewind = boolAttribute(video, "autoRewind");
-  s.videoWidth = numberAttribute(video, "videoWidth");
-  s.videoHeight = numberAttribute(video, "videoHeight");
+  s.videoWidth = areaSide(video, "videoWidth", 1024);
+  s.videoHeight = areaSide(video, "videoHeight", 540);
   // On the large stage the area grows with the stage; the cut to whole points follows.
   if (Application::resolution.scale() > 1) {
     s.videoWidth = s.videoWidth * Application::resolution.stageWidth() / 1024.0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <map>
 
 #include "demo/AssetDeclarations.hpp"
 #include "demo/ExerciseAssets.hpp"
@@ -13,6 +14,22 @@
 #include "utilities/Dispose.hpp"
 
 namespace ebook {
+
+namespace {
+// The exercises of one page load from its folder and share one budget for their
+// pictures; it lasts while any of their asset managers holds it.
+engine::PictureBudgetPtr pageBudget(const std::string& folder) {
+  static std::map<std::string, std::weak_ptr<engine::PictureBudget>> budgets;
+  for (auto it = budgets.begin(); it != budgets.end();) it = it->second.expired() ? budgets.erase(it) : std::next(it);
+  auto& slot = budgets[folder];
+  auto budget = slot.lock();
+  if (!budget) {
+    budget = std::make_shared<engine::PictureBudget>();
+    slot = budget;
+  }
+  return budget;
+}
+}  // namespace
 
 ExerciseBase::ExerciseBase(std::string qualifiedName, nlohmann::json notificationList, std::string notificationText,
                            double notificationX, double notificationY, double notificationWidth,
@@ -28,6 +45,7 @@ ExerciseBase::ExerciseBase(std::string qualifiedName, nlohmann::json notificatio
   _objectFolder = objectFolder(_position);
   assets = engine::AssetManager::create(1, false);
   assets->verbose = false;
+  assets->setPictureBudget(pageBudget(_objectFolder));
   assets->enqueueFolder(shell.applicationDirectory() + "/" + _objectFolder);
 
   if (notificationList.is_array()) {
@@ -288,7 +306,9 @@ void ExerciseBase::stopSound() {
 }
 
 void ExerciseBase::trackAssets(const engine::AssetManagerPtr& manager) {
-  if (manager) _ownAssets.push_back(manager);
+  if (!manager) return;
+  if (!manager->pictureBudget() && assets) manager->setPictureBudget(assets->pictureBudget());
+  _ownAssets.push_back(manager);
 }
 
 void ExerciseBase::cancelCallbacks() {

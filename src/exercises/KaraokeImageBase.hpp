@@ -17,6 +17,7 @@
 #include "exercises/capabilities/CheckAllCapable.hpp"
 #include "exercises/capabilities/ShowAllCapable.hpp"
 #include "params/ExerciseParams.hpp"
+#include "params/ParamConversions.hpp"
 #include "params/ImageParams.hpp"
 #include "params/TextParams.hpp"
 #include "params/TimeDuration.hpp"
@@ -56,10 +57,14 @@ class KaraokeImageBase : public ExerciseBase, public ShowAllCapable, public Chec
   template <class Params>
   std::shared_ptr<Params> loadScene() {
     std::shared_ptr<Params> params;
+    const std::string paramsFile = ExerciseBaseServices::shell().applicationDirectory() + "/" + objectFolder() + "/" + PARAMS + ".xml";
+    ParamConversions::FileScope scope(paramsFile);
     if (assets->hasXml(PARAMS))
       params = ExerciseParams::fromDocument<Params>(*assets->getXml(PARAMS));
     else
       engine::trace(name(), ", the object folder has no readable ", PARAMS, ".xml: nothing to show");
+    if (params && params->imagesParams().empty() && params->textsParams().empty())
+      engine::trace(name(), ", ", paramsFile, " gives no picture and no text this exercise can show");
     if (params) {
       if (params->imageGlowColor() != 0) _imageGlowColor = params->imageGlowColor();
       if (params->textHighlightColor() != 0) _textHighlightColor = params->textHighlightColor();

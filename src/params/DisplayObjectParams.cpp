@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/text/TextField.hpp"
+#include "params/ParamConversions.hpp"
 
 namespace ebook {
 
@@ -23,7 +24,7 @@ std::optional<double> DisplayObjectParams::number(const nlohmann::json& record, 
   if (!record.is_object()) return std::nullopt;
   auto it = record.find(key);
   if (it == record.end() || !it->is_number()) return std::nullopt;
-  return finite(it->get<double>());
+  return ParamConversions::inRange(it->get<double>(), key);
 }
 
 DisplayObjectParams DisplayObjectParams::fromObject(const nlohmann::json& record) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Trace.hpp"
 #include "utilities/XMLTools.hpp"
 
 namespace ebook {
@@ -85,9 +86,25 @@ std::optional<double> ParamConversions::parseReal(std::string_view text) {
   return decimalValue(text.substr(0, len));
 }
 
+namespace {
+const std::string* gReadFile = nullptr;
+// No position, size, scale, angle or time of a page comes near this.
+constexpr double kLargestReal = 1e8;
+}  // namespace
+
+ParamConversions::FileScope::FileScope(const std::string& file) : _outer(gReadFile) { gReadFile = &file; }
+ParamConversions::FileScope::~FileScope() { gReadFile = _outer; }
+
+std::optional<double> ParamConversions::inRange(std::optional<double> v, std::string_view key) {
+  if (!v || std::fabs(*v) <= kLargestReal) return v;
+  engine::trace("Params, ", gReadFile ? *gReadFile : std::string("a parameter file"), ": ", key, "=", *v,
+                " is out of range; taken as not given");
+  return std::nullopt;
+}
+
 std::optional<double> ParamConversions::parseReal(const pugi::xml_attribute& a) {
   if (!a) return std::nullopt;
-  return parseReal(std::string_view(a.value()));
+  return inRange(parseReal(std::string_view(a.value())), a.name());
 }
 
 std::optional<double> ParamConversions::parseInteger(std::string_view text) {

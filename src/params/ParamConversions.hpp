@@ -17,7 +17,25 @@ class ParamConversions {
   // digits, fraction and exponent; reading stops at the first character that does not
   // fit ("12px" gives 12). No number there gives none.
   static std::optional<double> parseReal(std::string_view text);
+  // An attribute's value that is not finite or beyond 1e8 either way is out of what a
+  // page can use: none, with a trace naming the attribute and the file being read.
   static std::optional<double> parseReal(const pugi::xml_attribute& attribute);
+
+  // The value when it is finite and within 1e8 either way; none otherwise, with a trace
+  // naming the key and the file being read.
+  static std::optional<double> inRange(std::optional<double> value, std::string_view key);
+
+  // While one is alive, the traces of parseReal and inRange name this file (scopes nest).
+  class FileScope {
+   public:
+    explicit FileScope(const std::string& file);
+    ~FileScope();
+    FileScope(const FileScope&) = delete;
+    FileScope& operator=(const FileScope&) = delete;
+
+   private:
+    const std::string* _outer;
+  };
 
   // The whole number at the start of the text: hexadecimal after "0x" (either case),
   // decimal otherwise (a leading 0 is not octal). No number gives none.

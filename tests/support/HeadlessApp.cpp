@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -10,6 +11,9 @@
 namespace testing_support {
 
 TraceCapture::TraceCapture() {
+  // A process whose standard error a parent reads (a test's child process) echoes
+  // every capture's lines there.
+  echo = std::getenv("EBOOK_TRACE_ECHO") != nullptr;
   engine::setTraceSink([this](const std::string& line) {
     _lines.push_back(line);
     if (echo) std::cerr << "[trace] " << line << "\n";

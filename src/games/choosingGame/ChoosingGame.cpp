@@ -1,6 +1,8 @@
 #include "games/choosingGame/ChoosingGame.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <exception>
 
 #include "demo/GameAssets.hpp"
@@ -21,6 +23,28 @@ constexpr double BUTTON_GLOW_BLUR = 15;
 constexpr const char* kButtonKey = "choosingGameAnswer";
 constexpr const char* kWordKey = "choosingGameWord";
 
+// The parameter file being read, while addToStage reads it: damage found in it is
+// traced with its name.
+const std::string* gParamsFile = nullptr;
+
+struct ParamsFileScope {
+  explicit ParamsFileScope(const std::string& file) { gParamsFile = &file; }
+  ~ParamsFileScope() { gParamsFile = nullptr; }
+};
+
+void damage(const std::string& what) {
+  engine::trace("ChoosingGame, ", gParamsFile ? *gParamsFile : std::string(ChoosingGame::PARAMS_FILE), ": ", what);
+}
+
+std::string shortNumber(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+// No placement, size, colour or id of the quiz comes near this.
+constexpr double kLargestValue = 1e8;
+
 const nlohmann::json& member(const nlohmann::json& record, const char* key) {
   static const nlohmann::json none;
   if (!record.is_object()) return none;
@@ -28,9 +52,21 @@ const nlohmann::json& member(const nlohmann::json& record, const char* key) {
   return it == record.end() ? none : *it;
 }
 
+// The number, or the fallback when it is missing; a value of another type, not finite
+// or out of range takes the fallback too, with a trace.
 double numberOr(const nlohmann::json& record, const char* key, double fallback) {
   const auto& v = member(record, key);
-  return v.is_number() ? v.get<double>() : fallback;
+  if (v.is_null()) return fallback;
+  if (!v.is_number()) {
+    damage(std::string("\"") + key + "\" is " + v.type_name() + ", not a number; " + shortNumber(fallback) + " taken");
+    return fallback;
+  }
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > kLargestValue) {
+    damage(std::string("\"") + key + "\" is " + v.dump() + ", out of range; " + shortNumber(fallback) + " taken");
+    return fallback;
+  }
+  return d;
 }
 
 std::string textOf(const nlohmann::json& v) {
@@ -44,11 +80,14 @@ std::string textOf(const nlohmann::json& v) {
   return "";
 }
 
-// The list named "array" of a member ({"array": [...]}).
+// The list named "array" of a member ({"array": [...]}); an empty one, traced when the
+// member is there in another form.
 const nlohmann::json& arrayOf(const nlohmann::json& record, const char* key) {
   static const nlohmann::json empty = nlohmann::json::array();
   const auto& list = member(member(record, key), "array");
-  return list.is_array() ? list : empty;
+  if (list.is_array()) return list;
+  if (!member(record, key).is_null()) damage(std::string("\"") + key + "\" is no {\"array\": [...]} list; none read");
+  return empty;
 }
 }  // namespace
 
@@ -75,9 +114,8 @@ engine::ImagePtr ChoosingGame::createImage(const std::string& region) const {
 
 void ChoosingGame::setDisplayObjectParams(engine::DisplayObject& object, const nlohmann::json& record) {
   object.setPosition(numberOr(record, "x", 0), numberOr(record, "y", 0));
-  const auto& scale = member(record, "scale");
-  if (scale.is_number()) {
-    double s = scale.get<double>();
+  if (member(record, "scale").is_number()) {
+    double s = numberOr(record, "scale", 1);
     if (s != 1) {
       object.setScaleX(object.scaleX() * s);
       object.setScaleY(object.scaleY() * s);
@@ -109,7 +147,11 @@ engine::TextFieldPtr ChoosingGame::createTextField(const nlohmann::json& record)
 void ChoosingGame::addToStage() {
   _atlas = assets->getTextureAtlas(atlasName());
   atlas = _atlas;
+  const std::string paramsFile =
+      ExerciseBaseServices::shell().applicationDirectory() + "/" + objectFolder() + "/" + PARAMS_FILE;
+  ParamsFileScope scope(paramsFile);
   if (auto doc = assets->getObject(PARAMS_NAME)) _params = *doc;
+  if (!_params.is_object()) damage("not a JSON object; the quiz has nothing to show");
   _song = GameParts::startSong(*assets);
   _correctSound = GameParts::sound(*assets, CORRECT_SOUND);
   _wrongSound = GameParts::sound(*assets, WRONG_SOUND);
@@ -199,9 +241,19 @@ void ChoosingGame::addAnswerButtons() {
 std::vector<Question> ChoosingGame::getQuestions() const {
   std::vector<Question> out;
   for (const auto& record : arrayOf(_params, "questions")) {
+    // A question needs its word and its answers to be asked; one without is left out.
+    const auto& list = member(record, "answers");
+    const std::string correct = textOf(member(record, "correct"));
+    if (!list.is_array() || correct.empty()) {
+      damage("a question without a \"correct\" word or an \"answers\" list is left out: " + record.dump().substr(0, 80));
+      continue;
+    }
     std::vector<std::string> answers;
-    for (const auto& a : member(record, "answers"))
-      if (a.is_string() || a.is_number()) answers.push_back(textOf(a));
+    for (const auto& a : list)
+      if (a.is_string() || a.is_number())
+        answers.push_back(textOf(a));
+      else
+        damage("an answer of a question is " + std::string(a.type_name()) + ", not a word; left out");
     out.emplace_back(static_cast<int>(numberOr(record, "id", 0)), textOf(member(record, "text")),
                      textOf(member(record, "correct")), std::move(answers));
   }

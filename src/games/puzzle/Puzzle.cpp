@@ -8,6 +8,7 @@
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "games/GameParts.hpp"
+#include "params/ParamConversions.hpp"
 #include "utilities/Tools.hpp"
 
 namespace ebook {
@@ -36,6 +37,9 @@ void Puzzle::addToStage() {
     ExerciseBase::presentExercise();
     return;
   }
+  const std::string paramsFile =
+      ExerciseBaseServices::shell().applicationDirectory() + "/" + objectFolder() + "/" + PARAMS_FILE;
+  ParamConversions::FileScope scope(paramsFile);
   _params = std::make_unique<PuzzleParams>(*assets->getXml(PARAMS_NAME));
   _selectedColor = _params->selectedColor();
   _gridAlpha = _params->gridAlpha();

@@ -1,5 +1,6 @@
 #include "games/puzzle/PuzzleParams.hpp"
 
+#include "params/ParamConversions.hpp"
 #include "utilities/XMLTools.hpp"
 
 namespace ebook {
@@ -8,7 +9,7 @@ namespace {
 std::optional<double> numberOf(const nlohmann::json& record, const char* key) {
   auto it = record.find(key);
   if (it == record.end() || !it->is_number()) return std::nullopt;
-  return it->get<double>();
+  return ParamConversions::inRange(it->get<double>(), key);
 }
 }  // namespace
 
