@@ -18,6 +18,12 @@ const char* const kRegenerate =
     "if the tables changed on purpose, regenerate the dump: "
     "build/tools/pageview/ebook-page --dump-tables tests/fixtures/page-tables.json";
 
+// The part of a long line around column `at`.
+std::string around(const std::string& line, std::size_t at) {
+  const std::size_t from = at > 80 ? at - 80 : 0;
+  return (from > 0 ? "..." : "") + line.substr(from, 160) + (from + 160 < line.size() ? "..." : "");
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -58,8 +64,11 @@ TEST(PageTableDump, MatchesTheCommittedDump) {
     const std::string w = i < want.size() ? want[i] : "(end of the committed dump)";
     const std::string g = i < got.size() ? got[i] : "(end of the tables' dump)";
     if (w != g) {
-      ADD_FAILURE() << "the tables differ from the committed dump first at line " << i + 1 << "\n  committed: " << w
-                    << "\n  now:       " << g << "\n" << kRegenerate;
+      std::size_t column = 0;
+      while (column < w.size() && column < g.size() && w[column] == g[column]) ++column;
+      ADD_FAILURE() << "the tables differ from the committed dump first at line " << i + 1 << ", column " << column + 1
+                    << "\n  committed: " << around(w, column) << "\n  now:       " << around(g, column) << "\n"
+                    << kRegenerate;
       return;
     }
   }
