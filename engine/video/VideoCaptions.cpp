@@ -70,7 +70,8 @@ void VideoCaptions::setSource(const std::string& path) {
   std::error_code ec;
   if (!path.empty() && std::filesystem::exists(path, ec)) {
     _captions = Captions::load(path);
-    readStyle(path);
+    // The style is read from the same file, only once it has passed the reader's bounds.
+    if (_captions) readStyle(path);
   }
   if (hasCaptions() && !_field) createField();
   update();

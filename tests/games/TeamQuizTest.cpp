@@ -265,6 +265,37 @@ TEST(TeamQuiz, PicturesTheAtlasLacksAreTracedAndLeftOut) {
   s.game->unload();
 }
 
+// Entries of the wrong type or out of range take their defaults, questions that cannot
+// be asked are left out, and each is traced with the file's name; the rest still plays.
+TEST(TeamQuiz, BadEntriesOfTheParameterFileAreTracedAndTakeTheirDefaults) {
+  json doc = params({"Red team", "Blue team"}, fourQuestions());
+  doc["answers"]["array"][0]["x"] = "left";
+  doc["answers"]["array"][1]["y"] = 1e300;
+  doc["teams"]["array"][1]["logo"]["scale"] = -1e200;
+  doc["questions"]["array"][1]["answers"] = "dog, cat";
+  doc["questions"]["array"][2].erase("correct");
+  QuizScene s(doc);
+  s.open();
+  const std::string file = std::string(ChoosingGame::PARAMS_FILE);
+  for (const char* said : {"\"x\" is string, not a number; 0 taken", "\"y\" is 1e+300, out of range; 0 taken",
+                           "\"scale\" is -1e+200, out of range; 1 taken", "a question without a \"correct\" word"}) {
+    auto lines = s.app.traces().matching(said);
+    ASSERT_FALSE(lines.empty()) << said;
+    EXPECT_NE(lines[0].find("ChoosingGame, "), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(file), std::string::npos) << lines[0];
+  }
+  EXPECT_EQ(s.app.traces().count("a question without"), 2u);
+  ASSERT_EQ(s.game->buttons().size(), 4u);
+  EXPECT_DOUBLE_EQ(s.game->buttons()[0]->x(), 0);
+  EXPECT_DOUBLE_EQ(s.game->buttons()[1]->y(), 0);
+  // Two questions are left to ask: one is on, one waits.
+  ASSERT_TRUE(s.game->currentQuestion());
+  EXPECT_EQ(s.game->questions().size(), 1u);
+  s.answer(true);
+  EXPECT_EQ(s.game->teams()[0]->points(), 1);
+  s.game->unload();
+}
+
 TEST(TeamQuiz, AnswersNoneOfTheBarsCalls) {
   QuizScene s(params({"Red team", "Blue team"}, fourQuestions()));
   s.open();
