@@ -188,10 +188,10 @@ void SaveFile::saveBook(IBookPtr book, const std::string& name, Done done) {
   if (exists)
     mergeBookFile(book, name, std::move(done));
   else
-    writeSet(book, name, std::move(done));
+    writeSet(book, name, false, std::move(done));
 }
 
-void SaveFile::writeSet(const IBookPtr& book, const std::string& name, Done done) {
+void SaveFile::writeSet(const IBookPtr& book, const std::string& name, bool listed, Done done) {
   auto copy = snapshot(*book, name);
   // Strokes whose records the set lacks (those of a stored set it was merged with)
   // come from the library, as the files last read gave them.
@@ -203,15 +203,24 @@ void SaveFile::writeSet(const IBookPtr& book, const std::string& name, Done done
   });
   std::weak_ptr<SaveFile> weak = weak_from_this();
   const fs::path folder = setFolder(name);
-  _worker->post([weak, copy, known = std::move(known), folder, name, done = std::move(done)]() mutable -> FileWorker::Completion {
+  _worker->post([weak, copy, known = std::move(known), folder, name, listed,
+                 done = std::move(done)]() mutable -> FileWorker::Completion {
     auto library = std::make_shared<ImageLibrary>(std::move(known));
     const std::string data = SetDataCodec::encode(*copy, *library);
     auto images = SetImageCodec::encode(*copy, *library);
     std::string error = "the strokes could not be encoded";
-    const bool ok = images && writeSetFiles(folder, data, *images, &error);
-    return [weak, ok, error, library, copy, folder, name, done = std::move(done)] {
+    // A folder the table does not list may still hold files the scan could not read
+    // (a damaged data.xml beside strokes that are fine): they are kept, not written over.
+    std::vector<std::string> aside;
+    const bool ok = images && (listed || SetFileWriter::setAside(folder, aside, &error)) &&
+                    writeSetFiles(folder, data, *images, &error);
+    return [weak, ok, error, aside, library, copy, folder, name, done = std::move(done)] {
       auto me = weak.lock();
       if (!me) return;
+      std::string asideList;
+      for (const auto& file : aside) asideList += (asideList.empty() ? "" : ", ") + file;
+      if (!aside.empty())
+        engine::trace("Toolbar.SaveFile, the folder ", name, " held files no set could be read from; kept as ", asideList);
       if (!ok) {
         engine::trace("Toolbar.SaveFile, the set ", name, " could not be written in ", folder.string(), ": ", error);
         me->end(done, {false, MSG_SAVE_FAILED});
@@ -222,8 +231,9 @@ void SaveFile::writeSet(const IBookPtr& book, const std::string& name, Done done
       if (auto table = store.userData()) table->addBook(copy);
       store.rebuildAfterWrite();
       std::weak_ptr<SaveFile> again = me;
-      me->startScan([again, done] {
-        if (auto self = again.lock()) self->end(done, {});
+      const FileOutcome outcome{true, aside.empty() ? "" : MSG_KEPT_ASIDE};
+      me->startScan([again, done, outcome] {
+        if (auto self = again.lock()) self->end(done, outcome);
       });
     };
   });
@@ -275,7 +285,7 @@ void SaveFile::writeMerge(const std::shared_ptr<PendingMerge>& merge) {
   if (store.currentBook() == merge->book) store.storeOpenScreen();
   auto table = store.userData();
   IBookPtr stored = table ? table->getBook(merge->name) : nullptr;
-  writeSet(mergeSets(stored.get(), *merge->book, merge->name), merge->name, merge->done);
+  writeSet(mergeSets(stored.get(), *merge->book, merge->name), merge->name, true, merge->done);
 }
 
 void SaveFile::loadBook(const std::string& name, Done done) {

@@ -6,7 +6,9 @@
 //
 // A save is all or nothing (SetFileWriter); a scan (at start and after every save)
 // finishes or drops what a save cut off by a crash left, so the set on disk is always
-// the old one or the new one.
+// the old one or the new one. A save of a set the table does not list into a folder
+// that holds set files (ones the scan left out as unreadable) first moves them aside
+// ("data.xml.old", "images.bmd.old"), so nothing is written over, and says so.
 //
 // The set table is keyed by folder name and built anew by each scan; a set takes its
 // folder's name, under the rules of SetNames.
@@ -57,6 +59,8 @@ class SaveFile : public ISaveFile, public std::enable_shared_from_this<SaveFile>
   static constexpr const char* MSG_DOTS = SetNames::MSG_DOTS;
   static constexpr const char* MSG_AMBIGUOUS = "Two sets have this name in other letters. Type one exactly.";
   static constexpr const char* MSG_SAVE_FAILED = "The set could not be saved.";
+  // A save that succeeded but found old files it could not read in the folder.
+  static constexpr const char* MSG_KEPT_ASIDE = "Saved. The unreadable old files were kept aside.";
   static constexpr const char* MSG_MERGE_UNREADABLE = "The saved set cannot be read, so nothing was saved.";
   static constexpr const char* MSG_NO_SET = "There is no set with this name.";
   static constexpr const char* MSG_LOAD_FAILED = "The set could not be loaded.";
@@ -123,7 +127,9 @@ class SaveFile : public ISaveFile, public std::enable_shared_from_this<SaveFile>
   void startScan(std::function<void()> then = {});
   void mergeBookFile(const IBookPtr& book, const std::string& name, Done done);
   void writeMerge(const std::shared_ptr<PendingMerge>& merge);
-  void writeSet(const IBookPtr& book, const std::string& name, Done done);
+  // listed: the set is one of the table's (a merge); else files the folder holds are
+  // moved aside first.
+  void writeSet(const IBookPtr& book, const std::string& name, bool listed, Done done);
   // Ends an operation counted in _busy and reports its outcome.
   void end(const Done& done, FileOutcome outcome);
   std::filesystem::path setFolder(const std::string& name) const { return _saveFolder / name; }

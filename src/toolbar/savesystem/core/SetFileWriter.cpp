@@ -182,4 +182,35 @@ std::vector<std::string> SetFileWriter::recoverFolder(const fs::path& folder) {
   return traces;
 }
 
+bool SetFileWriter::setAside(const fs::path& folder, std::vector<std::string>& moved, std::string* error) {
+  std::error_code ec;
+  std::vector<const char*> files;
+  for (const char* file : {DATA_FILE, IMAGES_FILE})
+    if (fs::exists(folder / file, ec)) files.push_back(file);
+  if (files.empty()) return true;
+  // One suffix for both, so the two files of one old set stay a pair.
+  std::string suffix;
+  for (int n = 1; suffix.empty(); ++n) {
+    const std::string candidate = std::string(ASIDE_SUFFIX) + (n > 1 ? std::to_string(n) : "");
+    bool unused = true;
+    for (const char* file : {DATA_FILE, IMAGES_FILE})
+      if (fs::exists(folder / (std::string(file) + candidate), ec)) unused = false;
+    if (unused) suffix = candidate;
+  }
+  for (const char* file : files) {
+    const std::string aside = std::string(file) + suffix;
+    if (std::rename((folder / file).c_str(), (folder / aside).c_str()) != 0) {
+      if (error) *error = "cannot move " + (folder / file).string() + " aside: " + errnoText();
+      flushFolder(folder);
+      return false;
+    }
+    moved.push_back(aside);
+  }
+  if (!flushFolder(folder)) {
+    if (error) *error = "cannot flush " + folder.string() + ": " + errnoText();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace ebook::toolbar

@@ -42,6 +42,14 @@ class SetFileWriter {
                             std::string* error = nullptr);
   // Finishes or drops what an interrupted write left in a set folder; trace lines.
   static std::vector<std::string> recoverFolder(const std::filesystem::path& folder);
+
+  // The suffix of a set's files moved aside: "data.xml.old", then ".old2", ".old3"...
+  static constexpr const char* ASIDE_SUFFIX = ".old";
+  // Moves the set's two files (those there are) aside under the first suffix free for
+  // both, which no scan, load or recovery reads, so that a write into the folder loses
+  // nothing. The new names, in the list; false with the reason when a move fails (what
+  // was moved stays moved, nothing is written over).
+  static bool setAside(const std::filesystem::path& folder, std::vector<std::string>& moved, std::string* error = nullptr);
 };
 
 }  // namespace ebook::toolbar
