@@ -293,7 +293,15 @@ TEST_F(PrintDialog, ListsThePrintersAndPrintsTheStageOnThePageWithItsCopies) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     files = cups->keptFiles();
   }
-  ASSERT_EQ(files.size(), 1u) << "the printer received the page";
+  // The server sends the page once with its copies, or once per copy to a printer
+  // that makes no copies of a picture itself: all of them by the time it completed.
+  ASSERT_FALSE(files.empty()) << "the printer received the page";
+  EXPECT_TRUE(files.size() == 1 || files.size() == 3) << files.size();
+  auto bytesOf = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const auto& f : files) EXPECT_EQ(bytesOf(f), bytesOf(files[0])) << "every copy is the same page";
   auto kept = engine::Texture::fromFile(files[0].string(), true);
   ASSERT_TRUE(kept && kept->pixels());
   const engine::PixelData& px = *kept->pixels();
