@@ -8,6 +8,9 @@
 namespace ebook::tables::starter {
 namespace {
 
+// How far a letter circle's wrong areas stand below its right areas.
+constexpr double kWrongDrop = 1.9;
+
 double round2(double v) { return std::round(v * 100) / 100; }
 
 }  // namespace
@@ -107,7 +110,7 @@ CircleRow circleRow(double y, double x, double shortWidth, double longWidth, int
   constexpr double kPitch = 23;
   CircleRow row;
   row.y = y;
-  row.wrongY = y + 1.9;
+  row.wrongY = y + kWrongDrop;
   row.wrongHeight = 35;
   row.shortX = x;
   row.shortWidth = shortWidth;
@@ -183,8 +186,9 @@ std::string othersThan(const std::string& skip, bool capital) {
 
 ItemRecord circleOf(const std::string& upperLetter, const std::string& lowerLetter, double bgX, double bgY,
                     double upperShort, double upperLong, int upper, double lowerShort, double lowerLong, int lower) {
-  // The upper row's letters stand 202.4 to 212.5 down the page, the lower row 120 below.
-  const double top = std::clamp(bgY - 1.5, 202.4, 212.5);
+  // The upper row's areas stand 202.4 to 212.5 down the page, the lower row 120 below:
+  // the wrong areas, a little lower than the letters' own, must fit as well.
+  const double top = std::clamp(bgY - 1.5, 202.4, 212.5 - kWrongDrop);
   const double x = bgX + 30;
   const std::string skip = upperLetter + lowerLetter;
   std::vector<CircleRow> rows{circleRow(top, x, upperShort, upperLong, upper, upperLetter, othersThan(skip, true)),
