@@ -8,7 +8,14 @@
 #include <iostream>
 #include <sstream>
 
+#include "Fonts.hpp"
+
 namespace testing_support {
+namespace {
+// Every test program draws and measures the book's faces as the book does, whether or
+// not it starts the book itself.
+[[maybe_unused]] const bool kBookFaces = (ebook::Fonts::installStandIns(), true);
+}  // namespace
 
 TraceCapture::TraceCapture() {
   // A process whose standard error a parent reads (a test's child process) echoes
