@@ -82,6 +82,49 @@ TEST_F(StrokeCanvas, AMarkerStrokeStaysLevelAtItsStartAndKeepsOneShade) {
   EXPECT_EQ(at(450, 350).a, 0);
 }
 
+TEST_F(StrokeCanvas, AMarkerShowsItsColourAtItsAlphaOnce) {
+  // Over white, so the screen's colour is the marker's at 0.7 over 255.
+  auto white = engine::Quad::create(1024, 768, 0xFFFFFF);
+  mainContainer->addChild(white);
+  press("Pencil");
+  settle();
+  press("drawWeight5");
+  drag(300, 400, 500, 400);  // 16 points of 0x292929, opaque
+  press("Marker");
+  settle();
+  press("drawColour1");
+  drag(200, 300, 600, 300);  // red, along y 300
+  drag(200, 400, 600, 400);  // over the pencil stroke
+  drag(580, 290, 700, 290);  // a second marker over the first, from x 580
+  auto screen = [&](double x, double y) {
+    const unsigned argb = app->backend().pixelAt(static_cast<int>(x), static_cast<int>(y));
+    return Pixel{static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF), static_cast<int>(argb & 0xFF),
+                 static_cast<int>(argb >> 24)};
+  };
+  struct Case {
+    const char* where;
+    double x, y;
+    Pixel canvas, screen;  // canvas: its own colour and alpha; screen: over white
+  };
+  const std::vector<Case> cases{
+      {"the marker alone", 250, 300, {255, 0, 0, 179}, {255, 77, 77, 255}},
+      {"over the pencil", 400, 400, {191, 12, 12, 255}, {191, 12, 12, 255}},
+      {"over the first marker", 590, 295, {255, 0, 0, 232}, {255, 23, 23, 255}},
+      {"the second marker alone", 650, 290, {255, 0, 0, 179}, {255, 77, 77, 255}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const Pixel on = at(c.x, c.y), shown = screen(c.x, c.y);
+    EXPECT_NEAR(on.r, c.canvas.r, 2);
+    EXPECT_NEAR(on.g, c.canvas.g, 2);
+    EXPECT_NEAR(on.b, c.canvas.b, 2);
+    EXPECT_NEAR(on.a, c.canvas.a, 2);
+    EXPECT_NEAR(shown.r, c.screen.r, 2);
+    EXPECT_NEAR(shown.g, c.screen.g, 2);
+    EXPECT_NEAR(shown.b, c.screen.b, 2);
+  }
+}
+
 TEST_F(StrokeCanvas, TheEraserClearsOnlyWhatWasDrawnBeforeIt) {
   press("Pencil");
   settle();  // the draw bar has risen

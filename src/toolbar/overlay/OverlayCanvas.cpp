@@ -123,20 +123,9 @@ void OverlayCanvas::drawStroke(Stroke& stroke) {
     _texture->draw(stroke, engine::Matrix::identity(), 1, engine::BlendMode::Normal);
     return;
   }
-  // A see-through stroke is drawn whole first, so that where it crosses itself it
-  // keeps one shade. Only the pixels under it take part.
-  if (!_scratch) _scratch = engine::RenderTexture::create(_width, _length, _texture->scale());
-  const engine::Rect area = _scratch->pixelCover(stroke.localBounds());
-  if (area.width <= 0 || area.height <= 0) return;
-  _scratch->clear(0, 0, area);
-  _scratch->draw(stroke, engine::Matrix::identity(), 1, engine::BlendMode::Normal);
-  const double scale = _scratch->scale();
-  auto region = engine::Texture::fromTexture(
-      _scratch->texture(), engine::Rect(area.x * scale, area.y * scale, area.width * scale, area.height * scale));
-  engine::Image sheet(region);
-  sheet.setWidth(area.width);
-  sheet.setHeight(area.height);
-  _texture->draw(sheet, engine::Matrix::translation(area.x, area.y), stroke.lineAlpha(), engine::BlendMode::Normal);
+  // A see-through stroke is one layer: where it crosses itself it keeps one shade, and
+  // it shows its colour at its alpha.
+  _texture->drawLayer(stroke, engine::Matrix::identity(), stroke.lineAlpha());
 }
 
 void OverlayCanvas::update() {
@@ -163,9 +152,7 @@ void OverlayCanvas::destroy() {
   if (_destroyed) return;
   _destroyed = true;
   if (_texture) _texture->dispose();
-  if (_scratch) _scratch->dispose();
   _texture.reset();
-  _scratch.reset();
   _current.reset();
   removeChildren(0, -1, true);
   removeEventListeners();

@@ -44,7 +44,6 @@ class OverlayCanvas : public engine::Sprite {
   Overlay* _overlay;
   int _width, _length;
   engine::RenderTexturePtr _texture;
-  engine::RenderTexturePtr _scratch;  // for strokes drawn at less than full alpha
   std::shared_ptr<engine::Image> _picture;
   std::shared_ptr<Stroke> _current;
   double _markerY = 0;
