@@ -2,7 +2,10 @@
 // render texture shows.
 #include <SDL.h>
 
+#include <random>
+
 #include "ToolbarFixture.hpp"
+#include "toolbar/overlay/OverlayCanvas.hpp"
 #include "toolbar/overlay/Stroke.hpp"
 
 namespace toolbar_test {
@@ -123,6 +126,54 @@ TEST_F(StrokeCanvas, AMarkerShowsItsColourAtItsAlphaOnce) {
     EXPECT_NEAR(shown.g, c.screen.g, 2);
     EXPECT_NEAR(shown.b, c.screen.b, 2);
   }
+}
+
+TEST_F(StrokeCanvas, ACrowdedScreenIsDrawnOverSeveralFramesAndEveryStrokeComesOut) {
+  // Strokes that jump across the whole band: each costs more than one frame draws.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> x(0, 1024), y(0, 582);
+  constexpr int kCrowded = 6;
+  for (int s = 0; s < kCrowded; ++s) {
+    auto stroke = Stroke::create();
+    stroke->lineStyle(2, 0x292929, 1);
+    stroke->moveTo(x(rng), y(rng));
+    for (int p = 0; p < 120; ++p) stroke->lineTo(x(rng), y(rng));
+    ASSERT_GT(stroke->drawCost(), OverlayCanvas::DRAW_BUDGET_PER_FRAME);
+    overlay().addObject_Shape(stroke);
+  }
+  // And a small one at a known place, last.
+  auto last = Stroke::create();
+  last->lineStyle(8, 0xFF0000, 1);
+  last->moveTo(100, 100);
+  last->lineTo(200, 100);
+  overlay().addObject_Shape(last);
+  auto& canvas = *overlay().canvas;
+  app->traces().clear();
+  canvas.update();
+  EXPECT_TRUE(canvas.drawPending());
+  EXPECT_EQ(app->traces().matching("Drawing Shape with Index: ").size(), 1u) << "one stroke over the budget a frame";
+  EXPECT_EQ(at(150, 170).a, 0) << "the last stroke is still to come";
+  int frames = 0;
+  while (canvas.drawPending() && frames < 50) {
+    app->frame(16);
+    ++frames;
+  }
+  EXPECT_FALSE(canvas.drawPending());
+  EXPECT_GE(frames, kCrowded - 1);
+  EXPECT_EQ(app->traces().matching("Drawing Shape with Index: ").size(), static_cast<std::size_t>(kCrowded + 1));
+  EXPECT_EQ(at(150, 170).r, 255);
+  EXPECT_EQ(at(150, 170).a, 255);
+  // A redraw asked for meanwhile starts again from the first stroke, and an undo
+  // during it is drawn as it is then.
+  canvas.update();
+  app->frame(16);
+  overlay().command_Undo();
+  while (canvas.drawPending() && frames < 100) {
+    app->frame(16);
+    ++frames;
+  }
+  EXPECT_FALSE(canvas.drawPending());
+  EXPECT_EQ(at(150, 170).a, 0) << "the undone stroke is not drawn";
 }
 
 TEST_F(StrokeCanvas, TheEraserClearsOnlyWhatWasDrawnBeforeIt) {
