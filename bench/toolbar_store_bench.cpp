@@ -302,8 +302,10 @@ static void BM_CanvasRedraw(benchmark::State& state) {
 BENCHMARK(BM_CanvasRedraw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Entering a stored screen crowded within the load limits: 500 strokes of 400 points
-// scattered over the whole band. "slice_ms" is the longest frame (what the window and a
-// stop signal wait for at most), "frames" how many frames the drawing took.
+// scattered over the whole band. "enter_ms" is the call that enters the screen (it
+// rebuilds the strokes and draws the first), "slice_ms" the longest frame after it
+// (what the window and a stop signal wait for at most), "frames" how many frames the
+// drawing took.
 static void BM_CrowdedScreen(benchmark::State& state) {
   Bench b;
   std::mt19937 rng(11);
@@ -319,7 +321,7 @@ static void BM_CrowdedScreen(benchmark::State& state) {
   auto book = std::make_shared<Book>("new");
   book->addPage(page);
   SaveSystem::instance().setCurrentBook(book);
-  double frames = 0;
+  double frames = 0, enter = 0;
   for (auto _ : state) {
     b.screen = "0";
     SaveSystem::instance().poll();
@@ -327,7 +329,8 @@ static void BM_CrowdedScreen(benchmark::State& state) {
     b.slice = 0;
     b.screen = "0|9";
     auto t = Clock::now();
-    b.timed([] { SaveSystem::instance().poll(); });
+    enter = b.timed([] { SaveSystem::instance().poll(); });
+    b.slice = 0;
     auto& canvas = *ToolbarMain::instance().toolbarPage()->toolbarOverlay->canvas;
     frames = 0;
     while (canvas.drawPending()) {
@@ -338,6 +341,7 @@ static void BM_CrowdedScreen(benchmark::State& state) {
   }
   report(state, b.slice);
   state.counters["frames"] = frames;
+  state.counters["enter_ms"] = enter;
 }
 BENCHMARK(BM_CrowdedScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
