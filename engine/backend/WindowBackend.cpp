@@ -246,7 +246,10 @@ void WindowBackend::pump() {
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_LEAVE: rt.pointerLeaveWindow(); break;
+          // A window that lost the focus (a browser opened over it) hears no more of
+          // the pointer until it comes back: nothing may stay hovered meanwhile.
+          case SDL_WINDOWEVENT_LEAVE:
+          case SDL_WINDOWEVENT_FOCUS_LOST: rt.pointerLeaveWindow(); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: {
             int nw, nh;
             outputSize(nw, nh);
