@@ -2,6 +2,11 @@
 //
 //   ebook-page [--app-dir DIR] --page NAME [--part P] --object O [--size WxH]
 //              [--after MS] [--screenshot FILE] [--trace]
+//   ebook-page --dump-tables FILE
+//
+// --dump-tables writes every page table as JSON to FILE ("-": standard output) and
+// opens nothing; tests/fixtures/page-tables.json is that dump, regenerated on purpose
+// whenever a table changes.
 //
 // NAME is a page class of the registry ("UnitTypes.Unit.Unit1"). The book starts
 // offline on the demo book (or DIR), walks to the book menu and opens the position as
@@ -34,6 +39,7 @@
 #include "screens/PageReport.hpp"
 #include "unitTypes/PageRegistry.hpp"
 #include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/records/TableDump.hpp"
 
 namespace fs = std::filesystem;
 
@@ -48,12 +54,14 @@ struct Options {
   double afterMs = 3000;
   std::string screenshot;
   bool trace = false;
+  std::string dumpTables;
 };
 
 void usage() {
   std::fprintf(stderr,
                "usage: ebook-page [--app-dir DIR] --page NAME [--part P] --object O [--size WxH]\n"
                "                  [--after MS] [--screenshot FILE] [--trace]\n"
+               "       ebook-page --dump-tables FILE\n"
                "  NAME is a page class such as UnitTypes.Unit.Unit1\n");
 }
 
@@ -106,11 +114,14 @@ bool parse(int argc, char** argv, Options& o) {
         return std::fprintf(stderr, "ebook-page: --after takes milliseconds from 0 to 3600000\n"), false;
     } else if (a == "--screenshot") {
       o.screenshot = v;
+    } else if (a == "--dump-tables") {
+      o.dumpTables = v;
     } else {
       std::fprintf(stderr, "ebook-page: unknown option %s\n", a.c_str());
       return false;
     }
   }
+  if (!o.dumpTables.empty()) return true;
   if (o.page.empty()) return std::fprintf(stderr, "ebook-page: --page NAME is needed\n"), false;
   if (o.object == 0) return std::fprintf(stderr, "ebook-page: --object O is needed\n"), false;
   return true;
@@ -128,6 +139,19 @@ std::string demoFolder() {
   return ebook::DemoBook::defaultFolder();
 }
 
+int dumpTables(const std::string& file) {
+  const std::string text = ebook::dumpAllTables();
+  if (file == "-") return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() ? 0 : 3;
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  bool ok = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  if (out && std::fclose(out) != 0) ok = false;
+  if (!ok) {
+    std::fprintf(stderr, "ebook-page: cannot write the table dump %s\n", file.c_str());
+    return 3;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +160,7 @@ int main(int argc, char** argv) {
     usage();
     return 2;
   }
+  if (!o.dumpTables.empty()) return dumpTables(o.dumpTables);
   auto position = ebook::PageOpener::positionOf(o.page, o.part, o.object);
   if (!position) {
     std::fprintf(stderr, "ebook-page: no page class %s (names look like UnitTypes.Unit.Unit1)\n", o.page.c_str());
