@@ -388,3 +388,50 @@ TEST(Redraw, ScreenshotsShowTheCurrentStateWhateverWasDrawn) {
   s.app.backend().pixelAt(0, 0);
   EXPECT_EQ(s.picture(), first);
 }
+
+TEST(Redraw, AGlowIsMadeOnceAndKeptUntilWhatItGlowsAroundChanges) {
+  Scene s;
+  auto glow = std::make_shared<GlowFilter>(0xFFFF00, 1, 4);
+  s.quad->setFilter(glow);
+  s.settle();
+  EXPECT_EQ(glow->halosMade(), 1);
+  const std::uint64_t first = s.picture();
+  // Other things change and the screen is drawn again and again: the halo is kept, and
+  // the picture is the one a new halo gives.
+  for (int i = 0; i < 10; ++i) {
+    s.canvas->fillRect(Rect(0, 0, 4, 4), i % 2 ? 0xFFFFFF : 0x000000);
+    ASSERT_TRUE(s.frame());
+  }
+  EXPECT_EQ(glow->halosMade(), 1);
+  s.canvas->clear();
+  s.settle();
+  EXPECT_EQ(s.picture(), first);
+
+  struct Step {
+    const char* what;
+    std::function<void(Scene&)> change;
+    bool remade;
+  };
+  const Step steps[] = {
+      {"moved by whole pixels", [](Scene& sc) { sc.quad->setX(14); }, false},
+      {"coloured", [](Scene& sc) { sc.quad->setColor(0x00FF00); }, true},
+      {"resized", [](Scene& sc) { sc.quad->setSize(20, 20); }, true},
+      {"scaled", [](Scene& sc) { sc.quad->setScale(1.5); }, true},
+      {"moved by half a pixel", [](Scene& sc) { sc.quad->setX(14.5); }, true},
+      {"faded (the halo fades with it)", [](Scene& sc) { sc.quad->setAlpha(0.5); }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    int before = glow->halosMade();
+    step.change(s);
+    EXPECT_TRUE(s.frame());
+    EXPECT_EQ(glow->halosMade(), before + (step.remade ? 1 : 0));
+    // What is on the screen is what a glow made afresh shows.
+    std::uint64_t kept = s.picture();
+    s.quad->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1, 4));
+    s.frame();
+    EXPECT_EQ(s.picture(), kept);
+    s.quad->setFilter(glow);
+    s.frame();
+  }
+}
