@@ -337,7 +337,15 @@ void WindowBackend::run() {
     // unless a picture went out less than a refresh ago.
     bool mayDraw = tick || start - _lastPresentMs >= _periodMs;
     countFrame(start);
-    if (_runtime->frame(ms, mayDraw)) {
+    bool drew = _runtime->frame(ms, mayDraw);
+    if (_runtime->quitRequested()) {
+      // The program asked to end in this frame: the window goes at once, before the
+      // book's teardown runs.
+      if (_window) SDL_HideWindow(_window);
+      SDL_PumpEvents();
+      break;
+    }
+    if (drew) {
       ++_framesDrawn;
       ++_totalDrawn;
       SDL_RenderPresent(_renderer);

@@ -320,6 +320,12 @@ bool Runtime::frame(double elapsedMs, bool draw) {
   ++_frames;
   _now += elapsedMs;
   processInput();
+  // A quit asked for by the input (the exit screen's yes) ends the frame here: nothing
+  // of the book runs after it, and nothing is drawn.
+  if (quitRequested()) {
+    gCurrent = saved;
+    return false;
+  }
   dispatchEnterFrame();
   _juggler.advanceTime(elapsedMs / 1000.0);
 

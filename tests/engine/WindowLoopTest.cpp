@@ -103,3 +103,34 @@ TEST(WindowLoop, AWindowThatLosesTheFocusEndsTheHover) {
   EXPECT_EQ(hovers, 1);
   EXPECT_EQ(left, 1);
 }
+
+TEST(WindowLoop, AQuitAskedForByATouchEndsTheLoopInThatFrame) {
+  WindowBackend window(smallWindow());
+  ASSERT_TRUE(window.ok());
+  Runtime& rt = window.runtime();
+  auto quad = Quad::create(400, 400, 0x00FF00);
+  rt.stage().addChild(quad);
+  bool quitting = false;
+  int framesAfterQuit = 0;
+  quad->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+    if (!static_cast<TouchEvent&>(e).getTouch(quad.get(), TouchPhase::Ended)) return;
+    quitting = true;
+    rt.requestQuit();
+  });
+  quad->addEventListener(Event::ENTER_FRAME, [&](Event&) { framesAfterQuit += quitting ? 1 : 0; });
+  auto tap = Timer::create(100, 1);
+  tap->addEventListener(Event::TIMER, [&rt](Event&) {
+    rt.pointerDown(0, 50, 50, true);
+    rt.pointerUp(0, 50, 50, true);
+  });
+  tap->start();
+  // A safety net: the run ends by the tap, long before this.
+  auto limit = Timer::create(3000, 1);
+  limit->addEventListener(Event::TIMER, [&rt](Event&) { rt.requestQuit(); });
+  limit->start();
+  window.run();
+  EXPECT_TRUE(quitting);
+  EXPECT_EQ(framesAfterQuit, 0) << "the book ran on after the quit";
+  // The frame that took the quit drew nothing and said so.
+  EXPECT_FALSE(rt.frame(16, true));
+}
