@@ -9,7 +9,7 @@
 
 #include "engine/display/Quad.hpp"
 #include "engine/ui/ScrollContainer.hpp"
-#include "utilities/Unloadable.hpp"
+#include "base/Unloadable.hpp"
 
 namespace ebook {
 

@@ -14,11 +14,8 @@
 #include "engine/display/Stage.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "exercises/VideoExercise.hpp"
-#include "screens/BookContainer.hpp"
 #include "screens/HomeContainer.hpp"
-#include "screens/PartContainer.hpp"
-#include "screens/SectionContainer.hpp"
-#include "screens/UnitContainer.hpp"
+#include "screens/ScreenContext.hpp"
 #include "toolbar/ToolbarMain.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
 #include "utilities/CarriedAssets.hpp"
@@ -46,15 +43,7 @@ double numberAttribute(const pugi::xml_node& n, const char* name) {
 
 NaviBar* naviBar() { return Main::homeContainer ? Main::homeContainer->naviBar.get() : nullptr; }
 
-// The open page, through the chain of screens; none when no page is open.
-UnitTypeBase* openPage() {
-  auto home = Main::homeContainer;
-  auto book = home ? home->bookContainer : nullptr;
-  auto section = book ? book->sectionContainer : nullptr;
-  auto unit = section ? section->unitContainer : nullptr;
-  auto part = unit ? unit->partContainer : nullptr;
-  return part ? part->exerciseContainer.get() : nullptr;
-}
+UnitTypeBase* openPage() { return ScreenContext::openPage().get(); }
 
 void setHomeTouchable(bool on) {
   try {

@@ -10,7 +10,7 @@
 #include "components/WordSearchItem.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "engine/text/TextField.hpp"
-#include "utilities/Unloadable.hpp"
+#include "base/Unloadable.hpp"
 
 namespace ebook {
 

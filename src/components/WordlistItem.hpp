@@ -13,7 +13,7 @@
 #include "engine/display/Button.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/text/TextField.hpp"
-#include "utilities/Unloadable.hpp"
+#include "base/Unloadable.hpp"
 
 namespace ebook {
 

@@ -14,7 +14,6 @@
 #include "screens/HomeContainer.hpp"
 #include "screens/PartContainer.hpp"
 #include "screens/ScreenContext.hpp"
-#include "screens/SectionContainer.hpp"
 #include "screens/UnitContainer.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
@@ -256,12 +255,10 @@ void TopBar::exitTouched() {
 // cannot leave a wrong state or a wrong screen identifier behind.
 void TopBar::closeVideoPage() {
   auto* home = ScreenContext::home();
-  if (!home || !home->bookContainer) return;
-  auto section = home->bookContainer->sectionContainer;
-  auto unit = section ? section->unitContainer : nullptr;
-  auto part = unit ? unit->partContainer : nullptr;
-  auto page = part ? part->exerciseContainer : nullptr;
-  if (!page || page->unloaded() || !ScreenContext::isVideoExercise(page->exercise.get())) return;
+  auto unit = ScreenContext::openUnit();
+  auto part = ScreenContext::openPart();
+  auto page = ScreenContext::openPage();
+  if (!home || !page || page->unloaded() || !ScreenContext::isVideoExercise(page->exercise.get())) return;
   home->state = Constants::OBJECT;
   try {
     page->unload();

@@ -40,7 +40,7 @@
 #include "engine/display/RenderTexture.hpp"
 #include "engine/text/TextField.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
-#include "utilities/Unloadable.hpp"
+#include "base/Unloadable.hpp"
 
 namespace ebook {
 

@@ -9,26 +9,15 @@
 #include "controls/OnTopSprite.hpp"
 #include "controls/naviBar/NaviBar.hpp"
 #include "exercises/ExerciseBase.hpp"
-#include "screens/BookContainer.hpp"
 #include "screens/HomeContainer.hpp"
-#include "screens/PartContainer.hpp"
-#include "screens/SectionContainer.hpp"
-#include "screens/UnitContainer.hpp"
+#include "screens/ScreenContext.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
 #include "utilities/Tools.hpp"
 
 namespace ebook {
 
 namespace {
-// The open page: the end of the home container's chain of screens, or none.
-std::shared_ptr<UnitTypeBase> openPage() {
-  auto home = Main::homeContainer;
-  if (!home || !home->bookContainer) return nullptr;
-  auto section = home->bookContainer->sectionContainer;
-  if (!section || !section->unitContainer) return nullptr;
-  auto part = section->unitContainer->partContainer;
-  return part ? part->exerciseContainer : nullptr;
-}
+std::shared_ptr<UnitTypeBase> openPage() { return ScreenContext::openPage(); }
 
 NaviBar* naviBarOfBook() { return Main::homeContainer ? Main::homeContainer->naviBar.get() : nullptr; }
 

@@ -9,7 +9,7 @@
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/text/TextField.hpp"
-#include "utilities/Unloadable.hpp"
+#include "base/Unloadable.hpp"
 
 namespace ebook {
 

@@ -8,7 +8,7 @@
 #include "engine/core/Geometry.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/text/TextField.hpp"
-#include "utilities/Unloadable.hpp"
+#include "base/Unloadable.hpp"
 
 namespace ebook::net {
 

@@ -1,10 +1,18 @@
 #include "screens/ScreenContext.hpp"
 
 #include "Main.hpp"
+#include "components/BravoBase.hpp"
 #include "controls/OnTopSprite.hpp"
 #include "controls/TopBar.hpp"
 #include "controls/naviBar/NaviBar.hpp"
+#include "engine/core/Trace.hpp"
+#include "screens/BookContainer.hpp"
 #include "screens/HomeContainer.hpp"
+#include "screens/PartContainer.hpp"
+#include "screens/SectionContainer.hpp"
+#include "screens/UnitContainer.hpp"
+#include "unitTypes/UnitTypeBase.hpp"
+#include "utilities/Tools.hpp"
 
 namespace ebook {
 
@@ -16,6 +24,44 @@ NaviBar* ScreenContext::naviBar() {
 }
 
 TopBar* ScreenContext::topBar() { return Main::topBar.get(); }
+
+std::shared_ptr<BookContainer> ScreenContext::openBook() {
+  auto* h = home();
+  return h ? h->bookContainer : nullptr;
+}
+
+std::shared_ptr<SectionContainer> ScreenContext::openSection() {
+  auto book = openBook();
+  return book ? book->sectionContainer : nullptr;
+}
+
+std::shared_ptr<UnitContainer> ScreenContext::openUnit() {
+  auto section = openSection();
+  return section ? section->unitContainer : nullptr;
+}
+
+std::shared_ptr<PartContainer> ScreenContext::openPart() {
+  auto unit = openUnit();
+  return unit ? unit->partContainer : nullptr;
+}
+
+std::shared_ptr<UnitTypeBase> ScreenContext::openPage() {
+  auto part = openPart();
+  return part ? part->exerciseContainer : nullptr;
+}
+
+// The celebration call of Tools lives here: only the chain of screens knows the open
+// page, and the utilities know no screen.
+void Tools::playBravo() {
+  // Only an open page with a celebration can celebrate; anything else is a caller's
+  // slip that must not bring the book down.
+  auto page = ScreenContext::openPage();
+  if (!page || !page->bravo) {
+    engine::trace("Tools, playBravo: no open page with a celebration");
+    return;
+  }
+  page->bravo->showBravo();
+}
 
 double ScreenContext::scaleFactor() {
   auto* h = home();

@@ -2,22 +2,36 @@
 // How the screens reach the shared objects of the book: the home container with the
 // position in the book, the navigation bar and the top bar. Each call does nothing when
 // the object is not there (a screen tested on its own).
+#include <memory>
 #include <string>
 
 #include "engine/display/DisplayObject.hpp"
 
 namespace ebook {
 
+class BookContainer;
 class HomeContainer;
+class PartContainer;
+class SectionContainer;
+class UnitContainer;
 class NaviBar;
 class TopBar;
 struct TopBarParams;
+class UnitTypeBase;
 
 class ScreenContext {
  public:
   static HomeContainer* home();
   static NaviBar* naviBar();
   static TopBar* topBar();
+  // The home container's chain of open screens, one link each: the book menu, section,
+  // unit and part screens and, at its end, the open page; none while a link before it
+  // is missing.
+  static std::shared_ptr<BookContainer> openBook();
+  static std::shared_ptr<SectionContainer> openSection();
+  static std::shared_ptr<UnitContainer> openUnit();
+  static std::shared_ptr<PartContainer> openPart();
+  static std::shared_ptr<UnitTypeBase> openPage();
 
   static double scaleFactor();
   static bool useMipMaps();

@@ -9,7 +9,9 @@ class Dispose : public net::Dispose {
  public:
   // Listeners off; with disposeChildren each child released in turn (each detached
   // before the next is taken); then hidden, detached and disposed.
-  static void scroll(const std::shared_ptr<engine::DisplayObjectContainer>& container, bool disposeChildren = true);
+  static void scroll(const std::shared_ptr<engine::DisplayObjectContainer>& container, bool disposeChildren = true) {
+    scrollPane(container, disposeChildren);
+  }
 };
 
 }  // namespace ebook::updater

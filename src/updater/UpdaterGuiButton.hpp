@@ -11,7 +11,7 @@
 #include "engine/assets/Texture.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/text/TextField.hpp"
-#include "utilities/Unloadable.hpp"
+#include "base/Unloadable.hpp"
 
 namespace ebook::updater {
 

@@ -10,7 +10,7 @@
 #include "engine/display/DisplayObject.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/text/TextField.hpp"
-#include "utilities/Unloadable.hpp"
+#include "base/Unloadable.hpp"
 
 namespace ebook::updater {
 

@@ -16,7 +16,7 @@
 #include "updater/UpdaterGuiButton.hpp"
 #include "updater/UpdaterGuiScrollText.hpp"
 #include "updater/UpdaterGuiText.hpp"
-#include "utilities/Unloadable.hpp"
+#include "base/Unloadable.hpp"
 
 namespace ebook::updater {
 

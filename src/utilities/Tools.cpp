@@ -4,19 +4,11 @@
 #include <filesystem>
 
 #include "Application.hpp"
-#include "Main.hpp"
-#include "components/BravoBase.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/FrameClip.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/host/Host.hpp"
-#include "screens/BookContainer.hpp"
-#include "screens/HomeContainer.hpp"
-#include "screens/PartContainer.hpp"
-#include "screens/SectionContainer.hpp"
-#include "screens/UnitContainer.hpp"
-#include "unitTypes/UnitTypeBase.hpp"
 
 namespace ebook {
 
@@ -49,22 +41,6 @@ void Tools::releaseSounds() {
     if (*s) (*s)->close();
     s->reset();
   }
-}
-
-void Tools::playBravo() {
-  // Only an open page with a celebration can celebrate; anything else is a caller's
-  // slip that must not bring the book down.
-  auto home = Main::homeContainer;
-  auto book = home ? home->bookContainer : nullptr;
-  auto section = book ? book->sectionContainer : nullptr;
-  auto unit = section ? section->unitContainer : nullptr;
-  auto part = unit ? unit->partContainer : nullptr;
-  auto page = part ? part->exerciseContainer : nullptr;
-  if (!page || !page->bravo) {
-    engine::trace("Tools, playBravo: no open page with a celebration");
-    return;
-  }
-  page->bravo->showBravo();
 }
 
 double Tools::randomNumberBetween(double a, double b) {

@@ -33,7 +33,8 @@ class Tools {
   // Drops the three sounds (the application is ending).
   static void releaseSounds();
 
-  // Starts the celebration of the open page.
+  // Starts the celebration of the open page (defined with the screen context, which
+  // knows the open page).
   static void playBravo();
 
   // lo + floor(r * (hi - lo + 1)) with r uniform in [0, 1); the bounds in either order.

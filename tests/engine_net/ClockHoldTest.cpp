@@ -30,16 +30,21 @@ TEST(ClockHold, AnAnswerArrivesOnTheFrameAfterTheRequestWhateverItTakes) {
   server.route("/slow", 200, "late", "text/plain", 250);
   for (const char* path : {"/ok", "/slow"}) {
     std::optional<engine::HttpResponse> got;
-    const auto sent = std::chrono::steady_clock::now();
     auto r = engine::HttpRequest::get(server.url(path), [&](const engine::HttpResponse& a) { got = a; });
     EXPECT_TRUE(engine::PendingWork::busy()) << path;
     const double before = app.runtime().now();
-    const double early = msSince(sent);
+    const double heldBefore = app.backend().heldMs();
+    // Whether the transfer is still under way as the frame begins: then the frame holds.
+    const bool underWay = engine::PendingWork::busy();
     app.frame(16);
     ASSERT_TRUE(got.has_value()) << path;
     EXPECT_TRUE(got->ok()) << path;
     EXPECT_FALSE(engine::PendingWork::busy()) << path;
-    if (std::string(path) == "/slow") EXPECT_GE(app.runtime().now() - before, 16 + 250 - early) << "the clock moves on by the wait";
+    // The clock moves on by the frame and by exactly what the hold says it waited,
+    // however long the machine took.
+    const double held = app.backend().heldMs() - heldBefore;
+    EXPECT_NEAR(app.runtime().now() - before, 16 + held, 1e-6) << path;
+    if (underWay) EXPECT_GT(held, 0) << path;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "Application.hpp"
 #include "NaviBarTestSupport.hpp"
+#include "controls/AssetProblemScreen.hpp"
 #include "controls/exitScreen/ExitScreen.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -161,7 +162,7 @@ TEST(ExitScreen, YesQuitsNoClosesAndNothingBelowIsTouched) {
   EXPECT_EQ(w.touchesBelow, 1);
 }
 
-TEST(ExitScreen, ASceneThatCannotLoadLeavesAnEmptyScreenThatBlocksNothing) {
+TEST(ExitScreen, ASceneThatCannotLoadShowsTheMissingFileMessageOverEverything) {
   ExitWorld w;
   const auto empty = testing_support::HeadlessApp::outputDir() + "/exit-empty";
   std::filesystem::create_directories(empty);
@@ -170,8 +171,15 @@ TEST(ExitScreen, ASceneThatCannotLoadLeavesAnEmptyScreenThatBlocksNothing) {
   ebook::Application::applicationDirectory = navibar_test::fixtureFolder();
   EXPECT_FALSE(screen->isLoaded());
   EXPECT_TRUE(w.app.traces().contains("ExitScreen, animation error: no description \"exit_animation\""));
+  // In full screen the exit screen is the way out: the message names the scene's file
+  // and takes every touch (its Quit is tapped in the damaged-book walk).
+  auto message = ebook::AssetProblemScreen::current();
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->file(), "assets/exitScreen/exit_animation.xml");
+  ASSERT_TRUE(message->quitButton());
   w.app.tap(100, 100);
-  EXPECT_EQ(w.touchesBelow, 1);
+  EXPECT_EQ(w.touchesBelow, 0);
+  ebook::AssetProblemScreen::reset();
   screen->unload();
   EXPECT_EQ(screen->parent(), nullptr);
 }

@@ -193,6 +193,33 @@ int jobCopies(int job) {
   return copies;
 }
 
+// The state of a job at the server (IPP_JSTATE_PENDING .. IPP_JSTATE_COMPLETED), or 0
+// when the server does not answer for it.
+int jobState(int job) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+  const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+  ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/");
+  int state = 0;
+  if (response) {
+    if (ipp_attribute_t* a = ippFindAttribute(response, "job-state", IPP_TAG_ENUM)) state = ippGetInteger(a, 0);
+    ippDelete(response);
+  }
+  return state;
+}
+
+// Waits until the server has finished the job one way or another (completed, aborted
+// or cancelled), up to the deadline; its last state.
+int waitForJobEnd(int job, std::chrono::steady_clock::time_point deadline) {
+  int state = jobState(job);
+  while (state < IPP_JSTATE_CANCELED && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    state = jobState(job);
+  }
+  return state;
+}
+
 class PrintDialog : public ToolbarTest {
  protected:
   static inline std::unique_ptr<PrivateCups> cups;
@@ -256,14 +283,25 @@ TEST_F(PrintDialog, ListsThePrintersAndPrintsTheStageOnThePageWithItsCopies) {
   ASSERT_EQ(jobs.size(), 1u);
   const int job = std::stoi(jobs[0].substr(jobs[0].find("job ") + 4));
   EXPECT_EQ(jobCopies(job), 3);
-  // The printer keeps what it got: the page in the paper's proportions, the stage at
-  // its top left, white beside or below it.
-  std::vector<fs::path> files;
-  for (int i = 0; i < 250 && files.empty(); ++i) {
+  // The server has sent the page on once the job is completed there (however loaded
+  // the machine is); the printer then keeps what it got: the page in the paper's
+  // proportions, the stage at its top left, white beside or below it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  ASSERT_EQ(waitForJobEnd(job, deadline), IPP_JSTATE_COMPLETED) << "the job ends completed at the server";
+  std::vector<fs::path> files = cups->keptFiles();
+  while (files.empty() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     files = cups->keptFiles();
   }
-  ASSERT_EQ(files.size(), 1u) << "the printer received the page";
+  // The server sends the page once with its copies, or once per copy to a printer
+  // that makes no copies of a picture itself: all of them by the time it completed.
+  ASSERT_FALSE(files.empty()) << "the printer received the page";
+  EXPECT_TRUE(files.size() == 1 || files.size() == 3) << files.size();
+  auto bytesOf = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const auto& f : files) EXPECT_EQ(bytesOf(f), bytesOf(files[0])) << "every copy is the same page";
   auto kept = engine::Texture::fromFile(files[0].string(), true);
   ASSERT_TRUE(kept && kept->pixels());
   const engine::PixelData& px = *kept->pixels();

@@ -1,4 +1,5 @@
 // The save and load windows and their questions.
+#include <algorithm>
 #include <fstream>
 
 #include "ToolbarFixture.hpp"
@@ -123,6 +124,92 @@ TEST_F(SaveLoadWindow, SavingUnderANewNameOrIntoAnExistingOne) {
   ASSERT_TRUE(merged);
   EXPECT_TRUE(merged->getPage("T")) << "what the set held stays";
   EXPECT_TRUE(merged->getPage("S"));
+}
+
+std::string fileText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(SaveLoadWindow, SavingIntoAFolderWhoseSetCannotBeReadKeepsItsOldFilesAside) {
+  // What a folder the scan leaves out may hold: a damaged data.xml beside strokes that
+  // are fine, strokes without a data.xml, a damaged data.xml alone.
+  struct Case {
+    const char* name;
+    bool data, images;
+    std::vector<std::string> aside;
+  };
+  const std::vector<Case> cases{{"Broken", true, true, {"data.xml.old", "images.bmd.old"}},
+                                {"NoData", false, true, {"images.bmd.old"}},
+                                {"NoStrokes", true, false, {"data.xml.old"}}};
+  const std::string damaged = "<book bookName=\"x\"><pages><page pageName=\"S\">";
+  const std::string strokes = fileText(saves / "Alpha" / "images.bmd");
+  for (const auto& c : cases) {
+    fs::create_directories(saves / c.name);
+    if (c.data) std::ofstream(saves / c.name / "data.xml", std::ios::binary) << damaged;
+    if (c.images) std::ofstream(saves / c.name / "images.bmd", std::ios::binary) << strokes;
+  }
+  ToolbarMain::instance().reset();
+  start();
+  goTo("S");
+  bar().selectTool("Pencil");
+  drag(300, 300, 500, 300);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(store().userData()->getBook(c.name)) << "the scan left it out";
+    press("Save");
+    window().nameInput()->setText(c.name);
+    app->traces().clear();
+    tapAt(*window().saveButton());
+    app->frame(10);
+    // Saved, and the window says what became of the old files.
+    EXPECT_TRUE(window().visible());
+    EXPECT_EQ(window().message()->text(), SaveFile::MSG_KEPT_ASIDE);
+    if (c.name == cases.front().name) app->screenshot("save-kept-aside.png");
+    EXPECT_TRUE(app->traces().contains("the folder " + std::string(c.name) + " held files no set could be read from; kept as"));
+    ASSERT_TRUE(store().userData()->getBook(c.name));
+    auto images = SaveFile::readWhole(saves / c.name / "images.bmd", 1 << 20);
+    ASSERT_TRUE(images);
+    auto library = SaveFile::decodeImages(*images);
+    ASSERT_TRUE(library);
+    EXPECT_EQ(library->size(), 1u) << "the new stroke";
+    // The old files, byte for byte, under names that no scan takes for a set.
+    for (const auto& file : c.aside)
+      EXPECT_EQ(fileText(saves / c.name / file), file.rfind("data.xml", 0) == 0 ? damaged : strokes) << file;
+    std::vector<std::string> held;
+    for (auto& e : fs::directory_iterator(saves / c.name)) held.push_back(e.path().filename().string());
+    std::sort(held.begin(), held.end());
+    std::vector<std::string> expected = c.aside;
+    expected.insert(expected.end(), {"data.xml", "images.bmd"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(held, expected);
+    tapAt(*window().cancelButton());
+  }
+  // Damaged a second time: the first files set aside stay as they are, the new ones
+  // take the next free name.
+  std::ofstream(saves / "Broken" / "data.xml", std::ios::binary) << damaged;
+  const std::string savedStrokes = fileText(saves / "Broken" / "images.bmd");
+  ToolbarMain::instance().reset();
+  start();
+  goTo("S");
+  press("Save");
+  window().nameInput()->setText("Broken");
+  tapAt(*window().saveButton());
+  app->frame(10);
+  EXPECT_EQ(window().message()->text(), SaveFile::MSG_KEPT_ASIDE);
+  EXPECT_EQ(fileText(saves / "Broken" / "images.bmd.old"), strokes);
+  EXPECT_EQ(fileText(saves / "Broken" / "data.xml.old2"), damaged);
+  EXPECT_EQ(fileText(saves / "Broken" / "images.bmd.old2"), savedStrokes);
+  // A set the table lists is saved into as before, with nothing set aside.
+  tapAt(*window().cancelButton());
+  press("Save");
+  window().nameInput()->setText("Broken");
+  tapAt(*window().saveButton());
+  ASSERT_TRUE(facade().confirmWindow);
+  tapAt(*facade().confirmWindow->confirmButton());
+  app->advance(300);
+  EXPECT_FALSE(facade().confirmWindow);
+  EXPECT_FALSE(fs::exists(saves / "Broken" / "data.xml.old3"));
 }
 
 TEST_F(SaveLoadWindow, NamesThatCannotBeSetsAndAnEmptyField) {

@@ -11,6 +11,7 @@
 #include "Main.hpp"
 #include "WalkChecks.hpp"
 #include "controls/AssetProblemScreen.hpp"
+#include "controls/TopBar.hpp"
 #include "engine/host/Host.hpp"
 #include "screens/BookContainer.hpp"
 #include "screens/HomeContainer.hpp"
@@ -96,6 +97,49 @@ TEST(DamagedBook, AShellPictureOrAtlasMissingOrDamagedShowsAMessageWithQuit) {
     app.headless().tap(b.x + b.width / 2, b.y + b.height / 2);
     EXPECT_TRUE(app.headless().runtime().quitRequested());
     EXPECT_EQ(engine::Host::instance().exitCode(), 1);
+  }
+}
+
+TEST(DamagedBook, AnExitSceneThatCannotLoadShowsTheMessageWhoseQuitLeadsOut) {
+  constexpr const char* SCENE = "assets/exitScreen/exit_animation.xml";
+  constexpr const char* ATLAS_PNG = "assets/exitScreen/exit_atlas.png";
+  struct Case {
+    const char* what;
+    std::string file;
+    std::string bytes;
+    bool remove;
+    std::string named;
+  };
+  const std::vector<Case> cases{
+      {"the scene that does not parse", SCENE, "<clipAnimation name=\"exit\"><clip", false, SCENE},
+      {"the scene missing", SCENE, "", true, SCENE},
+      {"the scene naming frames the atlas lacks", SCENE, edited(SCENE, R"(frames="exit_eyes_")", R"(frames="nothing_")"), false,
+       SCENE},
+      {"the atlas picture missing: the atlas that names it", ATLAS_PNG, "", true, "assets/exitScreen/exit_atlas.xml"},
+      {"the atlas picture cut short", ATLAS_PNG, readFile(walk_checks::walkBook() + "/" + ATLAS_PNG).substr(0, 200), false,
+       ATLAS_PNG},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string copy = walk_checks::damagedCopy(walk_checks::walkBook(), "exit", c.file, c.bytes, c.remove);
+    testing_support::BookApp app(copy);
+    ASSERT_TRUE(waitFor(app, [] { return Main::homeContainer && Main::homeContainer->bookContainer &&
+                                         Main::homeContainer->bookContainer->isActive(); }, 15000));
+    EXPECT_FALSE(AssetProblemScreen::current());
+    // The top bar's exit button, as a user taps it.
+    ASSERT_TRUE(Main::topBar && Main::topBar->exitButton);
+    auto exit = Main::topBar->exitButton->getBounds(nullptr);
+    app.headless().tap(exit.x + exit.width / 2, exit.y + exit.height / 2);
+    ASSERT_TRUE(waitFor(app, [] { return AssetProblemScreen::current() != nullptr; }, 5000));
+    auto screen = AssetProblemScreen::current();
+    EXPECT_EQ(screen->file(), c.named);
+    EXPECT_TRUE(app.traces().contains("ExitScreen, animation error: "));
+    EXPECT_EQ(app.headless().stage().children().back().get(), screen.get());
+    if (c.file == SCENE && !c.remove) app.screenshot("damaged-exit-scene.png");
+    EXPECT_FALSE(app.headless().runtime().quitRequested());
+    auto quit = screen->quitButton()->getBounds(nullptr);
+    app.headless().tap(quit.x + quit.width / 2, quit.y + quit.height / 2);
+    EXPECT_TRUE(app.headless().runtime().quitRequested());
   }
 }
 

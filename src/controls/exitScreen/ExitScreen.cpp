@@ -1,5 +1,7 @@
 #include "controls/exitScreen/ExitScreen.hpp"
 
+#include "controls/AssetProblemScreen.hpp"
+
 #include "controls/naviBar/NaviBar.hpp"
 #include "controls/naviBar/NaviBarShell.hpp"
 #include "engine/audio/Sound.hpp"
@@ -52,6 +54,9 @@ void ExitScreen::converted() {
   auto timeline = engine::ClipAnimation::fromAssets(*_assets, DESCRIPTION, error);
   if (!timeline) {
     engine::trace("ExitScreen, animation error: ", error);
+    // In full screen this screen is the way out of the book: without its scene the
+    // message names the file, and its Quit button leads out.
+    AssetProblemScreen::show(problemFile());
     return;
   }
   std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
@@ -64,6 +69,15 @@ void ExitScreen::converted() {
         if (auto me = std::static_pointer_cast<ExitScreen>(weak.lock())) me->unload();
       });
   addChild(_animation);
+}
+
+std::string ExitScreen::problemFile() const {
+  const std::string folder = Tools::append2AppURL(FOLDER);
+  // A description that did not load is the problem; one that loaded names frames or
+  // clips the atlas does not give, unless the atlas itself did not load.
+  if (!_assets->hasXml(DESCRIPTION)) return AssetProblemScreen::blame(*_assets, folder, DESCRIPTION, ".xml");
+  if (!_assets->getTextureAtlas(ATLAS)) return AssetProblemScreen::blame(*_assets, folder, ATLAS, ".xml");
+  return folder + "/" + DESCRIPTION + ".xml";
 }
 
 void ExitScreen::unload() {

@@ -3,7 +3,8 @@
 // of the program and stops the page's audio player; its animated scene loads from its
 // folder ("exit_animation" over the atlas "exit_atlas"). Yes quits at once; no closes
 // the screen and frees what it loaded. Should the scene fail to load, the screen stays
-// empty and blocks nothing.
+// empty and the shell's missing-file message names the file, with a Quit button: in
+// full screen there is no other way out.
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ class ExitScreen : public engine::Sprite {
  private:
   void start();
   void converted();
+  // The file to name when the scene could not be made.
+  std::string problemFile() const;
   engine::AssetManagerPtr _assets;
   std::shared_ptr<ExitAnimation> _animation;
   bool _unloaded = false;

@@ -23,6 +23,7 @@
 #include "screens/BookContainer.hpp"
 #include "screens/HomeContainer.hpp"
 #include "screens/PartContainer.hpp"
+#include "screens/ScreenContext.hpp"
 #include "screens/SectionContainer.hpp"
 #include "screens/UnitContainer.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
@@ -31,27 +32,12 @@
 namespace ebook {
 
 namespace {
-HomeContainer* home() { return Main::homeContainer.get(); }
-BookContainer* book() {
-  auto* h = home();
-  return h ? h->bookContainer.get() : nullptr;
-}
-SectionContainer* section() {
-  auto* b = book();
-  return b ? b->sectionContainer.get() : nullptr;
-}
-UnitContainer* unit() {
-  auto* s = section();
-  return s ? s->unitContainer.get() : nullptr;
-}
-PartContainer* part() {
-  auto* u = unit();
-  return u ? u->partContainer.get() : nullptr;
-}
-UnitTypeBase* page() {
-  auto* p = part();
-  return p ? p->exerciseContainer.get() : nullptr;
-}
+HomeContainer* home() { return ScreenContext::home(); }
+BookContainer* book() { return ScreenContext::openBook().get(); }
+SectionContainer* section() { return ScreenContext::openSection().get(); }
+UnitContainer* unit() { return ScreenContext::openUnit().get(); }
+PartContainer* part() { return ScreenContext::openPart().get(); }
+UnitTypeBase* page() { return ScreenContext::openPage().get(); }
 
 // Runs a step of a screen; a screen that throws counts as a step not done.
 template <class Fn>

@@ -150,10 +150,12 @@ std::function<void(const FileOutcome&)> ToolbarSaveLoad::closeOnSuccess() {
   return [weak, mode](const FileOutcome& outcome) {
     auto me = std::static_pointer_cast<ToolbarSaveLoad>(weak.lock());
     if (!me) return;
-    if (outcome.ok) {
+    if (outcome.ok && outcome.message.empty()) {
       me->_message->setText("");
       ToolbarMain::instance().hideSaveLoadWindow(mode);
     } else {
+      // A failure, or a success with something the teacher should know: the window
+      // stays with it.
       me->_message->setText(outcome.message);
     }
   };

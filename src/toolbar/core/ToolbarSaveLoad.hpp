@@ -51,7 +51,8 @@ class ToolbarSaveLoad : public engine::Sprite {
 
  private:
   void refresh();
-  // What a save or load reports back: the window closes, or shows why not.
+  // What a save or load reports back: the window closes, or shows why not (or the note
+  // a success came with).
   std::function<void(const FileOutcome&)> closeOnSuccess();
   std::shared_ptr<engine::TextField> _message;
   std::shared_ptr<engine::Image> _saveBackground, _loadBackground;

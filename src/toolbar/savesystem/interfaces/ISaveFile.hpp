@@ -11,7 +11,8 @@
 
 namespace ebook::toolbar {
 
-// How a save, load or delete ended: a one-line message for the teacher when it failed.
+// How a save, load or delete ended: a one-line message for the teacher when it failed,
+// or when it succeeded with something the teacher should know.
 struct FileOutcome {
   bool ok = true;
   std::string message;
