@@ -5,6 +5,7 @@
 // under it go on pulsing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,4 +104,25 @@ TEST(StillPage, APageOfEachKindDrawsNoFrameOnceStillWhileTheButtonsUnderItPulse)
     if (button) EXPECT_GE(scales.size(), 2u) << where << ": the buttons under the page stopped pulsing";
     book.close();
   }
+}
+
+TEST(StillPage, APlayingVideosSeekHandleStepsByWholePixels) {
+  // A handle that moved by a fraction of a pixel on every frame made the page redraw
+  // every frame, whatever the clip's own rate.
+  testing_support::BookPages book;
+  auto page = book.open("UnitTypes.Song.Song1", 1, 2);
+  ASSERT_TRUE(page);
+  auto* stage = &book.app().headless().stage();
+  auto* handle = testing_support::findByName(stage, "skin_seekHandle");
+  auto* track = testing_support::findByName(stage, "skin_seekTrack");
+  ASSERT_TRUE(handle && track);
+  std::set<double> seen;
+  for (int i = 0; i < 90; ++i) {
+    book.app().headless().frame(1000.0 / 60);
+    // One stage point is one screen pixel here.
+    double offset = (handle->x() - track->x()) * handle->parent()->getTransformationMatrix(nullptr).a;
+    EXPECT_NEAR(offset, std::round(offset), 1e-6) << "frame " << i;
+    seen.insert(offset);
+  }
+  EXPECT_GE(seen.size(), 3u) << "the handle follows the clip";
 }
