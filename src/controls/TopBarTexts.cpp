@@ -32,7 +32,7 @@ const std::vector<std::string>& TopBarTexts::celebrationTitles() {
 }
 
 const std::vector<std::string>& TopBarTexts::posterTitles() {
-  static const std::vector<std::string> t{"Our classroom", "My family", "The seasons"};
+  static const std::vector<std::string> t{"Our classroom", "Numbers", "Colours"};
   return t;
 }
 

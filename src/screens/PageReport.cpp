@@ -73,7 +73,8 @@ std::string PageReport::text() const {
 bool isTableGapTrace(const std::string& line) {
   for (const char* note : {"Parts Unit No Parameters Error !!!", "Parts Unit Type Parameters Error !!!",
                            "Video Number error!", "Review Number error!", "ReviewWork Number error!",
-                           "Celebration Number error!",
+                           "Celebration Number error!", "Song Number error!", "Game Number error!",
+                           "Poster Number error!", "Writing Number error!", "Starter Number error!",
                            "Picture Dictionary Number error!"})
     if (line == note) return true;
   return false;

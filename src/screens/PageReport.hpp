@@ -27,8 +27,9 @@ struct PageReport {
 // build or unload failure.
 bool isErrorTrace(const std::string& line);
 // The lines the shell writes for positions its menu tables do not list (the units no
-// menu leads to have no unit row, the top bar knows 10 grammar videos, 5 reviews, 3
-// celebrations and 8 dictionary topics): notes on the tables, not failures of the page.
+// menu leads to have no unit row, the top bar knows 10 grammar videos, songs and games,
+// 5 reviews, 3 celebrations, 8 dictionary topics and the posters, writing pages and
+// starter units it has titles for): notes on the tables, not failures of the page.
 bool isTableGapTrace(const std::string& line);
 
 }  // namespace ebook

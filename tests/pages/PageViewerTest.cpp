@@ -67,3 +67,35 @@ TEST(PageViewer, ReportsOnlyOnceThePageHasBuiltWhateverAfterSays) {
     }
   }
 }
+
+TEST(PageViewer, NumberGapsAndObjectZeroExitWithThePagesLoadError) {
+  struct Gap {
+    const char* arguments;
+    const char* loadError;
+    const char* note;  // the top bar's line on the gap ("" none)
+  };
+  const Gap gaps[] = {
+      {"--page UnitTypes.Song.Song1 --object 11", "Unit 1 Exercise Load Error !!!", "Song Number error!"},
+      {"--page UnitTypes.Game.Game1 --object 11", "Unit 1 Exercise Load Error !!!", "Game Number error!"},
+      {"--page UnitTypes.Poster.Poster1 --object 4", "Poster 1 Exercise Load Error !!!", "Poster Number error!"},
+      {"--page UnitTypes.Unit.Unit11 --object 0", "Unit 11 Exercise Load Error !!!", ""},
+      {"--page UnitTypes.Unit.Unit1 --part 1 --object 0", "Unit 1 Exercise Load Error !!!", ""},
+  };
+  for (const Gap& g : gaps) {
+    // With the trace on, so that the top bar's note shows as well.
+    ViewerRun r = viewer(std::string(g.arguments) + " --after 200 --trace");
+    EXPECT_EQ(r.status, 1) << g.arguments << "\n" << r.out;
+    EXPECT_NE(r.out.find(g.loadError), std::string::npos) << g.arguments << "\n" << r.out;
+    if (*g.note) EXPECT_NE(r.out.find(g.note), std::string::npos) << g.arguments << "\n" << r.out;
+  }
+}
+
+TEST(PageViewer, WithTheTraceTheLoadErrorLineStandsOnce) {
+  ViewerRun r = viewer("--page UnitTypes.Unit.Unit1 --part 1 --object 4 --after 200 --trace");
+  EXPECT_EQ(r.status, 1) << r.out;
+  std::size_t lines = 0;
+  for (std::size_t at = r.out.find("Unit 1 Exercise Load Error !!!\n"); at != std::string::npos;
+       at = r.out.find("Unit 1 Exercise Load Error !!!\n", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1u) << r.out;
+}

@@ -19,6 +19,7 @@
 #include "exercises/drag/DragAndDropExercise.hpp"
 #include "support/BookPages.hpp"
 #include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/work/TextLines.hpp"
 
 using namespace ebook;
 using namespace page_testing;
@@ -388,6 +389,46 @@ TEST(RevisionWorkTables, ChoicesMatchingAndColouring) {
     EXPECT_EQ(setting(at(1, obj), "rubrik")["exists"], true);
     EXPECT_EQ(setting(at(1, obj), "background")["exists"], true);
   }
+}
+
+TEST(RevisionWorkTables, LinesPassFaceAndBoldMarkupThroughAndRefuseOtherTags) {
+  using namespace tables::text;
+  const std::string tick = "<font face='ITC Zapf Dingbats'>3</font>";
+  struct Line {
+    std::string markup;
+    std::string text;     // the one static text it makes; empty: the line is refused
+    std::size_t choices;  // choice places it makes
+  };
+  const Line lines[] = {
+      {"Yes (" + tick + ")", "Yes (" + tick + ")", 0},
+      {"Ask <b>?</b> now", "Ask <b>?</b> now", 0},
+      {"<font color='#E73431'>red</font> <is|are> it", "<font color='#E73431'>red</font>  it", 2},
+      {"one <i>two</i>", "", 0},
+      {"one <u>two</u>", "", 0},
+      {"one </p> two", "", 0},
+      {"one <span class='x'>two</span>", "", 0},
+  };
+  for (const Line& l : lines) {
+    Sheet::Style st;
+    st.mode = Sheet::Mode::Inline;
+    Sheet s(st);
+    if (l.text.empty()) {
+      EXPECT_THROW(s.line(0, 0, l.markup), std::invalid_argument) << l.markup;
+      continue;
+    }
+    s.line(0, 0, l.markup);
+    ASSERT_GE(s.texts().size(), 1u) << l.markup;
+    EXPECT_EQ(s.texts()[0]["text"], l.text) << l.markup;
+    EXPECT_EQ(s.choices().size(), l.choices) << l.markup;
+  }
+  // The going-to object prints its signs in their faces and makes no choice places.
+  std::vector<std::string> signs;
+  for (const auto& t : setting(at(6, 7), "customTexts")) {
+    const std::string text = t["text"];
+    for (const char* sign : {"(<font face='ITC Zapf Dingbats'>3</font>)", "(<font face='ITC Zapf Dingbats'>7</font>)", "(<b>?</b>)"})
+      if (text.find(sign) != std::string::npos) signs.push_back(sign);
+  }
+  EXPECT_EQ(signs.size(), 5u);
 }
 
 // --- On the running book ---

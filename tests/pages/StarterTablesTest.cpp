@@ -189,8 +189,10 @@ void expectCircle(const ItemRecord& c, const Circle& want, const std::string& wh
   for (int i = 0; i < wrong; ++i) {
     const json& a = areas[static_cast<std::size_t>(i)];
     EXPECT_EQ(a["answer"], false) << where << " area " << i + 1;
-    const double w = a["width"], h = a["height"];
+    const double w = a["width"], h = a["height"], y = a["y"];
     if (w >= 151) longs.push_back(a);
+    // Wrong areas stand in their rows as the right ones do.
+    EXPECT_TRUE(y < 270 ? y >= 202.4 && y <= 212.5 : y >= 318.4 && y <= 335.5) << where << " wrong area " << i + 1 << " at y " << y;
     if (secondHalf) {
       EXPECT_TRUE((w >= 14 && w <= 67) || (w >= 175 && w <= 260)) << where << " area " << i + 1 << " " << w;
       EXPECT_TRUE(h >= 34 && h <= 40) << where << " area " << i + 1;
@@ -866,7 +868,8 @@ TEST(StarterTables, TheNumbersReview) {
   std::set<std::string> seen;
   std::vector<std::string> order;
   for (std::size_t i = 0; i < 10; ++i) {
-    EXPECT_NEAR(words[i]["y"].get<double>(), 75.8 + 50.0 * static_cast<double>(i), 1e-9);
+    // In steps of 50, but the fourth a point lower.
+    EXPECT_NEAR(words[i]["y"].get<double>(), 75.8 + 50.0 * static_cast<double>(i) + (i == 3 ? 1 : 0), 1e-9);
     EXPECT_EQ(words[i]["x"], 435.75);
     seen.insert(words[i]["text"]);
     order.push_back(words[i]["text"]);

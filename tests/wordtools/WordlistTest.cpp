@@ -240,6 +240,7 @@ TEST(Wordlist, TheUnitTypeDecidesWhatItListsAndWhereItsRecordingsAre) {
   EXPECT_EQ(w.bar().naviBar_wordlist->state(), "enabled");
   std::size_t helloWords = 0;
   for (const auto& r : WordSearchData::array()) helloWords += r->unit() == "hello1";
+  EXPECT_EQ(helloWords, 11u) << "the hello unit's words";
   EXPECT_EQ(hello->rows().size(), helloWords);
   EXPECT_EQ(hello->recordingPath("hello"), "assets/wordlist/audio/hello/1/hello.mp3");
   w.bar().naviBar_wordlist->setState("enabled");

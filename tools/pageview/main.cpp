@@ -49,7 +49,7 @@ struct Options {
   std::string appDir;
   std::string page;
   int part = 1;
-  int object = 0;
+  int object = -1;  // unset: object 0 is a position of its own
   int width = 1024, height = 768;
   double afterMs = 3000;
   std::string screenshot;
@@ -123,7 +123,7 @@ bool parse(int argc, char** argv, Options& o) {
   }
   if (!o.dumpTables.empty()) return true;
   if (o.page.empty()) return std::fprintf(stderr, "ebook-page: --page NAME is needed\n"), false;
-  if (o.object == 0) return std::fprintf(stderr, "ebook-page: --object O is needed\n"), false;
+  if (o.object < 0) return std::fprintf(stderr, "ebook-page: --object O is needed\n"), false;
   return true;
 }
 
@@ -239,13 +239,17 @@ int main(int argc, char** argv) {
       if (position->unitType == family.key)
         if (const ebook::PageTable* t = ebook::PageTables::find(family.stem, position->unitNo))
           loadError = t->defaultTraceFor(position->unitNo, position->partNo, position->objNo);
+    // With --trace every line is on standard error already; it is not echoed twice.
+    auto echo = [&](const std::string& line) {
+      if (!o.trace) std::fprintf(stderr, "%s\n", line.c_str());
+    };
     for (std::size_t i = before; i < lines.size(); ++i) {
       const std::string& line = lines[i];
       if (!loadError.empty() && line == loadError) {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        echo(line);
         if (rc == 0) rc = 1;
       } else if (ebook::isErrorTrace(line) && !ebook::isTableGapTrace(line)) {
-        std::fprintf(stderr, "%s\n", line.c_str());
+        echo(line);
         rc = 3;
       }
     }

@@ -86,8 +86,9 @@ ItemRecord wordsToStars() {
   const std::vector<int> rows{3, 7, 1, 9, 10, 2, 5, 4, 8, 6};
   std::vector<json> texts;
   for (std::size_t i = 0; i < rows.size(); ++i)
+    // In steps of 50 down the column; the fourth stands a point lower.
     texts.push_back(staticText(numberWords()[static_cast<std::size_t>(rows[i] - 1)], 435.75,
-                               75.8 + 50.0 * static_cast<double>(i), 152.55, kWordHeight, kLight, 20, kInk, false,
+                               75.8 + 50.0 * static_cast<double>(i) + (i == 3 ? 1.0 : 0.0), 152.55, kWordHeight, kLight, 20, kInk, false,
                                "center"));
   const std::vector<double> startYs{89, 138.8, 188.45, 240.4, 338.1, 390.1, 442.1, 490.1, 537.1};
   std::vector<std::pair<double, double>> starts;

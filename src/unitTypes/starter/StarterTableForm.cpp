@@ -16,6 +16,8 @@ constexpr int kBoldCapitals[26] = {64, 66, 63, 72, 57, 56, 70, 72, 28, 55, 66, 5
 constexpr int kBoldSmall[26] = {62, 62, 52, 62, 58, 44, 63, 59, 24, 30, 57, 27, 92,
                                 60, 61, 62, 62, 43, 48, 41, 59, 56, 77, 49, 59, 48};
 constexpr int kDigits[10] = {59, 32, 58, 52, 51, 54, 53, 50, 56, 56};
+// How far a letter circle's wrong areas stand below its right areas.
+constexpr double kWrongDrop = 1.9;
 
 double round2(double v) { return std::round(v * 100) / 100; }
 
@@ -138,7 +140,7 @@ CircleRow circleRow(double y, double x, double shortWidth, double longWidth, int
   constexpr double kPitch = 23;
   CircleRow row;
   row.y = y;
-  row.wrongY = y + 1.9;
+  row.wrongY = y + kWrongDrop;
   row.wrongHeight = 35;
   row.shortX = x;
   row.shortWidth = shortWidth;
@@ -214,8 +216,9 @@ std::string othersThan(const std::string& skip, bool capital) {
 
 ItemRecord circleOf(const std::string& upperLetter, const std::string& lowerLetter, double bgX, double bgY,
                     double upperShort, double upperLong, int upper, double lowerShort, double lowerLong, int lower) {
-  // The upper row's letters stand 202.4 to 212.5 down the page, the lower row 120 below.
-  const double top = std::clamp(bgY - 1.5, 202.4, 212.5);
+  // The upper row's areas stand 202.4 to 212.5 down the page, the lower row 120 below:
+  // the wrong areas, a little lower than the letters' own, must fit as well.
+  const double top = std::clamp(bgY - 1.5, 202.4, 212.5 - kWrongDrop);
   const double x = bgX + 30;
   const std::string skip = upperLetter + lowerLetter;
   std::vector<CircleRow> rows{circleRow(top, x, upperShort, upperLong, upper, upperLetter, othersThan(skip, true)),

@@ -79,6 +79,21 @@ std::vector<std::string> lettersOf(const std::string& word) {
   return out;
 }
 
+// The tags a line passes through to its texts: a face or a colour, and bold.
+bool isPassedTag(const std::string& tag) {
+  return tag == "<b>" || tag == "</b>" || tag == "</font>" || tag.rfind("<font ", 0) == 0;
+}
+
+// A tag of text markup that is none of those: a closing tag, one with attributes, or
+// one of the text tags a choice word cannot be.
+bool isOtherTag(const std::string& tag) {
+  if (tag.size() < 3) return false;
+  if (tag[1] == '/' || tag.find('=') != std::string::npos) return true;
+  for (const char* name : {"<i>", "<u>", "<br>", "<br/>", "<p>", "<font>", "<span>", "<a>", "<img>", "<li>"})
+    if (tag == name) return true;
+  return false;
+}
+
 // Whether a role's text is set in the Bold face (a light text set bold keeps the light
 // advances).
 bool isBold(const Role& r) { return r.font.find("Bold") != std::string::npos; }
@@ -305,6 +320,23 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
         joined += numberHtml(n);
       }
       continue;
+    }
+    // The text markup a line may carry (a face, bold) goes into its words as it is; a
+    // choice is told from it by what follows the bracket, and any other tag is refused.
+    if (c == '<') {
+      const std::size_t end = markup.find('>', i);
+      const std::string tag = end == std::string::npos ? "" : markup.substr(i, end - i + 1);
+      if (isPassedTag(tag)) {
+        if (mode == Mode::Pieces) {
+          run.text += tag;
+        } else {
+          startJoined();
+          joined += tag;
+        }
+        i = end + 1;
+        continue;
+      }
+      if (isOtherTag(tag)) throw std::invalid_argument("markup " + tag + " is not taken in: " + markup);
     }
     // Choice words on the picture.
     if (c == '<') {

@@ -23,6 +23,9 @@
 //   [?=m??|men]  the worked example of such a word: its missing letters printed too
 //   <is|are>     choice words printed on the page picture, each a place for a mark
 //                ("is@30": a place 30 points wide)
+//   <b>, </b>, <font ...>, </font>
+//                text markup, passed into the words as it stands; any other tag (a
+//                closing tag, a tag with attributes, <i>, <u>, <br>...) is refused
 //   |            ends a run of words: the words after it are a text of their own
 //   other text   words
 // Pieces are set one after another with a small space between them; a piece's words

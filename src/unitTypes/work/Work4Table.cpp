@@ -14,11 +14,16 @@ const PageTable& work4Table() {
         lessonObject(1, 1, {showAnswers({421, 0, 53}, {.items = 5}, {"Look and say.", "My toys"})}),
         lessonObject(2, 1, {display({422, 210, 50}, {"Look.", "A toy shop"})}),
         lessonObject(2, 2, {showAnswers({406, 80, 153}, {.items = 1}, {"Draw.", "Draw your toy."})}),
-        // The toys to their children, then colour the toys.
+        // The toys to their children, then colour the toys. The toys stand in a row above
+        // the matching, so that no tap on a start or an end lands on a toy.
         lessonObject(3, 1, {matching(matchingPage, {.starts = 4, .answers = {1, 3, 4, 2}, .clickCatcher = false},
                                      {"Match and colour.", "ball  doll  car  kite"}),
                             colouring(matchingPage,
-                                      {.answers = {any, any, any, any, any}, .forceBravo = true, .shown = false}, {})}),
+                                      {.answers = {any, any, any, any, any},
+                                       .at = {{40, 80}, {227, 80}, {414, 80}, {601, 80}, {788, 80}},
+                                       .forceBravo = true,
+                                       .shown = false},
+                                      {})}),
         // One answer picture; the page gives a second label, which takes no part.
         lessonObject(4, 1, {showAnswers({397, 260, 53}, {.items = 1, .labels = 2, .labelStep = 50},
                                         {"Draw.", "My favourite toy"})}),
