@@ -122,3 +122,42 @@ TEST(PageTables, DefaultBranchesTraceAsTheFormSays) {
   t.switchOnPart = false;
   EXPECT_EQ(t.defaultTraceFor(3, 7, 2), "Starter 3 Exercise Load Error !!!") << "the object alone decides";
 }
+
+// Each kind's builder applies the settings a unit page gives in the order the page
+// form lists them: the placement (x, y, rubric, background) in its place among them.
+TEST(PageTables, BuildersApplyTheSettingsInTheUnitPageFormsOrder) {
+  const std::string added = ItemBuilder::kAdded;
+  const std::map<std::string, std::vector<std::string>> forms{
+      {"DisplayExercise", {"x", "y", "rubrik", "background"}},
+      {"KaraokeExercise", {"x", "y", "rubrik", "background", "setAfterFormat", "setKaraokeTexts", "setKaraokeTimes"}},
+      {"KaraokeScrollExercise",
+       {"x", "y", "rubrik", "background", "setAfterFormat", "setKaraokeTexts", "setKaraokeTimes", "setScrollTimes",
+        "setScrollYs"}},
+      {"FlashcardsExercise", {"x", "y", "rubrik", "background", "addFlashcard"}},
+      {"FollowExercise",
+       {"firstClicked", "x", "y", "rubrik", "background", "setClickMCsXY", "setClickMCsDimensions", "setArrowMCsXY",
+        "setArrowMCsPercent", "setCorrectOrder", "helpOn"}},
+      {"ColorClickExercise", {"x", "y", "rubrik", "background", "free", "addColorItem", added, "setColorPalette"}},
+      {"DragAndDropPicturesExercise",
+       {"helpOn", "x", "y", "addClickBG", "rubrik", "background", "setColors", "setDropMCsXY", "setDropMCsPercent",
+        "setDropMCsTimes", "setHitMCsXY", "setHitMCsPercent", "setHitMCsCheckButtonsXY", "setHitMCsCheckButtonsPercent",
+        "setAnswers", "showMCsExist", "setShowMCsXY", "setShowMCsPercent"}},
+      {"AudioButtonExercise", {"x", "y", "rubrik", "background", "setAudioButtonsXY", "setAudioButtonsPercent"}},
+      {"CircleExercise", {"x", "y", "background", "rubrik", "addObject"}},
+      {"MatchingExercise",
+       {"x", "y", "rubrik", "background", "addClickBG", "setStartsXY", "setStartsScale", "setEndsXY", "setEndsScale",
+        "setEndsCheckButtonsXY", "setEndsCheckButtonsScale", "setAnswers"}},
+      {"ShowAnswerPicturesExercise",
+       {"x", "y", "rubrik", "background", "setTextsFormat", "setAnswerMCsXY", "setAnswerMCsDimensions", "setAnswers",
+        "setSolutionButtonMCsXY", "setSolutionButtonMCsPercent", "setPicturesXY", "setPicturesPercent", "helpOn"}},
+  };
+  for (const auto& [kind, form] : forms) {
+    const ItemBuilder* b = ItemBuilders::find(kind);
+    ASSERT_NE(b, nullptr) << kind;
+    // The builder's order, kept to the keys the form names.
+    std::vector<std::string> applied;
+    for (const auto& key : b->settingOrder())
+      if (std::find(form.begin(), form.end(), key) != form.end()) applied.push_back(key);
+    EXPECT_EQ(applied, form) << kind;
+  }
+}

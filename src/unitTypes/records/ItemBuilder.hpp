@@ -50,6 +50,10 @@ class ItemBuilder {
   // Keys of args and settings the kind knows; the validator reports any other.
   virtual std::vector<std::string> argKeys() const = 0;
   virtual std::vector<std::string> settingKeys() const = 0;
+  // The setting keys in the order a build applies them, kAdded where the item is added
+  // to the page; empty for a piece that applies no settings in order.
+  static constexpr const char* kAdded = "(added)";
+  virtual std::vector<std::string> settingOrder() const { return {}; }
 };
 
 class ItemBuilders {

@@ -100,7 +100,10 @@ KindBuilder<DragAndDropPicturesExercise> pictures() {
       .set("setAnswers", [](E& e, const json& v, PageBuildContext&) { e.setAnswers(v.get<Ints>()); })
       .set("showMCsExist", [](E& e, const json& v, PageBuildContext&) { e.showMCsExist = v.get<bool>(); })
       .set("setShowMCsXY", [](E& e, const json& v, PageBuildContext&) { e.setShowMCsXY(v.get<XYs>()); })
-      .set("setShowMCsPercent", [](E& e, const json& v, PageBuildContext&) { e.setShowMCsPercent(v.get<Numbers>()); });
+      .set("setShowMCsPercent", [](E& e, const json& v, PageBuildContext&) { e.setShowMCsPercent(v.get<Numbers>()); })
+      // The help flags before the placement, the click catcher between the position and
+      // the rubric.
+      .lead({"helpOn", "x", "y", "addClickBG"});
   return b;
 }
 

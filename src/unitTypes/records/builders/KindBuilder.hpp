@@ -58,6 +58,20 @@ class KindBuilder : public ItemBuilder {
     _before.push_back({std::move(key), std::move(apply)});
     return *this;
   }
+  // Puts the named settings first, in the order given (the ones a class needs before
+  // its placement, such as a help flag), the rest after them as they were.
+  KindBuilder& lead(const std::vector<std::string>& keys) {
+    std::vector<Entry> first;
+    for (const auto& key : keys)
+      for (auto it = _before.begin(); it != _before.end(); ++it)
+        if (it->key == key) {
+          first.push_back(std::move(*it));
+          _before.erase(it);
+          break;
+        }
+    _before.insert(_before.begin(), std::make_move_iterator(first.begin()), std::make_move_iterator(first.end()));
+    return *this;
+  }
   // A setting applied after the page has added the item.
   KindBuilder& after(std::string key, Apply apply) {
     _after.push_back({std::move(key), std::move(apply)});
@@ -93,6 +107,14 @@ class KindBuilder : public ItemBuilder {
       c.error(item, std::string("declareAssets: ") + ex.what());
     }
     e->unload();
+  }
+
+  std::vector<std::string> settingOrder() const override {
+    std::vector<std::string> keys;
+    for (auto& s : _before) keys.push_back(s.key);
+    keys.insert(keys.end(), {"forceBravo", "customTexts", kAdded});
+    for (auto& s : _after) keys.push_back(s.key);
+    return keys;
   }
 
   std::vector<std::string> argKeys() const override { return _argKeys; }

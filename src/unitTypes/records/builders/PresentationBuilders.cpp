@@ -149,7 +149,9 @@ void registerPresentationBuilders(std::map<std::string, std::unique_ptr<ItemBuil
                         [](FollowExercise& e, const json& v, PageBuildContext&) { e.setArrowMCsPercent(v.get<Numbers>()); })
                    .set("setCorrectOrder", [](FollowExercise& e, const json& v,
                                               PageBuildContext&) { e.setCorrectOrder(v.get<std::vector<int>>()); })
-                   .set("helpOn", [](FollowExercise& e, const json& v, PageBuildContext&) { e.helpOn = v.get<bool>(); }));
+                   .set("helpOn", [](FollowExercise& e, const json& v, PageBuildContext&) { e.helpOn = v.get<bool>(); })
+                   // The first tap's flag comes before the placement.
+                   .lead({"firstClicked"}));
 
   registerKind(into, "CircleExercise",
                KindBuilder<CircleExercise>("CircleExercise", {"notification", "text"},
@@ -168,7 +170,9 @@ void registerPresentationBuilders(std::map<std::string, std::unique_ptr<ItemBuil
                        f.read("answer", r.answer);
                        e.addObject(r);
                      }
-                   }));
+                   })
+                   // The page picture before the instruction strip.
+                   .lead({"x", "y", "background"}));
 
   registerKind(
       into, "ClickShowExercise",
@@ -196,10 +200,6 @@ void registerPresentationBuilders(std::map<std::string, std::unique_ptr<ItemBuil
                  e.setTextsFormat(v.at(0).get<std::string>(), v.at(1).get<double>(),
                                   v.size() > 2 ? v[2].get<std::uint32_t>() : 0x0000FF, v.size() > 3 && v[3].get<bool>());
                })
-          .set("setPicturesXY",
-               [](ShowAnswerPicturesExercise& e, const json& v, PageBuildContext&) { e.setPicturesXY(v.get<XYs>()); })
-          .set("setPicturesPercent", [](ShowAnswerPicturesExercise& e, const json& v,
-                                        PageBuildContext&) { e.setPicturesPercent(v.get<Numbers>()); })
           .set("setAnswerMCsXY",
                [](ShowAnswerPicturesExercise& e, const json& v, PageBuildContext&) { e.setAnswerMCsXY(v.get<XYs>()); })
           .set("setAnswerMCsDimensions", [](ShowAnswerPicturesExercise& e, const json& v,
@@ -210,6 +210,10 @@ void registerPresentationBuilders(std::map<std::string, std::unique_ptr<ItemBuil
                                             PageBuildContext&) { e.setSolutionButtonMCsXY(v.get<XYs>()); })
           .set("setSolutionButtonMCsPercent", [](ShowAnswerPicturesExercise& e, const json& v,
                                                  PageBuildContext&) { e.setSolutionButtonMCsPercent(v.get<Numbers>()); })
+          .set("setPicturesXY",
+               [](ShowAnswerPicturesExercise& e, const json& v, PageBuildContext&) { e.setPicturesXY(v.get<XYs>()); })
+          .set("setPicturesPercent", [](ShowAnswerPicturesExercise& e, const json& v,
+                                        PageBuildContext&) { e.setPicturesPercent(v.get<Numbers>()); })
           .set("helpOn",
                [](ShowAnswerPicturesExercise& e, const json& v, PageBuildContext&) { e.helpOn = v.get<bool>(); }));
 
