@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "base/Guard.hpp"
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "exercises/ItemChecking.hpp"

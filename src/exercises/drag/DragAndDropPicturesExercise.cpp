@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "base/Guard.hpp"
-#include "demo/AssetDeclarations.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/AssetDeclarations.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ConfigurationLists.hpp"
 #include "exercises/ExerciseBaseServices.hpp"

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "base/Guard.hpp"
-#include "demo/GameAssets.hpp"
+#include "declarations/GameAssets.hpp"
 #include "engine/anim/Transitions.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Filter.hpp"
@@ -459,7 +459,7 @@ void SnakesAndLadders::unload() {
 
 void SnakesAndLadders::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  demo::declareBoardRaceFolder(out, objectFolder(), _images);
+  files::declareBoardRaceFolder(out, objectFolder(), _images);
 }
 
 }  // namespace ebook
