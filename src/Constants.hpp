@@ -1,20 +1,22 @@
 #pragma once
-// The screen states of the home container: which screen is on show.
+// The screen states of the home container by the names the screens use: which screen is
+// on show.
+#include "ScreenState.hpp"
 
 namespace ebook {
 
 struct Constants {
-  static constexpr int HOME = 1;
-  static constexpr int BOOK = 2;
-  static constexpr int SECTION = 3;
-  static constexpr int UNIT = 4;
-  static constexpr int PARTS = 5;
-  static constexpr int OBJECT = 6;
-  static constexpr int SHOW_TEXT = 7;
-  static constexpr int GRAMMAR_REFERENCE = 8;
-  static constexpr int WORDLIST = 9;
-  static constexpr int WORDSEARCH = 10;
-  static constexpr int BOOK_WORDSEARCH = 11;
+  static constexpr ScreenState HOME = ScreenState::HOME;
+  static constexpr ScreenState BOOK = ScreenState::BOOK;
+  static constexpr ScreenState SECTION = ScreenState::SECTION;
+  static constexpr ScreenState UNIT = ScreenState::UNIT;
+  static constexpr ScreenState PARTS = ScreenState::PARTS;
+  static constexpr ScreenState OBJECT = ScreenState::OBJECT;
+  static constexpr ScreenState SHOW_TEXT = ScreenState::SHOW_TEXT;
+  static constexpr ScreenState GRAMMAR_REFERENCE = ScreenState::GRAMMAR_REFERENCE;
+  static constexpr ScreenState WORDLIST = ScreenState::WORDLIST;
+  static constexpr ScreenState WORDSEARCH = ScreenState::WORDSEARCH;
+  static constexpr ScreenState BOOK_WORDSEARCH = ScreenState::BOOK_WORDSEARCH;
 };
 
 }  // namespace ebook

@@ -127,8 +127,8 @@ MyVideoPlayer::~MyVideoPlayer() {
   if (_playback) _playback->close();
 }
 
-bool MyVideoPlayer::exitButtonRule(int state, bool described, const engine::DisplayObject* pageExercise) {
-  if (state <= 5) return described;
+bool MyVideoPlayer::exitButtonRule(ScreenState state, bool described, const engine::DisplayObject* pageExercise) {
+  if (state <= ScreenState::PARTS) return described;
   return !(pageExercise && dynamic_cast<const VideoExercise*>(pageExercise));
 }
 

@@ -19,6 +19,7 @@
 
 #include <pugixml.hpp>
 
+#include "ScreenState.hpp"
 #include "engine/core/Geometry.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/display/Image.hpp"
@@ -67,7 +68,7 @@ class MyVideoPlayer : public engine::Sprite {
   // Whether a player gets an exit button: on a page or one of its panels (state above
   // 5) exactly when the page's last registered exercise is no video exercise, elsewhere
   // as the description says.
-  static bool exitButtonRule(int state, bool described, const engine::DisplayObject* pageExercise);
+  static bool exitButtonRule(ScreenState state, bool described, const engine::DisplayObject* pageExercise);
   // The caption file beside a video: its address less the last four characters, plus ".xml".
   static std::string captionFileOf(const std::string& videoFile);
 

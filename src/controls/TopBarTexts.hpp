@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ScreenState.hpp"
+
 namespace ebook {
 
 // The settings a section screen hands the top bar.
@@ -30,7 +32,7 @@ struct TopBarLook {
 };
 
 struct TopBarPosition {
-  int state = 0;
+  ScreenState state{};
   std::string unitType;
   int unitNo = 0;
   int objNo = 0;

@@ -138,7 +138,7 @@ void HomeContainer::loadBook(int num) {
 
 std::optional<std::string> HomeContainer::getScreenID(bool /*silent*/) const {
   const std::string book = "0|" + std::to_string(bookNo);
-  auto upTo = [&](int level) {
+  auto upTo = [&](ScreenState level) {
     std::string id = book;
     if (level >= Constants::SECTION) id += "|" + std::to_string(sectionNo);
     if (level >= Constants::UNIT) id += "|" + unitType + "|" + std::to_string(unitNo);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenState.hpp"
 #include "engine/anim/Timer.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/DisplayObject.hpp"
@@ -54,7 +55,7 @@ class HomeContainer : public engine::Sprite {
   int objsNo = 0;
   int objOverride = 0;
   std::string currentScreenID;
-  int state = 0;
+  ScreenState state{};
 
   double scaleFactor = 1;
   bool useMipMaps = false;

@@ -73,7 +73,7 @@ bool ScreenContext::useMipMaps() {
   return h ? h->useMipMaps : false;
 }
 
-void ScreenContext::setState(int state) {
+void ScreenContext::setState(ScreenState state) {
   if (auto* h = home()) h->state = state;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "ScreenState.hpp"
 #include "engine/display/DisplayObject.hpp"
 
 namespace ebook {
@@ -35,7 +36,7 @@ class ScreenContext {
 
   static double scaleFactor();
   static bool useMipMaps();
-  static void setState(int state);
+  static void setState(ScreenState state);
 
   // The navigation bar's refresh and touch switch (all groups).
   static void handleNaviBar();

@@ -125,7 +125,7 @@ TEST(MyVideoPlayer, ExitButtonByScreenStateAndTheKindOfThePagesExercise) {
       {5, true, nullptr, true},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(MyVideoPlayer::exitButtonRule(c.state, c.described, c.exercise), c.exit) << c.state << " " << c.described;
+    EXPECT_EQ(MyVideoPlayer::exitButtonRule(ebook::ScreenState{c.state}, c.described, c.exercise), c.exit) << c.state << " " << c.described;
   display->unload();
   video->unload();
 }

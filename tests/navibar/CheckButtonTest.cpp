@@ -11,7 +11,7 @@ namespace {
 struct CheckWorld : BarWorld {
   CheckWorld() {
     shell.openChainFor(6);
-    shell.pos = {6, 5, "unit", 3, 1, 2, 1, 3};
+    shell.pos = {ebook::ScreenState{6}, 5, "unit", 3, 1, 2, 1, 3};
     refresh(6);
   }
   std::shared_ptr<FakeExercise> checkable(const std::string& name, int active, int correct, int total) {

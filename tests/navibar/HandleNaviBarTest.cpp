@@ -47,7 +47,7 @@ TEST(HandleNaviBar, EveryButtonFollowsTheRowOfEachState) {
   for (bool priorShown : {true, false}) {
     for (const auto& [state, cells] : rows) {
       SCOPED_TRACE("state " + std::to_string(state) + (priorShown ? ", clips shown before" : ", clips hidden before"));
-      w.shell.pos = {state, 5, "unit", 3, 2, 4, 2, 3};
+      w.shell.pos = {ebook::ScreenState{state}, 5, "unit", 3, 2, 4, 2, 3};
       // A state every cell can be told from: pressed, and shown or hidden.
       for (const auto& f : kFields) {
         w.button(f)->setState("pressed");
@@ -92,7 +92,7 @@ TEST(HandleNaviBar, ScreensWithoutAPageHideAndStopTheAudioPlayer) {
 
 TEST(HandleNaviBar, AStateOutsideTheTableTracesAndChangesNothingButTheTopBarStillRefreshes) {
   BarWorld w;
-  w.shell.pos = {3, 5, "unit", 3, 2, 4, 2, 3};
+  w.shell.pos = {ebook::ScreenState{3}, 5, "unit", 3, 2, 4, 2, 3};
   w.refresh(3);
   std::map<std::string, std::pair<std::string, bool>> before;
   for (const auto& f : kFields) before[f] = {w.button(f)->state(), w.button(f)->clipVisible()};
@@ -123,7 +123,7 @@ TEST(HandleNaviBar, SectionRule) {
                         {20, "enabled", "enabled", true},  {45, "enabled", "enabled", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE("section " + std::to_string(c.section));
-    w.shell.pos = {3, c.section, "unit", 1, 1, 1, 1, 1};
+    w.shell.pos = {ebook::ScreenState{3}, c.section, "unit", 1, 1, 1, 1, 1};
     w.refresh(3);
     EXPECT_EQ(w.button("naviBar_prev")->state(), c.prev);
     EXPECT_EQ(w.button("naviBar_next")->state(), c.next);
@@ -143,12 +143,12 @@ TEST(HandleNaviBar, PartAndObjectRules) {
                         {4, 8, "enabled", "enabled"},   {1, 2, "disabled", "enabled"}, {2, 2, "enabled", "disabled"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.number) + " of " + std::to_string(c.count));
-    w.shell.pos = {5, 5, "unit", 3, c.number, c.count, 1, 1};
+    w.shell.pos = {ebook::ScreenState{5}, 5, "unit", 3, c.number, c.count, 1, 1};
     w.refresh(5);
     EXPECT_EQ(w.button("naviBar_prev")->state(), c.prev);
     EXPECT_EQ(w.button("naviBar_next")->state(), c.next);
     for (int s : {6, 9}) {
-      w.shell.pos = {s, 5, "unit", 3, 1, 1, c.number, c.count};
+      w.shell.pos = {ebook::ScreenState{s}, 5, "unit", 3, 1, 1, c.number, c.count};
       w.refresh(s);
       EXPECT_EQ(w.button("naviBar_prev")->state(), c.prev) << "state " << s;
       EXPECT_EQ(w.button("naviBar_next")->state(), c.next) << "state " << s;
@@ -179,7 +179,7 @@ TEST(HandleNaviBar, SwitchFramesAndTooltipsFollowTheBookAndType) {
     SCOPED_TRACE(std::to_string(c.state) + " " + c.type);
     sw->setToolTipText("before");
     const int frameBefore = sw->currentFrame();
-    w.shell.pos = {c.state, c.section, c.type, 3, 1, 3, 1, 3};
+    w.shell.pos = {ebook::ScreenState{c.state}, c.section, c.type, 3, 1, 3, 1, 3};
     w.refresh(c.state);
     EXPECT_EQ(sw->state(), c.expectState);
     EXPECT_EQ(sw->clipVisible(), c.shown);
@@ -199,7 +199,7 @@ TEST(HandleNaviBar, SwitchFramesAndTooltipsFollowTheBookAndType) {
 
 TEST(HandleNaviBar, DisableNaviBarLeavesTheSwitchAndShowAllAsTheyAre) {
   BarWorld w;
-  w.shell.pos = {6, 5, "unit", 3, 2, 4, 2, 3};
+  w.shell.pos = {ebook::ScreenState{6}, 5, "unit", 3, 2, 4, 2, 3};
   w.refresh(6);
   w.bar->naviBar_showAll->setState("enabled");
   w.bar->audioPlayer->setVisible(true);

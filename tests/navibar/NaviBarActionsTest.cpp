@@ -13,7 +13,7 @@ namespace {
 struct ActionWorld : BarWorld {
   void openAt(int state, const std::string& type = "unit", int partsNo = 4, int partNo = 2, int objNo = 2, int objsNo = 3,
               int section = 5) {
-    shell.pos = {state, section, type, 3, partNo, partsNo, objNo, objsNo};
+    shell.pos = {ebook::ScreenState{state}, section, type, 3, partNo, partsNo, objNo, objsNo};
     shell.openChainFor(state);
     refresh(state);
     shell.log.clear();
@@ -34,7 +34,7 @@ TEST(NaviBarActions, HomeUnwindsEveryScreenDownToTheBookMenu) {
     ActionWorld w;
     w.openAt(state);
     w.bar->homeTouched();
-    EXPECT_EQ(w.shell.pos.state, 2);
+    EXPECT_EQ(ebook::number(w.shell.pos.state), 2);
     EXPECT_EQ(w.screens(), "");
     EXPECT_EQ(w.button("naviBar_home")->state(), "disabled");
   }
@@ -51,11 +51,11 @@ TEST(NaviBarActions, HomeStopsWhereAScreenIsMissingAndStillRefreshes) {
   w.shell.unit = false;  // the unit screen went away behind the bar's back
   w.shell.screenIdStores = 0;
   w.bar->homeTouched();
-  EXPECT_EQ(w.shell.pos.state, 4);
+  EXPECT_EQ(ebook::number(w.shell.pos.state), 4);
   EXPECT_EQ(w.shell.screenIdStores, 1);
   ActionWorld v;
   v.openAt(6);
-  v.shell.pos.state = 11;
+  v.shell.pos.state = ebook::ScreenState{11};
   v.app.traces().clear();
   v.bar->homeTouched();
   EXPECT_TRUE(v.app.traces().contains("NaviBar Unload Error."));
@@ -92,16 +92,16 @@ TEST(NaviBarActions, BackByStateAndUnitType) {
     ActionWorld w;
     w.openAt(c.state, c.type, c.partsNo, 1);
     w.bar->backTouched();
-    EXPECT_EQ(w.shell.pos.state, c.endState);
+    EXPECT_EQ(ebook::number(w.shell.pos.state), c.endState);
     EXPECT_EQ(w.screens(), c.screensLeft);
   }
   ActionWorld w;
   w.openAt(2);
-  w.shell.pos.state = 10;
+  w.shell.pos.state = ebook::ScreenState{10};
   w.app.traces().clear();
   w.bar->backTouched();
   EXPECT_TRUE(w.app.traces().contains("BackButton Error."));
-  EXPECT_EQ(w.shell.pos.state, 10);
+  EXPECT_EQ(ebook::number(w.shell.pos.state), 10);
 }
 
 TEST(NaviBarActions, PreviousAndNextByState) {
@@ -127,7 +127,7 @@ TEST(NaviBarActions, PreviousAndNextByState) {
     if (c.direction > 0) w.bar->nextTouched();
     else w.bar->prevTouched();
     EXPECT_EQ(w.shell.joinedLog(), c.log);
-    EXPECT_EQ(w.shell.pos.state, c.endState);
+    EXPECT_EQ(ebook::number(w.shell.pos.state), c.endState);
   }
   // On a part screen the stepped button follows the new part at once.
   ActionWorld w;
@@ -181,7 +181,7 @@ TEST(NaviBarActions, PanelsOpenOneAtATime) {
 
   w.tapButton(w.bar->naviBar_showText);
   EXPECT_TRUE(text.visible());
-  EXPECT_EQ(w.shell.pos.state, 7);
+  EXPECT_EQ(ebook::number(w.shell.pos.state), 7);
   EXPECT_EQ(w.bar->naviBar_showText->state(), "pressed");
   EXPECT_TRUE(player.deactivatedBtns());
   EXPECT_FALSE(w.bar->naviBar_check->handlerAttached());
@@ -191,7 +191,7 @@ TEST(NaviBarActions, PanelsOpenOneAtATime) {
   w.tapButton(w.bar->naviBar_grammar);
   EXPECT_FALSE(text.visible());
   EXPECT_TRUE(grammar.visible());
-  EXPECT_EQ(w.shell.pos.state, 8);
+  EXPECT_EQ(ebook::number(w.shell.pos.state), 8);
   EXPECT_EQ(w.bar->naviBar_showText->state(), "enabled");
   EXPECT_EQ(w.bar->naviBar_grammar->state(), "pressed");
   EXPECT_TRUE(player.deactivatedBtns());
@@ -200,17 +200,17 @@ TEST(NaviBarActions, PanelsOpenOneAtATime) {
   // A second touch closes it and gives everything back.
   w.tapButton(w.bar->naviBar_grammar);
   EXPECT_FALSE(grammar.visible());
-  EXPECT_EQ(w.shell.pos.state, 6);
+  EXPECT_EQ(ebook::number(w.shell.pos.state), 6);
   EXPECT_FALSE(player.deactivatedBtns());
   EXPECT_TRUE(w.bar->naviBar_check->handlerAttached());
 
   // The video button closes the word list; the state goes back to 6 and stays there.
   w.tapButton(w.bar->naviBar_wordlist);
-  EXPECT_EQ(w.shell.pos.state, 9);
+  EXPECT_EQ(ebook::number(w.shell.pos.state), 9);
   w.bar->naviBar_video->setState("enabled");
   w.tapButton(w.bar->naviBar_video);
   EXPECT_FALSE(words.visible());
-  EXPECT_EQ(w.shell.pos.state, 6);
+  EXPECT_EQ(ebook::number(w.shell.pos.state), 6);
   EXPECT_EQ(w.bar->naviBar_video->state(), "pressed");
   EXPECT_EQ(w.shell.videos.size(), 1u);
   EXPECT_TRUE(player.deactivatedBtns());
@@ -231,7 +231,7 @@ TEST(NaviBarActions, APanelThePageLacksChangesNeitherButtonNorState) {
   w.bar->naviBar_grammar->setState("enabled");
   w.tapButton(w.bar->naviBar_grammar);
   EXPECT_EQ(w.bar->naviBar_grammar->state(), "enabled");
-  EXPECT_EQ(w.shell.pos.state, 6);
+  EXPECT_EQ(ebook::number(w.shell.pos.state), 6);
 }
 
 TEST(NaviBarActions, LeavingAPageWithAnOpenPanelLeavesNoPressedPanelButtonForTheNext) {
@@ -243,7 +243,7 @@ TEST(NaviBarActions, LeavingAPageWithAnOpenPanelLeavesNoPressedPanelButtonForThe
   ASSERT_EQ(w.bar->naviBar_wordlist->state(), "pressed");
   ASSERT_TRUE(w.bar->audioPlayer->deactivatedBtns());
   w.bar->nextTouched();
-  EXPECT_EQ(w.shell.pos.state, 6);
+  EXPECT_EQ(ebook::number(w.shell.pos.state), 6);
   EXPECT_EQ(w.bar->naviBar_wordlist->state(), "disabled");
   EXPECT_FALSE(w.bar->audioPlayer->deactivatedBtns());
   // The next page has no word list: its button cannot switch the audio player off.
@@ -298,10 +298,10 @@ TEST(NaviBarActions, HardwareKeysActByStateAlone) {
   w.app.traces().clear();
   w.bar->onKeyDown(SDLK_AC_BACK);
   EXPECT_TRUE(w.app.traces().contains("Back key is pressed."));
-  EXPECT_EQ(w.shell.pos.state, 5);
+  EXPECT_EQ(ebook::number(w.shell.pos.state), 5);
   w.bar->onKeyDown(SDLK_MENU);
   EXPECT_TRUE(w.app.traces().contains("Menu key is pressed."));
-  EXPECT_EQ(w.shell.pos.state, 2);
+  EXPECT_EQ(ebook::number(w.shell.pos.state), 2);
   // On the book menu back is disabled: the key does nothing else.
   w.shell.log.clear();
   w.bar->onKeyDown(SDLK_AC_BACK);
@@ -335,7 +335,7 @@ TEST(WbCbButton, JumpsToTheTwinUnit) {
     ASSERT_EQ(sw.state(), "enabled");
     sw.cbWbListener();
     EXPECT_EQ(w.shell.joinedLog(), c.log);
-    EXPECT_EQ(w.shell.pos.state, c.state == 3 ? 3 : 4);
+    EXPECT_EQ(ebook::number(w.shell.pos.state), c.state == 3 ? 3 : 4);
     EXPECT_EQ(sw.currentFrame(), c.frame);
   }
   ActionWorld w;

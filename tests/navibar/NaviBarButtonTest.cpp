@@ -122,7 +122,7 @@ TEST(NaviBarListeners, AttachingTwiceFiresOnceAndDetachingSilencesUntilTheNextSt
 TEST(NaviBarListeners, GroupsSwitchOnlyTheirButtonsAndSkipDisabledOnes) {
   BarWorld w;
   w.shell.openChainFor(6);
-  w.shell.pos = {6, 5, "unit", 3, 2, 4, 2, 3};
+  w.shell.pos = {ebook::ScreenState{6}, 5, "unit", 3, 2, 4, 2, 3};
   w.refresh(6);
   w.bar->naviBar_check->setState("enabled");
   w.bar->naviBar_showText->setState("enabled");

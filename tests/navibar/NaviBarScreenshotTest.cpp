@@ -12,7 +12,7 @@ namespace {
 // sound playing. The pictures land in the test output folder.
 TEST(NaviBarScreenshot, BookMenuSectionAndPage) {
   BarWorld w;
-  w.shell.pos = {2, 0, "", 0, 0, 0, 0, 0};
+  w.shell.pos = {ebook::ScreenState{2}, 0, "", 0, 0, 0, 0, 0};
   w.refresh(2);
   std::string path = w.app.screenshot("navibar_book_menu.png");
   EXPECT_FALSE(path.empty());
@@ -22,12 +22,12 @@ TEST(NaviBarScreenshot, BookMenuSectionAndPage) {
   }
   EXPECT_FALSE(w.bar->naviBar_check->clipVisible());
 
-  w.shell.pos = {3, 4, "unit", 0, 0, 0, 0, 0};
+  w.shell.pos = {ebook::ScreenState{3}, 4, "unit", 0, 0, 0, 0, 0};
   w.refresh(3);
   w.app.screenshot("navibar_section.png");
 
   w.shell.openChainFor(6);
-  w.shell.pos = {6, 5, "unit", 4, 2, 4, 2, 5};
+  w.shell.pos = {ebook::ScreenState{6}, 5, "unit", 4, 2, 4, 2, 5};
   w.refresh(6);
   w.bar->naviBar_showText->setState("enabled");
   w.bar->naviBar_video->setState("enabled");

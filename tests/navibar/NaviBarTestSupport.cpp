@@ -90,7 +90,7 @@ FakeShell::FakeShell() {
 FakeShell::~FakeShell() = default;
 
 void FakeShell::openChainFor(int state) {
-  pos.state = state;
+  pos.state = ebook::ScreenState{state};
   section = state >= 3;
   unit = state >= 4;
   part = state >= 5;
@@ -109,7 +109,7 @@ std::string FakeShell::joinedLog() const {
   return out;
 }
 
-void FakeShell::setState(int state) { pos.state = state; }
+void FakeShell::setState(ebook::ScreenState state) { pos.state = state; }
 void FakeShell::setPartNo(int partNo) {
   pos.partNo = partNo;
   log.push_back("partNo " + std::to_string(partNo));
@@ -121,7 +121,7 @@ void FakeShell::setObjNo(int objNo) {
 
 std::string FakeShell::storeScreenID() {
   ++screenIdStores;
-  return "id" + std::to_string(pos.state);
+  return "id" + std::to_string(ebook::number(pos.state));
 }
 
 bool FakeShell::unloadSection() {
@@ -164,7 +164,7 @@ bool FakeShell::loadSection(int number, bool cover) {
   log.push_back("load section " + std::to_string(number) + (cover ? " covered" : ""));
   section = true;
   pos.sectionNo = number;
-  pos.state = 3;
+  pos.state = ebook::ScreenState{3};
   return true;
 }
 bool FakeShell::loadUnit(const std::string& type, int n) {
@@ -175,13 +175,13 @@ bool FakeShell::loadUnit(const std::string& type, int n) {
 bool FakeShell::loadPart(int n) {
   log.push_back("load part " + std::to_string(n));
   part = true;
-  pos.state = 5;
+  pos.state = ebook::ScreenState{5};
   return true;
 }
 bool FakeShell::loadExercise() {
   log.push_back("load exercise " + std::to_string(pos.objNo));
   page = true;
-  pos.state = 6;
+  pos.state = ebook::ScreenState{6};
   return true;
 }
 
@@ -308,7 +308,7 @@ BarWorld::~BarWorld() {
 }
 
 void BarWorld::refresh(int state) {
-  shell.pos.state = state;
+  shell.pos.state = ebook::ScreenState{state};
   bar->handleNaviBar();
 }
 

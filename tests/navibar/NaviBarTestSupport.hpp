@@ -78,7 +78,7 @@ class FakeShell : public ebook::NaviBarShell {
 
   std::shared_ptr<ebook::NaviBar> naviBar() const override { return bar.lock(); }
   ebook::NaviBarPosition position() const override { return pos; }
-  void setState(int state) override;
+  void setState(ebook::ScreenState state) override;
   void setPartNo(int partNo) override;
   void setObjNo(int objNo) override;
   std::string storeScreenID() override;

@@ -56,7 +56,7 @@ UnitTypeBase* ScreenWorld::page() const { return part() ? part()->exerciseContai
 void ScreenWorld::tapContent(double x, double y) { app.tap(x, y + 70); }
 
 void ScreenWorld::back() {
-  auto step = [this](auto* screen, int state) {
+  auto step = [this](auto* screen, ScreenState state) {
     if (screen) screen->unload();
     home->state = state;
   };

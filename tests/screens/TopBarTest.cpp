@@ -20,7 +20,7 @@ const std::vector<std::string> kDetails{"Hello",   "In class", "Colours and shap
                                         "Animals", "Clothes",  "Face and body",      "Food", "At the park"};
 
 TopBarPosition at(int state, const std::string& type, int unitNo, int objNo = 1) {
-  return {state, type, unitNo, objNo, kTitles, kDetails};
+  return {ScreenState{state}, type, unitNo, objNo, kTitles, kDetails};
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ TEST(TopBarTexts, PerUnitTypeAndState) {
   };
   for (auto& c : cases) {
     TraceCapture traces;
-    std::string where = c.pos.unitType + " " + std::to_string(c.pos.unitNo) + " state " + std::to_string(c.pos.state);
+    std::string where = c.pos.unitType + " " + std::to_string(c.pos.unitNo) + " state " + std::to_string(number(c.pos.state));
     TopBarLook look = TopBarTexts::follow({}, c.pos);
     EXPECT_EQ(look.lesson, c.lesson) << where;
     EXPECT_EQ(look.unitTitle, c.number) << where;
@@ -166,7 +166,7 @@ class StandInVideoExercise : public ExerciseBase {
 
 // Opens the first item of the songs (24) or of the grammar videos (25), or object 1 of
 // unit 1 part 1, and marks the page's exercise a video exercise.
-void openVideoPage(ScreenWorld& w, int section, int panelState) {
+void openVideoPage(ScreenWorld& w, int section, ScreenState panelState) {
   w.openBook();
   w.waitFor([&] { return w.book()->isActive(); });
   w.book()->loadSection(section);
@@ -193,8 +193,8 @@ void openVideoPage(ScreenWorld& w, int section, int panelState) {
 TEST(TopBar, ExitOnAVideoPageUnwindsAsBackDoesWhateverPanelIsOpen) {
   struct Case {
     int section;
-    int panelState;
-    int expectedState;
+    ScreenState panelState;
+    ScreenState expectedState;
     std::string expectedId;
   };
   const std::vector<Case> cases{

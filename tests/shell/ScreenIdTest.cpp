@@ -6,6 +6,7 @@
 
 using ebook::Constants;
 using ebook::HomeContainer;
+using ebook::ScreenState;
 
 namespace {
 
@@ -26,7 +27,7 @@ TEST(ScreenId, EveryStateOfTheTable) {
   testing_support::HeadlessApp app;
   auto h = positioned();
   EXPECT_EQ(h->state, Constants::HOME);  // a new container starts on the home screen
-  const std::pair<int, const char*> table[] = {
+  const std::pair<ScreenState, const char*> table[] = {
       {Constants::HOME, "0"},
       {Constants::BOOK, "0|1"},
       {Constants::SECTION, "0|1|5"},
@@ -66,7 +67,7 @@ TEST(ScreenId, AStateOutsideTheTableHasNoIdentifier) {
   testing_support::HeadlessApp app;
   auto h = positioned();
   for (int state : {0, 12, -1}) {
-    h->state = state;
+    h->state = ScreenState{state};
     app.traces().clear();
     EXPECT_FALSE(h->getScreenID().has_value()) << "state " << state;
     EXPECT_EQ(app.traces().count("get ScreenID Error."), 1u);

@@ -226,7 +226,7 @@ class Walker {
       if (home().state != Constants::SECTION || home().sectionNo != sectionNo) break;
       auto* b = findByName(section(), name);
       ASSERT_TRUE(b) << name;
-      int state = 0;
+      ScreenState state{};
       if (name.find("song_") != std::string::npos || name.find("game_") != std::string::npos ||
           name.find("poster_") != std::string::npos || name.find("grammarVideo_") != std::string::npos) {
         ASSERT_TRUE(timedPageOpen([&] { tap(*b); })) << name;

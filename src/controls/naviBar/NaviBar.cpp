@@ -15,6 +15,10 @@ constexpr const char* PRESSED = NaviBarButton::PRESSED;
 
 bool is(const std::shared_ptr<NaviBarButton>& b, const char* state) { return b && b->state() == state; }
 
+// The bar has a row for the states from the home screen to a page's word search; the
+// book menu's word search window and any other state leave the bar as it is.
+bool hasRow(ScreenState s) { return s >= ScreenState::HOME && s <= ScreenState::WORDSEARCH; }
+
 // The content area, in stage points, where the videos of a page show.
 const engine::Rect kVideoArea{0, 70, 1024, 582};
 }  // namespace
@@ -162,8 +166,8 @@ void NaviBar::build() {
   if (NaviBarShell::current().runtimeOS() == "AND") engine::trace("NaviBar, hardware keys on");
   if (_refreshPending) {
     _refreshPending = false;
-    const int state = NaviBarShell::current().position().state;
-    if (state >= 1 && state <= 10) applyRow(state);
+    const ScreenState state = NaviBarShell::current().position().state;
+    if (hasRow(state)) applyRow(state);
   }
 }
 
@@ -180,8 +184,8 @@ void NaviBar::handleNaviBar() {
   auto& shell = NaviBarShell::current();
   const std::string id = shell.storeScreenID();
   engine::trace("############ Current Screen ID : ", id, " ############");
-  const int state = shell.position().state;
-  if (state < 1 || state > 10) {
+  const ScreenState state = shell.position().state;
+  if (!hasRow(state)) {
     engine::trace("handle navibar Error.");
   } else if (!_built) {
     // The bar's folder is still loading; the row is applied once it has.
@@ -192,7 +196,7 @@ void NaviBar::handleNaviBar() {
   shell.handleTopBar();
 }
 
-void NaviBar::applyRow(int state) {
+void NaviBar::applyRow(ScreenState state) {
   const NaviBarPosition p = NaviBarShell::current().position();
   enum Vis { Keep, Show, Hide };
   auto set = [](const std::shared_ptr<NaviBarButton>& b, const char* newState, Vis vis) {
@@ -229,7 +233,7 @@ void NaviBar::applyRow(int state) {
   };
 
   switch (state) {
-    case 1:
+    case ScreenState::HOME:
       both(_home, _back, DISABLED, Hide);
       both(_prev, _next, DISABLED, Hide);
       both(naviBar_prevInt, naviBar_nextInt, nullptr, Hide);
@@ -242,7 +246,7 @@ void NaviBar::applyRow(int state) {
       if (background) background->setVisible(false);
       hideAudio();
       break;
-    case 2:
+    case ScreenState::BOOK:
       both(_home, _back, DISABLED, Keep);
       both(_prev, _next, DISABLED, Keep);
       both(naviBar_prevInt, naviBar_nextInt, nullptr, Hide);
@@ -254,11 +258,11 @@ void NaviBar::applyRow(int state) {
       set(naviBar_video, nullptr, Hide);
       hideAudio();
       break;
-    case 3:
-    case 4:
-    case 5:
+    case ScreenState::SECTION:
+    case ScreenState::UNIT:
+    case ScreenState::PARTS:
       both(_home, _back, ENABLED, Keep);
-      if (state == 3) {
+      if (state == ScreenState::SECTION) {
         const int s = p.sectionNo;
         if (s == 1 || s == 2 || s == 12) {
           set(_prev, DISABLED, Keep);
@@ -273,7 +277,7 @@ void NaviBar::applyRow(int state) {
         }
         if (s >= 2 && s <= 21) set(naviBar_wbcb, ENABLED, Show);
         else set(naviBar_wbcb, DISABLED, Hide);
-      } else if (state == 4) {
+      } else if (state == ScreenState::UNIT) {
         both(_prev, _next, DISABLED, Keep);
         typeSwitchRule();
       } else {
@@ -288,7 +292,7 @@ void NaviBar::applyRow(int state) {
       set(naviBar_video, nullptr, Hide);
       hideAudio();
       break;
-    default:  // 6 to 10: a page, with or without an open panel
+    default:  // OBJECT to WORDSEARCH: a page, with or without an open panel
       both(_home, _back, ENABLED, Keep);
       neighbourRule(p.objNo, p.objsNo);
       typeSwitchRule();
@@ -342,28 +346,28 @@ void NaviBar::handleHome() {
 void NaviBar::unwind() {
   auto& shell = NaviBarShell::current();
   for (;;) {
-    const int state = shell.position().state;
+    const ScreenState state = shell.position().state;
     switch (state) {
-      case 2:
+      case ScreenState::BOOK:
         return;
-      case 3:
+      case ScreenState::SECTION:
         if (!shell.unloadSection()) return;
-        shell.setState(2);
+        shell.setState(oneScreenDown(state));
         break;
-      case 4:
+      case ScreenState::UNIT:
         if (!shell.unloadUnit()) return;
-        shell.setState(3);
+        shell.setState(oneScreenDown(state));
         break;
-      case 5:
+      case ScreenState::PARTS:
         if (!shell.unloadPart()) return;
-        shell.setState(4);
+        shell.setState(oneScreenDown(state));
         break;
-      case 6:
-      case 7:
-      case 8:
-      case 9:
+      case ScreenState::OBJECT:
+      case ScreenState::SHOW_TEXT:
+      case ScreenState::GRAMMAR_REFERENCE:
+      case ScreenState::WORDLIST:
         unloadObj();
-        shell.setState(5);
+        shell.setState(ScreenState::PARTS);
         break;
       default:
         engine::trace("NaviBar Unload Error.");
@@ -377,36 +381,36 @@ void NaviBar::handleBack() {
   const NaviBarPosition p = shell.position();
   try {
     switch (p.state) {
-      case 3:
-        if (shell.unloadSection()) shell.setState(2);
+      case ScreenState::SECTION:
+        if (shell.unloadSection()) shell.setState(ScreenState::BOOK);
         break;
-      case 4:
+      case ScreenState::UNIT:
         if (!shell.unloadUnit()) break;
-        shell.setState(3);
-        if (shell.unloadSection()) shell.setState(2);
+        shell.setState(ScreenState::SECTION);
+        if (shell.unloadSection()) shell.setState(ScreenState::BOOK);
         break;
-      case 5:
+      case ScreenState::PARTS:
         if (!shell.unloadPart()) break;
-        shell.setState(4);
+        shell.setState(ScreenState::UNIT);
         if (p.unitType == "revisionWork") {
           if (!shell.unloadUnit()) break;
-          shell.setState(3);
-          if (shell.unloadSection()) shell.setState(2);
+          shell.setState(ScreenState::SECTION);
+          if (shell.unloadSection()) shell.setState(ScreenState::BOOK);
         } else if (p.partsNo == 1) {
-          if (shell.unloadUnit()) shell.setState(3);
+          if (shell.unloadUnit()) shell.setState(ScreenState::SECTION);
         }
         break;
-      case 6:
-      case 7:
-      case 8:
-      case 9:
-        shell.setState(6);
+      case ScreenState::OBJECT:
+      case ScreenState::SHOW_TEXT:
+      case ScreenState::GRAMMAR_REFERENCE:
+      case ScreenState::WORDLIST:
+        shell.setState(ScreenState::OBJECT);
         unloadObj();
-        shell.setState(5);
+        shell.setState(ScreenState::PARTS);
         if (p.unitType == "song" || p.unitType == "game" || p.unitType == "poster" || p.unitType == "grammarVideo") {
           if (!shell.unloadPart()) break;
-          shell.setState(4);
-          if (shell.unloadUnit()) shell.setState(3);
+          shell.setState(ScreenState::UNIT);
+          if (shell.unloadUnit()) shell.setState(ScreenState::SECTION);
         }
         break;
       default:
@@ -423,7 +427,7 @@ void NaviBar::step(int d) {
   try {
     const NaviBarPosition p = shell.position();
     switch (p.state) {
-      case 3:
+      case ScreenState::SECTION:
         // Only the two books' unit sections have neighbours.
         if (p.sectionNo < 1 || p.sectionNo > 21) {
           engine::trace("Error");
@@ -432,7 +436,7 @@ void NaviBar::step(int d) {
         if (!shell.setBookCoverVisible(true) || !shell.unloadSection()) break;
         shell.loadSection(p.sectionNo + d, false);
         break;
-      case 5: {
+      case ScreenState::PARTS: {
         if (!shell.setUnitCoverVisible(true) || !shell.unloadPart()) break;
         const int part = p.partNo + d;
         shell.setPartNo(part);
@@ -441,10 +445,10 @@ void NaviBar::step(int d) {
         else _next->setState(part == p.partsNo ? DISABLED : ENABLED);
         break;
       }
-      case 6:
-      case 7:
-      case 8:
-      case 9:
+      case ScreenState::OBJECT:
+      case ScreenState::SHOW_TEXT:
+      case ScreenState::GRAMMAR_REFERENCE:
+      case ScreenState::WORDLIST:
         unloadObj();
         shell.setObjNo(p.objNo + d);
         shell.loadExercise();
@@ -520,11 +524,11 @@ void NaviBar::wordlistTouched() {
   }
 }
 
-void NaviBar::showTextHandle() { togglePanel(PagePanel::ShowText, naviBar_showText, 7); }
-void NaviBar::grammarRefHandle() { togglePanel(PagePanel::Grammar, naviBar_grammar, 8); }
-void NaviBar::wordlistHandle() { togglePanel(PagePanel::Wordlist, naviBar_wordlist, 9); }
+void NaviBar::showTextHandle() { togglePanel(PagePanel::ShowText, naviBar_showText, ScreenState::SHOW_TEXT); }
+void NaviBar::grammarRefHandle() { togglePanel(PagePanel::Grammar, naviBar_grammar, ScreenState::GRAMMAR_REFERENCE); }
+void NaviBar::wordlistHandle() { togglePanel(PagePanel::Wordlist, naviBar_wordlist, ScreenState::WORDLIST); }
 
-void NaviBar::togglePanel(PagePanel kind, const std::shared_ptr<NaviBarButton>& b, int openState) {
+void NaviBar::togglePanel(PagePanel kind, const std::shared_ptr<NaviBarButton>& b, ScreenState openState) {
   if (!b) return;
   auto& shell = NaviBarShell::current();
   try {
@@ -533,7 +537,7 @@ void NaviBar::togglePanel(PagePanel kind, const std::shared_ptr<NaviBarButton>& 
       if (panel->visible()) {
         panel->setVisible(false);
         b->setState(ENABLED);
-        shell.setState(6);
+        shell.setState(ScreenState::OBJECT);
       } else {
         panel->setVisible(true);
         b->setState(PRESSED);

@@ -113,7 +113,7 @@ class NaviBar : public engine::Sprite {
  private:
   void build();
   NaviBarButton::Handler handlerFor(const std::string& field);
-  void applyRow(int state);
+  void applyRow(ScreenState state);
   void handleHome();
   void handleBack();
   void unwind();
@@ -121,7 +121,7 @@ class NaviBar : public engine::Sprite {
   void showTextHandle();
   void grammarRefHandle();
   void wordlistHandle();
-  void togglePanel(PagePanel panel, const std::shared_ptr<NaviBarButton>& button, int openState);
+  void togglePanel(PagePanel panel, const std::shared_ptr<NaviBarButton>& button, ScreenState openState);
   void deactivateExcept(const std::string& key);
   void closeVideoPlayer();
 

@@ -15,6 +15,7 @@
 
 #include <pugixml.hpp>
 
+#include "ScreenState.hpp"
 #include "engine/core/Geometry.hpp"
 #include "engine/display/DisplayObject.hpp"
 
@@ -22,7 +23,7 @@ namespace ebook {
 
 // The position fields of the home container that the bar reads.
 struct NaviBarPosition {
-  int state = 0;
+  ScreenState state{};
   int sectionNo = 0;
   std::string unitType;
   int unitNo = 0;
@@ -64,7 +65,7 @@ class NaviBarShell {
 
   // Position and state.
   virtual NaviBarPosition position() const = 0;
-  virtual void setState(int state) = 0;
+  virtual void setState(ScreenState state) = 0;
   virtual void setPartNo(int partNo) = 0;
   virtual void setObjNo(int objNo) = 0;
   // Stores getScreenID() as the home container's currentScreenID and gives it.

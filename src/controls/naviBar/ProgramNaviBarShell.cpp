@@ -92,7 +92,7 @@ NaviBarPosition ProgramNaviBarShell::position() const {
   return p;
 }
 
-void ProgramNaviBarShell::setState(int state) {
+void ProgramNaviBarShell::setState(ScreenState state) {
   if (auto* h = home()) h->state = state;
 }
 void ProgramNaviBarShell::setPartNo(int partNo) {

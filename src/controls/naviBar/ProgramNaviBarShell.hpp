@@ -10,7 +10,7 @@ class ProgramNaviBarShell : public NaviBarShell {
  public:
   std::shared_ptr<NaviBar> naviBar() const override;
   NaviBarPosition position() const override;
-  void setState(int state) override;
+  void setState(ScreenState state) override;
   void setPartNo(int partNo) override;
   void setObjNo(int objNo) override;
   std::string storeScreenID() override;

@@ -24,14 +24,14 @@ void WB_CB_Button::setState(const std::string& state) {
       showFrame(frame);
       setToolTipText(text);
     };
-    if (p.state >= 4 && p.state <= 9) {
+    if (p.state >= ScreenState::UNIT && p.state <= ScreenState::WORDLIST) {
       if (p.unitType == "unit") lead(2, TO_ACTIVITY_BOOK);
       else if (p.unitType == "work") lead(0, TO_COURSEBOOK);
-    } else if (p.state == 3) {
+    } else if (p.state == ScreenState::SECTION) {
       if (p.sectionNo >= 2 && p.sectionNo <= 11) lead(2, TO_ACTIVITY_BOOK);
       else if (p.sectionNo >= 12 && p.sectionNo <= 21) lead(0, TO_COURSEBOOK);
     }
-    if (p.state >= 4 && p.state <= 6) {
+    if (p.state >= ScreenState::UNIT && p.state <= ScreenState::OBJECT) {
       if (p.unitType == "revision") lead(2, TO_ACTIVITY_BOOK);
       else if (p.unitType == "revisionWork") lead(0, TO_COURSEBOOK);
     }
@@ -56,27 +56,27 @@ void WB_CB_Button::cbWbListener() {
   if (this->state() != ENABLED) return;
   auto& shell = NaviBarShell::current();
   try {
-    const int screen = shell.position().state;
+    const ScreenState screen = shell.position().state;
     // Each screen below the one on show goes first; a step that fails ends the walk.
-    if (screen == 3) {
+    if (screen == ScreenState::SECTION) {
       engine::trace("section");
       if (shell.setBookCoverVisible(true) && shell.unloadSection()) {
         loadSection();
         shell.setSectionCoverVisible(false);
       }
-    } else if (screen == 4) {
+    } else if (screen == ScreenState::UNIT) {
       engine::trace("unit");
       if (shell.unloadUnit() && shell.unloadSection()) {
         loadSection();
         loadUnit();
       }
-    } else if (screen == 5) {
+    } else if (screen == ScreenState::PARTS) {
       engine::trace("part");
       if (shell.unloadPart() && shell.unloadUnit() && shell.unloadSection()) {
         loadSection();
         loadUnit();
       }
-    } else if (screen >= 6 && screen <= 9) {
+    } else if (screen >= ScreenState::OBJECT && screen <= ScreenState::WORDLIST) {
       engine::trace("Object");
       if (unloadObj) unloadObj();
       if (shell.unloadPart() && shell.unloadUnit() && shell.unloadSection()) {
@@ -103,7 +103,7 @@ void WB_CB_Button::loadSection() {
   } else {
     engine::trace("WB-CB Button, loadSection error.");
   }
-  shell.setState(3);
+  shell.setState(ScreenState::SECTION);
 }
 
 void WB_CB_Button::loadUnit() {
@@ -122,7 +122,7 @@ void WB_CB_Button::loadUnit() {
     shell.loadUnit("revision", p.unitNo);
     showFrame(2);
   }
-  shell.setState(4);
+  shell.setState(ScreenState::UNIT);
 }
 
 }  // namespace ebook

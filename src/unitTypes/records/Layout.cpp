@@ -5,13 +5,21 @@
 
 namespace ebook::layout {
 
+nlohmann::json picture(bool exists, double x, double y, const nlohmann::json& percent) {
+  return {{"exists", exists}, {"x", x}, {"y", y}, {"percent", percent}};
+}
+
+nlohmann::json placed(double x, double y, double percent) { return picture(true, x, y, percent); }
+
+nlohmann::json notPlaced() { return {{"exists", false}, {"x", 0}, {"y", 0}, {"percent", 0}}; }
+
+nlohmann::json placement(const nlohmann::json& rubrik, const nlohmann::json& background) {
+  return {{"x", 0}, {"y", 0}, {"rubrik", rubrik}, {"background", background}};
+}
+
 nlohmann::json placement(bool rubrik, bool background, double backgroundScale) {
-  nlohmann::json r = rubrik ? nlohmann::json{{"exists", true}, {"x", kRubrikX}, {"y", kRubrikY}, {"percent", 1}}
-                            : nlohmann::json{{"exists", false}, {"x", 0}, {"y", 0}, {"percent", 0}};
-  nlohmann::json b = background
-                         ? nlohmann::json{{"exists", true}, {"x", kPictureX}, {"y", kPictureY}, {"percent", backgroundScale}}
-                         : nlohmann::json{{"exists", false}, {"x", 0}, {"y", 0}, {"percent", 0}};
-  return {{"x", 0}, {"y", 0}, {"rubrik", r}, {"background", b}};
+  return placement(rubrik ? picture(true, kRubrikX, kRubrikY, 1) : notPlaced(),
+                   background ? placed(kPictureX, kPictureY, backgroundScale) : notPlaced());
 }
 
 std::vector<engine::Point> row(int n, double y, double left, double right) {
@@ -50,10 +58,10 @@ nlohmann::json repeat(int n, const nlohmann::json& value) {
   return a;
 }
 
-nlohmann::json sequence(int n, int first) {
-  nlohmann::json a = nlohmann::json::array();
-  for (int i = 0; i < n; ++i) a.push_back(first + i);
-  return a;
+std::vector<int> sequence(int n, int first) {
+  std::vector<int> out;
+  for (int i = 0; i < n; ++i) out.push_back(first + i);
+  return out;
 }
 
 nlohmann::json windows(int n, double start, double length, double gap) {

@@ -19,8 +19,17 @@ constexpr double kPictureX = 112, kPictureY = 76, kPictureWidth = 800, kPictureH
 // The band under the strip where items stand.
 inline engine::Rect itemArea() { return {40, 80, 944, 480}; }
 
-// "x": 0, "y": 0 and the rubric and background settings (percent 1 where shown, all
-// zero where not), as every exercise record starts.
+// One of an exercise's two pictures, its instruction strip ("rubrik") or its page
+// picture ("background"): whether it shows, its top-left corner and its scale. The
+// scale is written as given, a whole 1 as 1.
+nlohmann::json picture(bool exists, double x, double y, const nlohmann::json& percent);
+// A picture shown at its corner and scale; and none: not shown, all zero.
+nlohmann::json placed(double x, double y, double percent = 1);
+nlohmann::json notPlaced();
+// "x": 0, "y": 0 and the two pictures, as every exercise record starts.
+nlohmann::json placement(const nlohmann::json& rubrik, const nlohmann::json& background);
+// The usual one: the strip at the top (scale 1) and the page picture under it, where
+// shown.
 nlohmann::json placement(bool rubrik = true, bool background = true, double backgroundScale = 1);
 
 // n centres evenly spread along a line, or over a grid filled row by row.
@@ -32,8 +41,8 @@ std::vector<engine::Point> grid(int n, int columns, const engine::Rect& area = i
 nlohmann::json pairs(const std::vector<engine::Point>& points);
 nlohmann::json sizes(int n, double width, double height);
 nlohmann::json repeat(int n, const nlohmann::json& value);
-// 1, 2, ..., n.
-nlohmann::json sequence(int n, int first = 1);
+// first, first + 1, ..., n numbers in all (1 to n by default).
+std::vector<int> sequence(int n, int first = 1);
 // n windows of the page audio, each `length` ms, one after another from `start`, as
 // [[from, to], ...].
 nlohmann::json windows(int n, double start = 500, double length = 1500, double gap = 200);

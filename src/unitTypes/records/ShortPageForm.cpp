@@ -19,11 +19,6 @@ PageTable shortTable(const std::string& stem, int number, const std::string& uni
   return t;
 }
 
-json placed(double x, double y, double percent) { return {{"exists", true}, {"x", x}, {"y", y}, {"percent", percent}}; }
-json notPlaced() { return {{"exists", false}, {"x", 0}, {"y", 0}, {"percent", 0}}; }
-json placement(const json& rubrik, const json& background) {
-  return {{"x", 0}, {"y", 0}, {"rubrik", rubrik}, {"background", background}};
-}
 json pictureAt(double x, double y, double scale) { return {{"x", x}, {"y", y}, {"scale", scale}}; }
 
 json staticText(const std::string& text, double x, double y, double width, double height, const TextStyle& style) {

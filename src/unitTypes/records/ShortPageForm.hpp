@@ -18,11 +18,11 @@ namespace ebook::tables {
 PageTable shortTable(const std::string& stem, int number, const std::string& unitType, const std::string& loadingTrace,
                      const std::string& objectDefaultTrace, bool switchOnPart = false);
 
-// A picture placed by its top-left corner and scale, {"exists": true, ...}; and none.
-json placed(double x, double y, double percent = 1);
-json notPlaced();
+// A picture placed by its top-left corner and scale, {"exists": true, ...}; none; and
 // "x": 0, "y": 0 and the two pictures, as the exercise records start.
-json placement(const json& rubrik, const json& background);
+using layout::notPlaced;
+using layout::placed;
+using layout::placement;
 // A write or click-show exercise's own picture record: {x, y, scale} (with "exists"
 // for the click-show kind).
 json pictureAt(double x, double y, double scale = 1);

@@ -118,29 +118,7 @@ json paletteOf(const std::vector<std::uint32_t>& colours) {
   return json::array({{{"x", 945}, {"y", 98}, {"width", 63}, {"height", 456.35}}, swatches});
 }
 
-json standardPalette() {
-  return paletteOf({0xFFE500, 0x21BBEF, 0x33A700, 0xE30613, 0x804D03, 0xE88C96, 0x8D4A97, 0x007ABA});
-}
-
 std::vector<int> anyColour() { return {1, 2, 3, 4, 5, 6, 7, 8}; }
-
-ItemRecord colouring(const std::vector<std::vector<int>>& answers, bool free, const json& hint) {
-  const int n = static_cast<int>(answers.size());
-  // Regions of 160 by 120 over the picture, left of the palette.
-  auto centres = layout::grid(n, std::min(n, 4), {80, 120, 820, 420});
-  json regions = json::array();
-  for (int i = 0; i < n; ++i)
-    regions.push_back({{"id", i + 1},
-                       {"x", centres[static_cast<std::size_t>(i)].x - 80},
-                       {"y", centres[static_cast<std::size_t>(i)].y - 60},
-                       {"scale", 1},
-                       {"answer", answers[static_cast<std::size_t>(i)]}});
-  json s = layout::placement();
-  if (free) s["free"] = true;
-  s["addColorItem"] = regions;
-  s["setColorPalette"] = standardPalette();
-  return item("ColorClickExercise", hinted(hint), s);
-}
 
 ItemRecord pictureDragAndDrop(const std::vector<int>& copies, const std::vector<int>& answers, const json& hint) {
   const int sources = static_cast<int>(copies.size()), targets = static_cast<int>(answers.size());
@@ -176,35 +154,6 @@ ItemRecord audioButtons(int n, bool rubrik, bool background) {
   s["setAudioButtonsXY"] = layout::pairs(layout::row(n, 520, 200, 824));
   s["setAudioButtonsPercent"] = layout::repeat(n, 1);
   return item("AudioButtonExercise", nullptr, s);
-}
-
-ItemRecord follow(int areas, int arrows, const std::vector<int>& order, bool firstClicked, const json& hint) {
-  // Areas along a gentle zigzag across the picture; a first area that counts as tapped
-  // is a small starting point.
-  json xy = json::array(), sizes = json::array(), arrowXY = json::array();
-  std::vector<engine::Point> centres;
-  for (int i = 0; i < areas; ++i) {
-    double x = areas == 1 ? 512 : 160 + 700.0 * i / (areas - 1);
-    double y = i % 2 == 0 ? 220 : 400;
-    centres.push_back({x, y});
-    double w = (i == 0 && firstClicked) ? 20 : 120;
-    xy.push_back({x - w / 2, y - w / 2});
-    sizes.push_back({w, w});
-  }
-  for (int a = 0; a < arrows; ++a) {
-    const auto& p = centres[static_cast<std::size_t>(std::min(a, areas - 1))];
-    const auto& q = centres[static_cast<std::size_t>(std::min(a + 1, areas - 1))];
-    arrowXY.push_back({std::round((p.x + q.x) / 2 - 40), std::round((p.y + q.y) / 2 - 20)});
-  }
-  json s = layout::placement();
-  s["firstClicked"] = firstClicked;
-  s["setClickMCsXY"] = xy;
-  s["setClickMCsDimensions"] = sizes;
-  s["setArrowMCsXY"] = arrowXY;
-  s["setArrowMCsPercent"] = layout::repeat(arrows, 1);
-  s["setCorrectOrder"] = order;
-  s["helpOn"] = false;
-  return item("FollowExercise", hinted(hint), s);
 }
 
 ItemRecord circle(const std::vector<bool>& answers, const json& hint) {
@@ -269,16 +218,22 @@ std::vector<KaraokeLine> karaokeColumn(const std::vector<std::string>& texts, do
   return out;
 }
 
-json karaokeWindows(int n, int passes, double start, double length, double gap) {
+json heardWindows(int lines, const std::vector<int>& heard, const Reading& reading) {
   json out = json::array();
-  for (int i = 0; i < n; ++i) out.push_back(json::array());
-  double t = start;
-  for (int pass = 0; pass < passes; ++pass)
-    for (int i = 0; i < n; ++i) {
-      out[static_cast<std::size_t>(i)].push_back({t, t + length});
-      t += length + gap;
-    }
+  for (int i = 0; i < lines; ++i) out.push_back(json::array());
+  double t = reading.start;
+  for (int line : heard) {
+    if (line > 0) out.at(static_cast<std::size_t>(line - 1)).push_back({t, t + reading.length});
+    t += reading.length + reading.gap;
+  }
   return out;
+}
+
+json karaokeWindows(int n, int passes, double start, double length, double gap) {
+  std::vector<int> heard;
+  for (int pass = 0; pass < passes; ++pass)
+    for (int line : layout::sequence(n)) heard.push_back(line);
+  return heardWindows(n, heard, {start, length, gap});
 }
 
 json karaokeSettings(const std::string& font, double size, const std::vector<KaraokeLine>& lines, const json& windows,

@@ -52,14 +52,9 @@ ItemRecord flashcards(const std::vector<int>& ids, const std::vector<std::vector
 ItemRecord memory(const std::vector<std::string>& words);
 ItemRecord snakesAndLadders(const std::vector<std::string>& words);
 
-// The colouring palette of eight swatches every colouring page shows: the panel at
-// (945, 98), 63 by 456.35, swatches 47.5 points square.
-json standardPalette();
-// The standard colours 0xFFE500, 0x21BBEF, 0x33A700, 0xE30613, 0x804D03, 0xE88C96,
-// 0x8D4A97, 0x007ABA as swatch records of a palette.
+// The colouring palette's panel at (945, 98), 63 by 456.35, and its swatches of the
+// given colours, 47.5 points square (UnitPageKinds names the book's palettes).
 json paletteOf(const std::vector<std::uint32_t>& colours);
-// Regions by their accepted swatch numbers, laid out over the page picture.
-ItemRecord colouring(const std::vector<std::vector<int>>& answers, bool free = false, const json& hint = nullptr);
 // All eight swatch numbers.
 std::vector<int> anyColour();
 
@@ -68,9 +63,6 @@ std::vector<int> anyColour();
 ItemRecord pictureDragAndDrop(const std::vector<int>& copies, const std::vector<int>& answers, const json& hint = nullptr);
 // Audio buttons in a row under the picture.
 ItemRecord audioButtons(int n, bool rubrik = false, bool background = false);
-// A follow-the-order exercise: areas along a path, arrows between them, the order given.
-ItemRecord follow(int areas, int arrows, const std::vector<int>& order, bool firstClicked = true,
-                  const json& hint = audioPlayerHint());
 // Objects to circle: whether each is one to find.
 ItemRecord circle(const std::vector<bool>& answers, const json& hint = nullptr);
 // A matching exercise: starts on the left, ends on the right; per end its starts.
@@ -87,6 +79,13 @@ struct KaraokeLine {
 // Lines down a column from `top`, `step` apart.
 std::vector<KaraokeLine> karaokeColumn(const std::vector<std::string>& texts, double x, double top, double width,
                                        double height, double step, const std::string& align = "left");
+// When the page audio reads each of `lines` karaoke lines. `heard` lists line numbers
+// (from 1) in the order they are read, a line read again listed again, 0 a pause as
+// long as a line; one window each time. Per line its list of [from, to].
+struct Reading {
+  double start = 600, length = 1800, gap = 300;
+};
+json heardWindows(int lines, const std::vector<int>& heard, const Reading& reading = {});
 // Windows for n lines read one after another, `passes` times (a song sung twice), each
 // line `length` ms with `gap` between: per line its list of [from, to].
 json karaokeWindows(int n, int passes = 1, double start = 600, double length = 1800, double gap = 300);

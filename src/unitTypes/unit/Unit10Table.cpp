@@ -1,7 +1,6 @@
 // Unit 10, "At the park": what we see and do in the park.
 #include "unitTypes/records/PageTables.hpp"
-#include "unitTypes/unit/FlashcardWords.hpp"
-#include "unitTypes/unit/LaterUnitKinds.hpp"
+#include "unitTypes/records/UnitPageKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
 namespace ebook {
@@ -45,7 +44,7 @@ const PageTable& unit10Table() {
         object(1, 3, {flashcards(firstCards)}, title, "Flashcards"),
 
         // From the gate along the path to the swings: six stops in turn.
-        object(2, 1, {later::followFromStart(7)}, title, lesson(2)),
+        object(2, 1, {follow({.areas = 7, .path = FollowPath::fromOffPage})}, title, lesson(2)),
         object(2, 2, {karaokeImage()}, title, lesson(2)),
         object(2, 3, {display()}, title, lesson(2)),
         object(2, 4, {flashcards(firstCards)}, title, "Flashcards"),
@@ -71,12 +70,12 @@ const PageTable& unit10Table() {
                lesson(6)),
         object(6, 4, {karaokeImage()}, title, lesson(6)),
 
-        object(7, 1, later::storyInTurn(font, 23, story, {{{0, 0}}, {{1, 5}}, {{6, 10}}}, "left"), title, lesson(7)),
+        object(7, 1, storyInTurn(font, 23, story, {{{0, 0}}, {{1, 5}}, {{6, 10}}}, "left"), title, lesson(7)),
 
         // Back home along the path: four stops in turn.
-        object(8, 1, {later::followFromStart(5)}, title, "Revision"),
+        object(8, 1, {follow({.areas = 5, .path = FollowPath::fromOffPage})}, title, "Revision"),
         object(8, 2, {flashcards(allCards)}, title, "Flashcards"),
-        object(8, 3, {later::puzzle()}, title, "Game"),
+        object(8, 3, {puzzle()}, title, "Game"),
     };
     t.spareCases = {{5, 3}, {7, 2}, {7, 3}};
     return t;

@@ -1,7 +1,7 @@
 // Unit 11: pets. The page switches on the object alone and names nothing in the top
 // bar; no menu leads here.
 #include "unitTypes/records/PageTables.hpp"
-#include "unitTypes/unit/LaterUnitKinds.hpp"
+#include "unitTypes/records/UnitPageKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 #include "unitTypes/unit/WorksheetKinds.hpp"
 
@@ -42,7 +42,7 @@ const PageTable& unit11Table() {
     t.objects = {
         untitled(1, 1, {wordButtons({"cat", "dog", "rabbit", "fish", "bird"})}),
         untitled(1, 2,
-                 later::storyInTurn("KG Fall For You", 27, story, {{{0, 1}, {10, 10}}, {{2, 5}}, {{6, 9}}}, "center",
+                 storyInTurn("KG Fall For You", 27, story, {{{0, 1}, {10, 10}}, {{2, 5}}, {{6, 9}}}, "center",
                                     false)),
         untitled(1, 3,
                  {multipleChoice(showTextHint(),

@@ -1,7 +1,7 @@
 // Unit 12: a picnic. The page switches on the object alone and names nothing in the top
 // bar; no menu leads here.
 #include "unitTypes/records/PageTables.hpp"
-#include "unitTypes/unit/LaterUnitKinds.hpp"
+#include "unitTypes/records/UnitPageKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 #include "unitTypes/unit/WorksheetKinds.hpp"
 
@@ -47,7 +47,7 @@ const PageTable& unit12Table() {
     t.objects = {
         untitled(1, 1, {wordButtons({"apple", "cake", "juice", "bread", "cheese"})}),
         untitled(1, 2,
-                 later::storyInTurn("VAG Rounded Std Light", 20, text, {{{0, 2}, {19, 19}}, {{3, 10}}, {{11, 18}}}, "left",
+                 storyInTurn("VAG Rounded Std Light", 20, text, {{{0, 2}, {19, 19}}, {{3, 10}}, {{11, 18}}}, "left",
                                     false, 40)),
         untitled(1, 3,
                  {multipleChoice(showTextHint(),

@@ -1,5 +1,6 @@
 // Unit 1, "Hello": greetings and names.
 #include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/records/UnitPageKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
 namespace ebook {
@@ -53,7 +54,7 @@ const PageTable& unit1Table() {
         object(1, 3, {flashcards(cards, words)}, title, "Flashcards"),
 
         // Hello at the start of the path, then the four friends to greet in turn.
-        object(2, 1, {follow(5, 4, {1, 2, 3, 4, 5})}, title, lesson(2)),
+        object(2, 1, {follow({.areas = 5, .arrows = 4, .order = {1, 2, 3, 4, 5}})}, title, lesson(2)),
         object(2, 2, {display()}, title, lesson(2)),
         object(2, 3, {flashcards({1, 2, 3}, words)}, title, "Flashcards"),
 
@@ -64,7 +65,7 @@ const PageTable& unit1Table() {
 
         object(4, 1, {display()}, title, lesson(4)),
         // One region that takes any colour: the first colouring completes the page.
-        object(4, 2, {colouring({anyColour()})}, title, lesson(4)),
+        object(4, 2, {colouring({.answers = {anyColour()}})}, title, lesson(4)),
         // Three children to their name tags.
         object(4, 3, {pictureDragAndDrop({1, 1, 1}, {1, 2, 3})}, title, lesson(4)),
 

@@ -1,7 +1,6 @@
 // Unit 2, "In class": the teacher, the children and what they use at school.
 #include "unitTypes/records/PageTables.hpp"
-#include "unitTypes/unit/FlashcardWords.hpp"
-#include "unitTypes/unit/UnitActivities.hpp"
+#include "unitTypes/records/UnitPageKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
 namespace ebook {
@@ -42,7 +41,7 @@ const PageTable& unit2Table() {
                              "Stand up, stand up, one, two, three.",
                              "Goodbye, teacher! Goodbye, class!",
                              "See you tomorrow at school!"},
-                            inOrder(13))},
+                            layout::sequence(13))},
                title, lesson(3)),
         object(3, 4, {cards(classroom)}, title, "Flashcards"),
 
@@ -73,7 +72,7 @@ const PageTable& unit2Table() {
                title, lesson(7)),
 
         // A classroom of eleven parts, any colour on any of them.
-        object(8, 1, {colouringOf(everySwatch(11), standardColours())}, title, "Revision"),
+        object(8, 1, {colouring({.answers = everySwatch(11), .regions = Regions::shrunk})}, title, "Revision"),
         object(8, 2, {cards(classroom)}, title, "Flashcards"),
         object(8, 3, {puzzle({"board", "desk", "chair", "bag"})}, title, "Game"),
     };

@@ -1,7 +1,6 @@
 // Unit 3, "Colours and shapes".
 #include "unitTypes/records/PageTables.hpp"
-#include "unitTypes/unit/FlashcardWords.hpp"
-#include "unitTypes/unit/UnitActivities.hpp"
+#include "unitTypes/records/UnitPageKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
 namespace ebook {
@@ -63,8 +62,9 @@ const PageTable& unit3Table() {
         // Eight shapes, each in its one colour: regions 1 to 8 take swatches 2, 4, 1, 3,
         // 6, 8, 7 and 5.
         object(8, 1,
-               {colouringOf({{2}, {4}, {1}, {3}, {6}, {8}, {7}, {5}},
-                            {0xFFE500, 0x21BBEF, 0x33A700, 0xE30613, 0x804D03, 0xE88C96, 0xFF6600, 0x000000})},
+               {colouring({.answers = {{2}, {4}, {1}, {3}, {6}, {8}, {7}, {5}},
+                          .palette = Palette::orangeAndBlack,
+                          .regions = Regions::shrunk})},
                title, "Revision"),
         object(8, 2, {cards(colourAndShapes)}, title, "Flashcards"),
         object(8, 3, {memory({"red", "blue", "green", "circle", "square", "star"})}, title, "Game"),

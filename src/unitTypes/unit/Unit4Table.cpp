@@ -1,7 +1,6 @@
 // Unit 4, "Toys".
 #include "unitTypes/records/PageTables.hpp"
-#include "unitTypes/unit/FlashcardWords.hpp"
-#include "unitTypes/unit/UnitActivities.hpp"
+#include "unitTypes/records/UnitPageKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
 namespace ebook {
@@ -49,13 +48,13 @@ const PageTable& unit4Table() {
                              "Splash, splash, splash!",
                              "Toys, toys, I love my toys!",
                              "Let's play with all our toys!"},
-                            inOrder(20))},
+                            layout::sequence(20))},
                title, lesson(3)),
         object(3, 4, {cards(moreToys)}, title, "Flashcards"),
 
         // Five toys to the five children who ask for them, five copies of each; a
         // button above each child says what it asks for.
-        object(4, 1, {toyShop, audioButtonsOver(toyShop)}, title, lesson(4)),
+        object(4, 1, {toyShop, audioButtonsBy(toyShop, ButtonsBy::overTargets)}, title, lesson(4)),
         object(4, 2, {scene({"kite", "teddy", "train"})}, title, lesson(4)),
         object(4, 3, {display()}, title, lesson(4)),
 
@@ -78,8 +77,7 @@ const PageTable& unit4Table() {
 
         // A toy box of ten parts, any colour on any of them.
         object(8, 1,
-               {colouringOf(everySwatch(10),
-                            {0xFFE500, 0x21BBEF, 0x33A700, 0xE30613, 0x804D03, 0xE88C96, 0xFF6600, 0x007ABA})},
+               {colouring({.answers = everySwatch(10), .palette = Palette::orange, .regions = Regions::shrunk})},
                title, "Revision"),
         // Unit 3's revision set, then this unit's ten.
         object(8, 2, {cards(joined({idRange(11, 17), {54, 55, 57, 56, 58}, moreToys}))}, title, "Flashcards"),

@@ -1,7 +1,6 @@
 // Unit 5, "Family and friends".
 #include "unitTypes/records/PageTables.hpp"
-#include "unitTypes/unit/FlashcardWords.hpp"
-#include "unitTypes/unit/UnitActivities.hpp"
+#include "unitTypes/records/UnitPageKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
 namespace ebook {
@@ -19,7 +18,7 @@ const PageTable& unit5Table() {
         object(1, 3, {cards(family)}, title, "Flashcards"),
 
         // From the start point to each of six family members in the order heard.
-        object(2, 1, {followDots(7)}, title, lesson(2)),
+        object(2, 1, {follow({.areas = 7, .path = FollowPath::dots})}, title, lesson(2)),
         object(2, 2, {point("character", {"grandma", "grandpa", "baby", "friend"})}, title, lesson(2)),
         object(2, 3, {display()}, title, lesson(2)),
         // The family and unit 1's four friends.
@@ -27,7 +26,7 @@ const PageTable& unit5Table() {
 
         // Four family members to their places, four copies of each; a button above each
         // place says who goes there.
-        object(3, 1, {family4, audioButtonsOver(family4)}, title, lesson(3)),
+        object(3, 1, {family4, audioButtonsBy(family4, ButtonsBy::overTargets)}, title, lesson(3)),
         object(3, 2,
                {unitKaraoke({"This is my family.",
                              "This is my mum.",
@@ -41,7 +40,7 @@ const PageTable& unit5Table() {
                              "We play in the park.",
                              "I love my family.",
                              "I love my friends!"},
-                            inOrder(12))},
+                            layout::sequence(12))},
                title, lesson(3)),
         object(3, 3, {display()}, title, lesson(3)),
         object(3, 4, {cards(idRange(59, 62))}, title, "Flashcards"),
@@ -68,7 +67,7 @@ const PageTable& unit5Table() {
                title, lesson(7)),
 
         // Ten family members and friends in the order heard.
-        object(8, 1, {followDots(11)}, title, "Revision"),
+        object(8, 1, {follow({.areas = 11, .path = FollowPath::dots})}, title, "Revision"),
         object(8, 2, {cards(joined({family, {62, 59, 60, 61}}))}, title, "Flashcards"),
         object(8, 3,
                {snakesAndLadders({"mum", "dad", "brother", "sister", "grandma", "grandpa", "baby", "friend"})}, title,

@@ -1,7 +1,6 @@
 // Unit 6, "Animals".
 #include "unitTypes/records/PageTables.hpp"
-#include "unitTypes/unit/FlashcardWords.hpp"
-#include "unitTypes/unit/UnitActivities.hpp"
+#include "unitTypes/records/UnitPageKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
 namespace ebook {
@@ -22,7 +21,7 @@ const PageTable& unit6Table() {
         object(2, 1, {point("animal", {"rabbit", "fish", "dog", "cat"})}, title, lesson(2)),
         // Five animals to their homes, one copy each: target 4 takes picture 1 and
         // targets 1 to 3 pictures 2 to 4; a button above each home names it.
-        object(2, 2, {homes, audioButtonsOver(homes)}, title, lesson(2)),
+        object(2, 2, {homes, audioButtonsBy(homes, ButtonsBy::overTargets)}, title, lesson(2)),
         object(2, 3, {display()}, title, lesson(2)),
         object(2, 4, {cards(pets)}, title, "Flashcards"),
 
@@ -45,9 +44,10 @@ const PageTable& unit6Table() {
         // Eight animals, each in its one colour: region k takes swatch 4, 2, 3, 8, 6, 1,
         // 7, 5 in turn.
         object(4, 2,
-               {colouringOf({{4}, {2}, {3}, {8}, {6}, {1}, {7}, {5}},
-                            {0xFFE500, 0x21BBEF, 0x33A700, 0xE30613, 0x804D03, 0xE88C96, 0xFF6600, 0x000000},
-                            audioPlayerHint())},
+               {colouring({.answers = {{4}, {2}, {3}, {8}, {6}, {1}, {7}, {5}},
+                          .hint = audioPlayerHint(),
+                          .palette = Palette::orangeAndBlack,
+                          .regions = Regions::shrunk})},
                title, lesson(4)),
 
         object(5, 1, {videoLesson({"It's a cat.", "Is it a dog?", "No, it's a rabbit!"})}, title, lesson(5)),
@@ -73,7 +73,7 @@ const PageTable& unit6Table() {
                title, lesson(7)),
 
         // From the start point to five animals in the order heard.
-        object(8, 1, {followDots(6, nullptr)}, title, "Revision"),
+        object(8, 1, {follow({.areas = 6, .path = FollowPath::dots, .hint = nullptr})}, title, "Revision"),
         object(8, 2, {cards(animals)}, title, "Flashcards"),
         object(8, 3, {puzzle({"horse", "cow", "sheep", "duck"})}, title, "Game"),
     };

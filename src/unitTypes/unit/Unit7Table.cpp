@@ -1,7 +1,6 @@
 // Unit 7, "Clothes": what we wear, and what colour it is.
 #include "unitTypes/records/PageTables.hpp"
-#include "unitTypes/unit/FlashcardWords.hpp"
-#include "unitTypes/unit/LaterUnitKinds.hpp"
+#include "unitTypes/records/UnitPageKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
 namespace ebook {
@@ -19,7 +18,7 @@ const PageTable& unit7Table() {
                                         "Put on your coat, put on your coat,", "Your coat for the cold, cold day.",
                                         "Your boots for the rainy day.", "Socks and shoes, socks and shoes,",
                                         "A skirt, a dress, a T-shirt too,", "Now we're dressed,", "Let's go out to play!"};
-    const json songTimes = later::heardInOrder(9, {0, 0, 1, 2, 2, 3, 4, 5, 5, 6, 6, 7, 8});
+    const json songTimes = heardWindows(9, {1, 1, 2, 3, 3, 4, 5, 6, 6, 7, 7, 8, 9});
     // Lily looks for her red hat: the search in the middle, the hat found at the top.
     const std::vector<std::string> story{"Where is my red hat?",        "Lily looks under her bed.",
                                          "Here are her blue socks.",    "Here is her green jumper.",
@@ -56,10 +55,10 @@ const PageTable& unit7Table() {
                lesson(6)),
         object(6, 4, {karaokeImage()}, title, lesson(6)),
 
-        object(7, 1, later::storyInTurn(font, 23, story, {{{0, 0}, {7, 7}}, {{1, 6}}}, "center"), title, lesson(7)),
+        object(7, 1, storyInTurn(font, 23, story, {{{0, 0}, {7, 7}}, {{1, 6}}}, "center"), title, lesson(7)),
 
         // Eight clothes on the line, coloured as the child likes.
-        object(8, 1, {later::colouring(std::vector<std::vector<int>>(8, anyColour()), true, later::orangeColours())},
+        object(8, 1, {colouring({.answers = everySwatch(8), .free = true, .palette = Palette::orange, .regions = Regions::fitted})},
                title, "Revision"),
         object(8, 2, {flashcards(allCards)}, title, "Flashcards"),
         object(8, 3, {memory({"hat", "shoes", "skirt", "socks", "dress", "coat"})}, title, "Game"),

@@ -1,7 +1,6 @@
 // Unit 8, "Face and body": the parts of the face and of the body.
 #include "unitTypes/records/PageTables.hpp"
-#include "unitTypes/unit/FlashcardWords.hpp"
-#include "unitTypes/unit/LaterUnitKinds.hpp"
+#include "unitTypes/records/UnitPageKinds.hpp"
 #include "unitTypes/unit/UnitTableForm.hpp"
 
 namespace ebook {
@@ -26,6 +25,7 @@ const PageTable& unit8Table() {
                                          "It has got four long arms.", "It has got six hands!",
                                          "It has got two short legs.", "And it has got big feet.",
                                          "Hello, monster! Let's be friends!"};
+    const ItemRecord bodyParts = pictureDragAndDrop({1, 1, 1, 1}, {1, 2, 3, 4});
     t.objects = {
         object(1, 1, {point("parts", {"eyes", "ears", "nose", "mouth"})}, title, lesson(1)),
         object(1, 2, {karaokeImage()}, title, lesson(1)),
@@ -37,12 +37,12 @@ const PageTable& unit8Table() {
 
         object(3, 1, {karaokeImage()}, title, lesson(3)),
         // Four parts of the body to their places on the picture, and the words to hear.
-        object(3, 2, {pictureDragAndDrop({1, 1, 1, 1}, {1, 2, 3, 4}), later::buttonsUnderTargets(4)}, title, lesson(3)),
+        object(3, 2, {bodyParts, audioButtonsBy(bodyParts, ButtonsBy::underTargets)}, title, lesson(3)),
         object(3, 3, {display()}, title, lesson(3)),
         object(3, 4, {flashcards(allCards)}, title, "Flashcards"),
 
         object(4, 1, {display()}, title, lesson(4)),
-        object(4, 2, {later::karaokeImage2()}, title, lesson(4)),
+        object(4, 2, {karaokeImage2()}, title, lesson(4)),
         object(4, 3, {karaokeText(font, 23, karaokeColumn(rhyme, 150, 100, 724, 40, 46), karaokeWindows(8, 2), "left")},
                title, lesson(4)),
         object(4, 4, {flashcards(allCards)}, title, "Flashcards"),
@@ -57,7 +57,7 @@ const PageTable& unit8Table() {
                title, lesson(6)),
         object(6, 4, {karaokeImage()}, title, lesson(6)),
 
-        object(7, 1, later::storyInTurn(font, 23, story, {{{0, 0}, {10, 10}}, {{1, 5}}, {{6, 9}}}, "center"), title,
+        object(7, 1, storyInTurn(font, 23, story, {{{0, 0}, {10, 10}}, {{1, 5}}, {{6, 9}}}, "center"), title,
                lesson(7)),
 
         // Three drawings of a monster to check against the suggested answers.

@@ -79,11 +79,9 @@ std::string overCells(const std::string& letters) {
 }  // namespace
 
 json placement(bool rubrik, bool background) {
-  json r = rubrik ? json{{"exists", true}, {"x", layout::kRubrikX}, {"y", layout::kRubrikY}, {"percent", kRubrikPercent}}
-                  : json{{"exists", false}, {"x", 0}, {"y", 0}, {"percent", 0}};
-  json b = background ? json{{"exists", true}, {"x", kLeft}, {"y", kTop}, {"percent", 1}}
-                      : json{{"exists", false}, {"x", 0}, {"y", 0}, {"percent", 0}};
-  return {{"x", 0}, {"y", 0}, {"rubrik", r}, {"background", b}};
+  return layout::placement(rubrik ? layout::picture(true, layout::kRubrikX, layout::kRubrikY, kRubrikPercent)
+                                  : layout::notPlaced(),
+                           background ? layout::picture(true, kLeft, kTop, 1) : layout::notPlaced());
 }
 
 ItemRecord multipleChoice(const json& hint, const std::vector<Choices>& sentences, const std::vector<int>& correct,

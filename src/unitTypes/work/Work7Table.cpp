@@ -30,8 +30,7 @@ const PageTable& work7Table() {
         lessonObject(6, 3, {colouring({414, 103, 106},
                                       {.answers = {{3, 4, 8}, {3, 4, 8}, {1}, {1}, {5}, {6}, {2}},
                                        .free = true,
-                                       .palette = tables::paletteOf({0xFFE500, 0x21BBEF, 0x33A700, 0xE30613, 0x804D03,
-                                                                     0xE88C96, 0xFF6600, 0x007ABA})},
+                                       .palette = tables::Palette::orange},
                                       {"Colour.", "A clown's clothes"})}),
     };
     return t;

@@ -103,10 +103,7 @@ ObjectRecord infoTextsOnly(int part, int obj) { return lessonObject(part, obj, {
 
 json placement(const Place& p, bool shown) {
   const double scale = shown ? 1 : 0;
-  return {{"x", 0},
-          {"y", 0},
-          {"rubrik", {{"exists", shown}, {"x", p.rubrikX}, {"y", kStripY}, {"percent", scale}}},
-          {"background", {{"exists", shown}, {"x", p.bgX}, {"y", p.bgY}, {"percent", scale}}}};
+  return layout::placement(layout::picture(shown, p.rubrikX, kStripY, scale), layout::picture(shown, p.bgX, p.bgY, scale));
 }
 
 ItemRecord display(const Place& p, const Demo& demo) {
@@ -129,11 +126,9 @@ ItemRecord colouring(const Place& p, const Colouring& c, const Demo& demo) {
   } else {
     sides = regionSides(at);
   }
-  json regions = json::array();
   json pictures = c.shown ? demoPictures("color_", p, demo, true) : json::object();
   for (int i = 0; i < n; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    regions.push_back({{"id", i + 1}, {"x", at[k].x}, {"y", at[k].y}, {"scale", 1}, {"answer", c.answers[k]}});
     pictures["color_item_" + std::to_string(i)] = {{"width", sides[k]}, {"height", sides[k]}, {"label", std::to_string(i + 1)}};
   }
   if (c.markRegions && c.shown) {
@@ -145,14 +140,15 @@ ItemRecord colouring(const Place& p, const Colouring& c, const Demo& demo) {
     }
     pictures["color_BG"]["texts"] = texts;
   }
-  json s = placement(p, c.shown);
-  if (c.free) s["free"] = true;
-  if (c.forceBravo) s["forceBravo"] = true;
-  if (c.initialObjAlpha) s["initialObjAlpha"] = *c.initialObjAlpha;
-  if (!c.groups.empty()) s["colorGroups"] = c.groups;
-  s["addColorItem"] = regions;
-  s["setColorPalette"] = c.palette.is_null() ? standardPalette() : c.palette;
-  return withDemo(item("ColorClickExercise", nullptr, s), pictures);
+  return withDemo(tables::colouring({.answers = c.answers,
+                                     .free = c.free,
+                                     .palette = c.palette,
+                                     .at = at,
+                                     .placement = placement(p, c.shown),
+                                     .forceBravo = c.forceBravo,
+                                     .initialObjAlpha = c.initialObjAlpha,
+                                     .groups = c.groups}),
+                  pictures);
 }
 
 ItemRecord circling(const Place& p, const Circling& c, const Demo& demo) {

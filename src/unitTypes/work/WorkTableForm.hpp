@@ -13,6 +13,7 @@
 #include "engine/core/Geometry.hpp"
 #include "unitTypes/records/PageRecord.hpp"
 #include "unitTypes/records/TableHelpers.hpp"
+#include "unitTypes/records/UnitPageKinds.hpp"
 
 namespace ebook::tables::work {
 
@@ -59,7 +60,7 @@ struct Colouring {
   bool forceBravo = false;
   std::optional<double> initialObjAlpha = {};
   std::vector<std::vector<int>> groups = {};
-  nlohmann::json palette = nullptr;  // none: the standard one
+  Palette palette = Palette::standard;
   bool shown = true;          // false: a second exercise, no strip, no picture
   // The demo picture prints each region's number where it lies (regions that only show
   // once coloured).
