@@ -1,10 +1,12 @@
 #pragma once
 // The fonts the book embeds, registered with the text renderer once at start under the
 // names the book gives them. Font files in the application folder's fonts/ folder are
-// used when present; otherwise the registry's stand-in families answer for them.
+// used when present; otherwise the stand-in families of this list answer for them.
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/text/FontRegistry.hpp"
 
 namespace ebook {
 
@@ -15,6 +17,12 @@ class Fonts {
     const char* file;  // the font file it embeds
   };
   static const std::vector<Entry>& table();
+
+  // Every family the book's texts ask for and the installed family that draws it when
+  // the publisher's face is not in the fonts folder, with the stand-in's width fit.
+  static const std::vector<engine::StandIn>& standIns();
+  // Hands the list to the text renderer's font registry (once; later calls do nothing).
+  static void installStandIns();
 
   // Registers all 24, once, in table order.
   static void registerFonts();

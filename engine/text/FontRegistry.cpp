@@ -17,57 +17,15 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kRegular = FC_WEIGHT_REGULAR;
-constexpr int kMedium = FC_WEIGHT_MEDIUM;
 constexpr int kBold = FC_WEIGHT_BOLD;
 constexpr int kRoman = FC_SLANT_ROMAN;
 constexpr int kItalic = FC_SLANT_ITALIC;
+static_assert(fontWeight::kRegular == FC_WEIGHT_REGULAR && fontWeight::kMedium == FC_WEIGHT_MEDIUM &&
+              fontWeight::kBold == FC_WEIGHT_BOLD && fontSlant::kRoman == FC_SLANT_ROMAN &&
+              fontSlant::kItalic == FC_SLANT_ITALIC);
 constexpr std::size_t kMaxOpenFonts = 64;
 constexpr const char* kDefaultStandIn = "Liberation Sans";
 constexpr const char* kFallbackFamily = "DejaVu Sans";
-
-// A family the book asks for, the names it goes by (including the file stems the
-// publisher's own files carry) and the installed family that stands in for it.
-struct StandIn {
-  std::vector<const char*> names;
-  const char* family;
-  int weight = kRegular;
-  int slant = kRoman;
-  bool dingbats = false;
-};
-
-// School-script and infant families -> Andika; rounded -> Quicksand; handwriting and
-// marker -> Comic Neue; sans -> Liberation Sans or DejaVu Sans; dingbats -> D050000L.
-const std::vector<StandIn>& table() {
-  static const std::vector<StandIn> t = {
-      {{"VAGRoundedStdBold", "VAG Rounded Std Bold", "VAGRoundedStdB"}, "Quicksand", kBold},
-      {{"VAGRoundedStdLight", "VAG Rounded Std Light", "VideoPlayerDefaultSubs"}, "Quicksand Light"},
-      {{"VAGRoundedStdThin", "VAG Rounded Std Thin"}, "Quicksand Light"},
-      {{"VAGRoundedStd", "VAG Rounded Std"}, "Quicksand"},
-      {{"BadonkAdonk", "Badonk_a_donk", "Badonk a donk"}, "Comic Neue", kBold},
-      {{"ChalkboardStd", "Chalkboard", "Chalkboard Std"}, "Comic Neue"},
-      {{"KGFallForYou", "KG Fall For You"}, "Comic Neue"},
-      {{"KGFallForYouBold", "KG Fall For You Bold"}, "Comic Neue", kBold},
-      {{"KGFallForYouItalics", "KG Fall For You Italics"}, "Comic Neue", kRegular, kItalic},
-      {{"KGSecondChancesSketch", "KG Second Chances Sketch"}, "Comic Neue", kBold},
-      {{"KGSecondChancesSolid", "KG Second Chances Solid"}, "Comic Neue", kBold},
-      {{"JuniorMyriadFont", "JuniorMyriad", "Junior Myriad", "JuniorMyriadBold"}, "Andika", kBold},
-      {{"GillInfant", "Gill Infant"}, "Andika"},
-      {{"GillInfantBold", "GillInfantBold2", "Gill Infant Bold"}, "Andika", kBold},
-      {{"FibelSuedBold", "Fibel Sued Bold", "FibelSued"}, "Andika", kBold},
-      {{"MyriadPro", "Myriad Pro", "Myriad", "MyriadProRegular"}, "Liberation Sans"},
-      {{"MyriadProBold", "MyriadProBold2", "Myriad Pro Bold"}, "Liberation Sans", kBold},
-      {{"ZapfDingbats", "ITC Zapf Dingbats", "Zapf Dingbats"}, "D050000L", kRegular, kRoman, true},
-      {{"CCWPrecursive4", "CCW Precursive 4"}, "Andika"},
-      {{"MouseMemoirsRegular", "Mouse Memoirs", "MouseMemoirs_Regular"}, "Liberation Sans Narrow", kBold},
-      {{"VideoPlayerSubsFont"}, "DejaVu Sans"},
-      {{"Arial"}, "Liberation Sans"},
-      {{"Arial Black"}, "Liberation Sans", kBold},
-      {{"Verdana"}, "DejaVu Sans"},
-      {{"unitTitleFont"}, "Quicksand", kBold},
-      {{"unitDetailsFont"}, "Quicksand Medium"},
-  };
-  return t;
-}
 
 // Names compared without case, blanks, "-" and "_".
 std::string normalise(const std::string& s) {
@@ -77,14 +35,6 @@ std::string normalise(const std::string& s) {
     out.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
   }
   return out;
-}
-
-const StandIn* lookup(const std::string& family) {
-  std::string n = normalise(family);
-  for (auto& e : table())
-    for (auto* name : e.names)
-      if (normalise(name) == n) return &e;
-  return nullptr;
 }
 
 bool fontconfigReady() {
@@ -122,9 +72,35 @@ const char* FontRegistry::defaultStandIn() { return kDefaultStandIn; }
 
 std::vector<std::string> FontRegistry::knownFamilies() {
   std::vector<std::string> out;
-  for (auto& e : table())
-    for (auto* n : e.names) out.emplace_back(n);
+  for (auto& e : instance()._standIns)
+    for (auto& n : e.names) out.push_back(n);
   return out;
+}
+
+void FontRegistry::setStandIns(std::vector<StandIn> table) {
+  _standIns = std::move(table);
+  _resolved.clear();
+}
+
+const StandIn* FontRegistry::lookup(const std::string& family) const {
+  std::string n = normalise(family);
+  for (auto& e : _standIns)
+    for (auto& name : e.names)
+      if (normalise(name) == n) return &e;
+  return nullptr;
+}
+
+bool FontRegistry::holdTextRenderer() {
+  if (!_holdsRenderer) {
+    // SDL_ttf counts its starts: this one is never matched by a stop, so a window
+    // closing later does not take the fonts opened for measuring with it.
+    if (TTF_Init() != 0) {
+      if (_traced.insert("hold").second) trace("FontRegistry, cannot start the text renderer: ", TTF_GetError());
+      return false;
+    }
+    _holdsRenderer = true;
+  }
+  return true;
 }
 
 char32_t FontRegistry::dingbatToUnicode(char32_t c) {
@@ -300,12 +276,13 @@ FontFace FontRegistry::resolve(const std::string& family, bool bold, bool italic
   int slant = entry ? entry->slant : kRoman;
   std::vector<std::string> names{family};
   if (entry)
-    for (auto* n : entry->names) names.emplace_back(n);
+    for (auto& n : entry->names) names.push_back(n);
 
   std::optional<FontFace> face = fromApplication(names, weight, slant, bold, italic);
   if (!face && entry) {
     face = fromSystem(entry->family, weight, slant, bold, italic, true);
-    if (!face && _traced.insert("standin|" + std::string(entry->family)).second)
+    if (face) face->widthScale = std::clamp(entry->widthScale, 0.01, 1.0);
+    if (!face && _traced.insert("standin|" + entry->family).second)
       trace("FontRegistry, the stand-in font \"", entry->family, "\" is not installed; using ", kDefaultStandIn);
   }
   // A family installed on the system under its own name.
@@ -370,7 +347,9 @@ std::shared_ptr<TTF_Font> FontRegistry::open(const FontFace& face, int pixelSize
 
 void FontRegistry::closeAll() {
   _open.clear();
-  ++gTtfGeneration;
+  // While the registry holds the renderer, stopping a window does not stop it, and
+  // fonts opened before stay valid to close.
+  if (!_holdsRenderer) ++gTtfGeneration;
   ++_generation;
 }
 

@@ -2,9 +2,9 @@
 // Family names to font files. A font file in the application folder's fonts/ wins, so
 // a publisher can drop in its licensed fonts: it is matched by the family, full or
 // PostScript name in the file's own name table, or by its file stem (names compared
-// without case, blanks, "-" and "_"). Otherwise a fixed table maps each family the book
-// asks for to a stand-in from the Debian font packages, found with fontconfig. Unknown
-// families fall back to a default, with one trace line each.
+// without case, blanks, "-" and "_"). Otherwise the table of stand-ins the program hands
+// over at start maps each family it asks for to an installed family, found with
+// fontconfig. Unknown families fall back to a default, with one trace line each.
 //
 // Bold and italic use the real faces where the family has them, else the renderer's
 // synthetic styles. Opened fonts are cached per file, pixel size and synthetic style.
@@ -22,6 +22,27 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+// Weights and slants on fontconfig's scale.
+namespace fontWeight {
+constexpr int kRegular = 80, kMedium = 100, kBold = 200;
+}
+namespace fontSlant {
+constexpr int kRoman = 0, kItalic = 100;
+}
+
+// A family a program asks for, the names it goes by (including the file stems of the
+// publisher's own files) and the installed family that stands in for it.
+struct StandIn {
+  std::vector<std::string> names;
+  std::string family;
+  int weight = fontWeight::kRegular;
+  int slant = fontSlant::kRoman;
+  bool dingbats = false;
+  // Horizontal scale (0 < s <= 1) that makes the stand-in as wide as the face it stands
+  // in for; a publisher's own face is never scaled.
+  double widthScale = 1;
+};
+
 struct FontFace {
   std::string file;
   int index = 0;                  // face inside a collection file
@@ -30,6 +51,7 @@ struct FontFace {
   bool syntheticItalic = false;   // draw italic by slanting this face
   bool dingbats = false;          // characters go through the dingbat map
   bool fromApplication = false;   // found in the application's fonts folder
+  double widthScale = 1;          // the stand-in's fit (1 for every other face)
   bool valid() const { return !file.empty(); }
   bool operator==(const FontFace&) const = default;
 };
@@ -55,8 +77,14 @@ class FontRegistry {
   // range, "3" a check mark, "7" a ballot X) as its Unicode character; other
   // characters come back unchanged.
   static char32_t dingbatToUnicode(char32_t c);
-  // Every family name of the fixed table.
+  // The table of stand-ins; setting it forgets earlier resolutions.
+  void setStandIns(std::vector<StandIn> table);
+  const std::vector<StandIn>& standIns() const { return _standIns; }
+  // Every family name of the table of stand-ins.
   static std::vector<std::string> knownFamilies();
+  // Starts the text renderer for measuring when no window is up, and keeps it running
+  // for the rest of the program (fonts opened from then on stay valid).
+  bool holdTextRenderer();
   // The default family's stand-in (used for unknown names).
   static const char* defaultStandIn();
 
@@ -83,6 +111,10 @@ class FontRegistry {
   std::optional<FontFace> fromSystem(const std::string& family, int weight, int slant, bool bold, bool italic,
                                      bool exactFamily);
 
+  const StandIn* lookup(const std::string& family) const;
+
+  std::vector<StandIn> _standIns;
+  bool _holdsRenderer = false;
   std::string _folder;
   std::string _scannedFolder;
   bool _scanned = false;

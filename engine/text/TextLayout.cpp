@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <cstdio>
 #include <map>
+#include <set>
 #include <tuple>
+#include <utility>
 
+#include "engine/core/Trace.hpp"
 #include "engine/text/FontRegistry.hpp"
 #include "engine/text/Utf8.hpp"
 
@@ -19,8 +23,21 @@ struct Fonts {
   std::shared_ptr<TTF_Font> primary;
   std::shared_ptr<TTF_Font> fallback;
   std::string primaryFile, fallbackFile;
+  std::string family;
   bool dingbats = false;
+  double widthScale = 1;
 };
+
+// A character the face lacks is drawn from the fallback face; said once per face and
+// character, so a missing glyph in a stand-in is found without flooding the trace.
+void traceMissing(const Fonts& f, char32_t c) {
+  static std::set<std::pair<std::string, char32_t>> said;
+  if (!said.insert({f.primaryFile, c}).second) return;
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  trace("TextLayout, the face ", f.family.empty() ? f.primaryFile : f.family, " (", f.primaryFile,
+        ") has no glyph for ", code, "; drawn from the fallback face");
+}
 
 // One stretch of characters in one font that contains no break opportunity, or one
 // stretch of spaces (a line may break after it).
@@ -30,6 +47,7 @@ struct Atom {
   std::string file;
   TextStyle style;
   int pixelSize = 0;
+  double widthScale = 1;
   bool space = false;
   bool breakAfter = false;
   double width = 0;
@@ -131,7 +149,9 @@ void TextLayout::build(const StyledText& text, const Options& o) {
     FontFace fb = registry.fallback(st.bold, st.italic);
     f.primary = registry.open(face, px);
     f.primaryFile = face.file;
+    f.family = face.family;
     f.dingbats = face.dingbats;
+    f.widthScale = face.widthScale;
     if (!(fb == face)) {
       f.fallback = registry.open(fb, px);
       f.fallbackFile = fb.file;
@@ -164,6 +184,8 @@ void TextLayout::build(const StyledText& text, const Options& o) {
           // A symbol font keeps its own codes; a Unicode one takes the dingbat characters.
           drawn = FontRegistry::dingbatToUnicode(drawn);
         }
+        if (fonts.primary && !isSpace && drawn != U' ' && !provides(fonts.primary.get(), drawn))
+          traceMissing(fonts, drawn);
         if (!provides(fonts.primary.get(), drawn) && provides(fonts.fallback.get(), drawn)) {
           font = fonts.fallback;
           file = fonts.fallbackFile;
@@ -177,6 +199,7 @@ void TextLayout::build(const StyledText& text, const Options& o) {
           a.style = run.style;
           a.style.size = run.style.size * o.sizeFactor;
           a.pixelSize = px;
+          a.widthScale = fonts.widthScale;
           a.space = isSpace;
           a.breakAfter = isSpace;
           a.first = charIndex;
@@ -277,6 +300,7 @@ void TextLayout::build(const StyledText& text, const Options& o) {
           p.file = at.file;
           p.style = at.style;
           p.pixelSize = at.pixelSize;
+          p.widthScale = at.widthScale;
           p.line = static_cast<int>(_lines.size());
           p.first = at.first;
           p.count = at.text.size();
@@ -316,6 +340,22 @@ void TextLayout::build(const StyledText& text, const Options& o) {
   }
   _textHeight = _lines.empty() ? 0 : _lines.back().top + _lines.back().height;
   _length = charIndex;
+}
+
+std::vector<TextLayout::LineWidth> TextLayout::measureLines(const StyledText& text) {
+  std::vector<LineWidth> out(text.lines.size());
+  if (!FontRegistry::instance().holdTextRenderer()) return out;
+  for (std::size_t i = 0; i < text.lines.size(); ++i) {
+    StyledText one;
+    one.lines.push_back(text.lines[i]);
+    TextLayout layout;
+    layout.build(one, {});
+    for (const auto& p : layout.pieces()) {
+      out[i].natural += p.width;
+      out[i].fitted += p.width * p.widthScale;
+    }
+  }
+  return out;
 }
 
 void TextLayout::place(double boxWidth, double boxHeight, HAlign h, VAlign v) {

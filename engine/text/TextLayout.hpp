@@ -31,6 +31,7 @@ class TextLayout {
     std::string file;
     TextStyle style;      // the run's style, its size after auto-scale
     int pixelSize = 0;
+    double widthScale = 1;  // the fit of the run's face (FontFace::widthScale)
     double x = 0;         // after place(): box space
     double width = 0;
     int line = 0;
@@ -47,6 +48,14 @@ class TextLayout {
   };
 
   void build(const StyledText& text, const Options& options);
+
+  // How wide each hard line of a text is set, in points, trailing blanks included:
+  // `natural` as its faces draw it, `fitted` with each run narrowed by its face's width
+  // fit. Starts the text renderer if no window did (FontRegistry::holdTextRenderer).
+  struct LineWidth {
+    double natural = 0, fitted = 0;
+  };
+  static std::vector<LineWidth> measureLines(const StyledText& text);
   // Aligns the lines in a box of the given pixel size.
   void place(double boxWidth, double boxHeight, HAlign h, VAlign v);
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "demo/PlaceholderPainter.hpp"
 
 namespace ebook {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/audio/Sound.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/PresentationItems.hpp"
@@ -162,9 +162,9 @@ void KaraokeScrollExercise::declareAssets(AssetDeclarations& out) const {
   double end = 0;
   for (const auto& stop : _stopTimes)
     for (const auto& w : stop) end = std::max(end, w[1]);
-  demo::declarePageSoundReaching(out, objectFolder(), position().objNo, end);
+  files::declarePageSoundReaching(out, objectFolder(), position().objNo, end);
   for (std::size_t i = 0; i < _texts.size(); ++i)
-    demo::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(i), _texts.spec(i).text);
+    files::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(i), _texts.spec(i).text);
 }
 
 }  // namespace ebook

@@ -9,6 +9,8 @@
 #include "engine/display/FrameClip.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/host/Host.hpp"
+#include "engine/text/HtmlText.hpp"
+#include "engine/text/TextLayout.hpp"
 
 namespace ebook {
 
@@ -99,6 +101,26 @@ Tools::UnitTypeAndNumber Tools::getUnitTypeAndNumber(const std::string& text) {
   return r;
 }
 
+double Tools::customTextSqueeze(const std::string& text, double room, const engine::TextFormat& format) {
+  constexpr double kNarrowest = 0.85;
+  engine::TextStyle style;
+  style.font = format.font;
+  style.size = format.size;
+  style.bold = format.bold;
+  double natural = 0, fitted = 0;
+  for (const auto& line : engine::TextLayout::measureLines(engine::HtmlText::parse(text, style)))
+    if (line.natural > natural) {
+      natural = line.natural;
+      fitted = line.fitted;
+    }
+  if (natural <= 0 || fitted >= natural) return 1;  // nothing to draw, or a face that is not fitted
+  const double fit = fitted / natural;
+  if (fitted <= room || room <= 0) return fit;
+  // Too wide even fitted: narrower, when that is enough to stay on one line.
+  if (natural * std::min(fit, kNarrowest) <= room) return std::min(fit, room / natural);
+  return fit;
+}
+
 engine::TextFieldPtr Tools::makeCustomText(const std::string& text, double x, double y, double width, double height,
                                            const std::string& font, double size, std::uint32_t colour, bool bold,
                                            const std::string& hAlign, const std::string& /*vAlign*/) {
@@ -109,7 +131,14 @@ engine::TextFieldPtr Tools::makeCustomText(const std::string& text, double x, do
   format.bold = bold;
   format.hAlign = engine::parseHAlign(hAlign);
   format.vAlign = engine::VAlign::Top;
-  auto field = engine::TextField::create(std::ceil(width), std::ceil(height), "", format);
+  // A stand-in face is drawn narrowed to its width fit, so the text is as wide as the
+  // layouts measured it; a text still wider than its box is narrowed further, down to
+  // kNarrowest, rather than wrapped. The field's box widens by the same factor, so its
+  // alignment and wrap width on the page stay those of the record.
+  const double room = std::ceil(width);
+  const double squeeze = customTextSqueeze(text, room, format);
+  auto field = engine::TextField::create(room / squeeze, std::ceil(height), "", format);
+  field->setScaleX(squeeze);
   field->setWordWrap(true);
   field->setIsHtml(true);
   field->setText(text);

@@ -86,6 +86,10 @@ class Tools {
                                              const std::string& font = "Arial", double size = 14, std::uint32_t colour = 0,
                                              bool bold = false, const std::string& hAlign = "center",
                                              const std::string& vAlign = "center");
+  // The horizontal scale a static text is drawn at in a box `room` points wide: its
+  // stand-in face's width fit, less where the text would not fit its box otherwise
+  // (never below 0.85 for that); 1 for a publisher's own face.
+  static double customTextSqueeze(const std::string& text, double room, const engine::TextFormat& format);
   template <class Container>
   static void addCustomText(Container& container, const std::string& text, double x, double y, double width, double height,
                             const std::string& font = "Arial", double size = 14, std::uint32_t colour = 0, bool bold = false,

@@ -156,8 +156,12 @@ void expectLettersPage(const PageTable& t, const std::vector<int>& answers, cons
   std::vector<std::size_t> blanks;
   for (const auto& tx : texts)
     if (tx["font"] == "VAG Rounded Std Light") {
+      // A blank is a run of underscores.
       const std::string pattern = tx["text"];
-      blanks.push_back(static_cast<std::size_t>(std::count(pattern.begin(), pattern.end(), '_')));
+      std::size_t runs = 0;
+      for (std::size_t i = 0; i < pattern.size(); ++i)
+        if (pattern[i] == '_' && (i == 0 || pattern[i - 1] != '_')) ++runs;
+      blanks.push_back(runs);
     }
   ASSERT_EQ(blanks.size(), 5u);
   for (std::size_t k = 0; k < boxes.size(); ++k) EXPECT_EQ(blanks[k + 1], static_cast<std::size_t>(boxes[k] + 1));

@@ -7,7 +7,14 @@
 #include <iostream>
 #include <sstream>
 
+#include "Fonts.hpp"
+
 namespace testing_support {
+namespace {
+// Every test program draws and measures the book's faces as the book does, whether or
+// not it starts the book itself.
+[[maybe_unused]] const bool kBookFaces = (ebook::Fonts::installStandIns(), true);
+}  // namespace
 
 TraceCapture::TraceCapture() {
   engine::setTraceSink([this](const std::string& line) {

@@ -1,6 +1,6 @@
 #include "exercises/point/PointExercise.hpp"
 
-#include "demo/PointExerciseAssets.hpp"
+#include "declarations/PointExerciseAssets.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -182,8 +182,8 @@ void PointExercise::unload() {
 void PointExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
   std::vector<std::string> words{"one", "two", "three"};
-  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
-  demo::declarePointObject(out, objectFolder(), position().objNo, words);
+  if (!out.folderWords.empty()) words = out.folderWords;
+  files::declarePointObject(out, objectFolder(), position().objNo, words);
 }
 
 }  // namespace ebook

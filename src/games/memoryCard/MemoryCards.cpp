@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "demo/GameAssets.hpp"
+#include "declarations/GameAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/Event.hpp"
 #include "games/GameParts.hpp"
@@ -174,7 +174,7 @@ void MemoryCards::unload() {
 
 void MemoryCards::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  demo::declareMemoryFolder(out, objectFolder(), _items);
+  files::declareMemoryFolder(out, objectFolder(), _items);
 }
 
 }  // namespace ebook

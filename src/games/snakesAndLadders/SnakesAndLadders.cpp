@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "demo/GameAssets.hpp"
+#include "declarations/GameAssets.hpp"
 #include "engine/anim/Transitions.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Filter.hpp"
@@ -458,7 +458,7 @@ void SnakesAndLadders::unload() {
 
 void SnakesAndLadders::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  demo::declareBoardRaceFolder(out, objectFolder(), _images);
+  files::declareBoardRaceFolder(out, objectFolder(), _images);
 }
 
 }  // namespace ebook

@@ -32,9 +32,9 @@ ObjectRecord counting() {
     const double dy = 40.0 * static_cast<double>(r);
     texts.push_back(staticText(std::to_string(r + 1), 613.75, 388.4 + dy, 17.45, 29, number));
     texts.push_back(staticText(rows[r].lead, 636.75, 389.5 + dy, 103.2 + static_cast<double>(r % 2) * 5, 29, {}));
-    // The gap line ends where the noun begins: seven underscores of the stand-in font
-    // are as wide as eight of the book's.
-    texts.push_back(staticText(underscores(7), 726.8, 388.75 + dy, 125.15, 29, {}));
+    // The gap line's box ends where the noun begins, so its eight underscores are drawn
+    // narrowed to the room between them.
+    texts.push_back(staticText(underscores(8), 726.8, 388.75 + dy, 817.75 - 726.8, 29, {}));
     texts.push_back(staticText(rows[r].noun, 817.75, 389.5 + dy, 141.2, 29, {}));
     json box = {{"id", 1},
                 {"x", 726},

@@ -149,11 +149,11 @@ const PageTable& revisionWork4Table() {
       Sheet::Style st = earlyStyle();
       st.roomBefore = 42;
       Sheet s(st);
-      const char* lines[] = {"#1 [=Do~6] you like milk? Yes, I [=do~6].",
-                             "#2 [does~6] Tom play tennis? No, he [doesn't~6].",
-                             "#3 [do~6] your friends swim? Yes, they [do~6].",
-                             "#4 [does~6] Anna like cats? Yes, she [does~6].",
-                             "#5 [do~6] you walk to school? No, I [don't~6]."};
+      const char* lines[] = {"#1 [=Do~8] you like milk? Yes, I [=do~8].",
+                             "#2 [does~8] Tom play tennis? No, he [doesn't~8].",
+                             "#3 [do~8] your friends swim? Yes, they [do~8].",
+                             "#4 [does~8] Anna like cats? Yes, she [does~8].",
+                             "#5 [do~8] you walk to school? No, I [don't~8]."};
       for (int i = 0; i < 5; ++i) s.line(60, 170 + 72 * i, curly(lines[i]));
       const std::vector<std::string> words{"do", "does", curly("don't"), curly("doesn't")};
       const std::vector<int> answers{2, 4, 1, 1, 2, 2, 1, 3};

@@ -96,9 +96,9 @@ const PageTable& revisionWork5Table() {
       st.example.hAlign = "center";
       st.roomBefore = 44;
       Sheet s(st);
-      const char* lines[] = {"{1} The fish is [=in~10] the sea.", "{2} The cat is sleeping [under~10] the table.",
-                             "{3} My hat is [on~10] my head.", "{4} The shells are [in~10] the bag.",
-                             "{5} The dog is [under~10] the chair."};
+      const char* lines[] = {"{1} The fish is [=in~11] the sea.", "{2} The cat is sleeping [under~11] the table.",
+                             "{3} My hat is [on~11] my head.", "{4} The shells are [in~11] the bag.",
+                             "{5} The dog is [under~11] the chair."};
       for (int i = 0; i < 5; ++i) s.line(90, 190 + 70 * i, lines[i]);
       WordBank b = bankOf(s, kLight, {"on", "in", "in", "under"}, {4, 0, 4, 4}, {4, 1, 3, 4}, {122.75, 40},
                           slotRow(4, 122.75, 100, 20));

@@ -13,10 +13,6 @@ using namespace tables::starter;
 
 namespace {
 
-// The book's face is narrower than the widths the form measures: the capital box goes
-// from x 641 on unit 15 to 744 on unit 25.
-constexpr double kRowsScale = 0.896;
-
 ItemRecord rowsNtoZ(char letter, double rowX, double smallY, double rubrikX = 460) {
   AlphabetRows a;
   a.letter = letter;
@@ -24,7 +20,6 @@ ItemRecord rowsNtoZ(char letter, double rowX, double smallY, double rubrikX = 46
   a.capitalY = 202.35;
   a.smallY = smallY;
   a.buttonX = std::min(361.0, rowX - 48.8);
-  a.scale = kRowsScale;
   std::string capitals;
   for (char c = 'A'; c < letter - 1; ++c) capitals += std::string(capitals.empty() ? "" : " ") + c;
   a.capitalWidth = std::clamp(std::ceil(textWidth(capitals) + 30), 299.15, 433.15);

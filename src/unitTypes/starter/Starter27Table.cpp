@@ -139,18 +139,32 @@ ItemRecord wordsFromVowels() {
     const std::string& w = words[i];
     const double second = i == 0 ? firstLines[0] + 50 : boxYs[i] + 2.35;
     std::string blanks;
-    for (std::size_t k = 0; k < w.size(); ++k) blanks += (k ? " " : "") + kRun;
+    for (std::size_t k = 0; k < w.size(); ++k) blanks += (k ? " " + kNbsp : "") + kRun;
     texts.push_back(itemNumber(static_cast<int>(i) + 1, 272, firstLines[i]));
     texts.push_back(word(w.substr(0, 1), 295, firstLines[i], 20));
     texts.push_back(run(kRun, 322.55, second - 0.35, 50.55));
     texts.push_back(example(w.substr(0, 1), 333.05, second - 2.35, 30));
     texts.push_back(word(w.substr(1), 356.4, second, 150));
     texts.push_back(run(blanks, 543.55, second - 0.35, textWidth(blanks) + 10));
+    // Each letter's blank: a run and two blanks after it, about the boxes' 45 points a
+    // letter, so each box stays over its run along the row.
+    const double pitch = textWidth(kRun + " " + kNbsp), runWidth = textWidth(kRun);
+    auto centre = [&](std::size_t k) { return 543.55 + pitch * static_cast<double>(k) + runWidth / 2; };
     if (i == 0) {
-      // The worked word's letters over its blanks.
-      std::string spaced;
-      for (std::size_t k = 0; k < w.size(); ++k) spaced += (k ? kNbsp + kNbsp + kNbsp + kNbsp + kNbsp + kNbsp : "") + w.substr(k, 1);
-      texts.push_back(example(spaced, 557, second - 2.35, 150));
+      // The worked word's letters over its blanks, each in the middle of its run.
+      auto letterWidth = [&](std::size_t k) { return textWidth(w.substr(k, 1), 20, true); };
+      std::string spaced = w.substr(0, 1);
+      double end = centre(0) + letterWidth(0) / 2;
+      for (std::size_t k = 1; k < w.size(); ++k) {
+        const double want = centre(k) - letterWidth(k) / 2;
+        for (long n = std::lround((want - end) / textWidth(kNbsp, 20, true)); n > 0; --n) {
+          spaced += kNbsp;
+          end += textWidth(kNbsp, 20, true);
+        }
+        spaced += w.substr(k, 1);
+        end += letterWidth(k);
+      }
+      texts.push_back(example(spaced, centre(0) - letterWidth(0) / 2, second - 2.35, 150));
       continue;
     }
     std::vector<json> boxes;

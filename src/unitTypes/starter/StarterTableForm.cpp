@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "unitTypes/records/TextMetrics.hpp"
+
 namespace ebook::tables::starter {
 namespace {
 
-// Advance widths per 100 points of size, for A-Z, a-z and 0-9.
-constexpr int kLightCapitals[26] = {65, 65, 66, 72, 57, 57, 69, 72, 24, 58, 68, 52, 83,
-                                    73, 77, 59, 80, 66, 55, 60, 72, 66, 97, 59, 55, 64};
-constexpr int kLightSmall[26] = {60, 60, 51, 60, 55, 33, 62, 56, 21, 29, 52, 22, 91,
-                                 57, 59, 60, 60, 37, 47, 32, 56, 52, 75, 48, 56, 48};
-constexpr int kBoldCapitals[26] = {64, 66, 63, 72, 57, 56, 70, 72, 28, 55, 66, 56, 82,
-                                   74, 76, 60, 78, 69, 60, 63, 71, 68, 94, 66, 60, 65};
-constexpr int kBoldSmall[26] = {62, 62, 52, 62, 58, 44, 63, 59, 24, 30, 57, 27, 92,
-                                60, 61, 62, 62, 43, 48, 41, 59, 56, 77, 49, 59, 48};
-constexpr int kDigits[10] = {59, 32, 58, 52, 51, 54, 53, 50, 56, 56};
 // How far a letter circle's wrong areas stand below its right areas.
 constexpr double kWrongDrop = 1.9;
 
@@ -36,30 +28,8 @@ PageTable starterTable(int unit) {
 
 ObjectRecord starterObject(int obj, std::vector<ItemRecord> items) { return untitled(1, obj, std::move(items)); }
 
-double textWidth(const std::string& text, double size, bool bold, double scale) {
-  double units = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 'A' && c <= 'Z') {
-      units += bold ? kBoldCapitals[c - 'A'] : kLightCapitals[c - 'A'];
-    } else if (c >= 'a' && c <= 'z') {
-      units += bold ? kBoldSmall[c - 'a'] : kLightSmall[c - 'a'];
-    } else if (c >= '0' && c <= '9') {
-      units += kDigits[c - '0'];
-    } else if (c == ' ') {
-      units += 27;
-    } else if (c == '_') {
-      units += 65;
-    } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xA0) {
-      units += 27;  // a no-break space
-      ++i;
-    } else if (c >= 0x80 && c < 0xC0) {
-      continue;  // inside a character already counted
-    } else {
-      units += 40;
-    }
-  }
-  return units * size / 100 * scale;
+double textWidth(const std::string& text, double size, bool bold) {
+  return tables::textWidth(text, bold ? kBold : kLight, size);
 }
 
 json shown(double x, double y, double percent) { return {{"exists", true}, {"x", x}, {"y", y}, {"percent", percent}}; }
@@ -314,11 +284,11 @@ ItemRecord alphabetRows(const AlphabetRows& a, double rubrikX) {
     capitals += static_cast<char>('A' + i);
     smalls += static_cast<char>('a' + i);
   }
-  const double blank = textWidth(" ", 20, false, a.scale);
-  const double runWidth = textWidth(kRun, 20, false, a.scale);
-  const double run1 = a.rowX + textWidth(capitals, 20, false, a.scale) + blank;
+  const double blank = textWidth(" ");
+  const double runWidth = textWidth(kRun);
+  const double run1 = a.rowX + textWidth(capitals) + blank;
   const double run2 = run1 + runWidth;
-  const double doubleRun = a.rowX + textWidth(smalls, 20, false, a.scale) + blank;
+  const double doubleRun = a.rowX + textWidth(smalls) + blank;
   const std::string before(1, static_cast<char>(a.letter - 1)), page(1, a.letter);
   const std::string beforeSmall(1, static_cast<char>(a.letter - 1 + 32)), pageSmall(1, static_cast<char>(a.letter + 32));
 

@@ -35,9 +35,9 @@ PageTable starterTable(int unit);
 // A case of the page: starter pages set no top-bar texts.
 ObjectRecord starterObject(int obj, std::vector<ItemRecord> items);
 
-// How wide a text is drawn at the size, in points, from the widths of a rounded
-// sans-serif of the kind the pages use; `scale` narrows it to the book's own face.
-double textWidth(const std::string& text, double size = 20, bool bold = false, double scale = 1);
+// How wide a text is drawn at the size, in points, in the pages' Light face (the Bold
+// face when bold), measured from the face that draws it.
+double textWidth(const std::string& text, double size = 20, bool bold = false);
 
 // The placement records of the exercise base.
 json shown(double x, double y, double percent = 1);
@@ -118,7 +118,6 @@ struct AlphabetRows {
   double buttonX;
   double boxWidth = 26;
   double boxGap = 41;      // between the two small-letter boxes
-  double scale = 1;        // narrows the letters' widths to the book's face
   double capitalWidth = 0, smallWidth = 0;  // 0: from the texts
 };
 ItemRecord alphabetRows(const AlphabetRows& rows, double rubrikX);

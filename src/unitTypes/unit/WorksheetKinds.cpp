@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "unitTypes/records/TextMetrics.hpp"
+
 namespace ebook::tables::worksheet {
 namespace {
 
@@ -48,27 +50,23 @@ json printed(const std::string& t, double x, double y, double w, double h, doubl
   return {{"text", t}, {"x", x}, {"y", y}, {"width", w}, {"height", h}, {"size", size}};
 }
 
-// Where the letters of a template fall: an underscore and six non-breaking spaces in
-// the light face at size 20 take 45 1/3 points, the first underscore's middle 6.5
-// points after the text's left edge (its 2-point margin included).
-constexpr double kCellPitch = 136.0 / 3, kFirstCell = 6.5;
-
-// Widths of the lower-case letters in the bold face at size 20, and of its
-// non-breaking space, for spreading a worked example's letters over their blanks.
-double boldWidth(char c) {
-  static const double widths[26] = {12, 12, 10, 12, 12, 8, 13, 12, 5, 6, 11, 5, 18,
-                                    12, 12, 12, 12, 9, 10, 8, 12, 11, 15, 10, 12, 10};
-  return (c >= 'a' && c <= 'z' ? widths[c - 'a'] : 12) * kCellPitch / 43;
-}
-constexpr double kBoldSpace = 6 * kCellPitch / 43;
+// The cells of a word template: each letter's blank is a run of three underscores, wide
+// enough for a letter's box or drop target to stand on it, and cells are two no-break
+// spaces apart. Widths are measured from the faces that draw them.
+const std::string kBlank = "___";
+constexpr int kCellSpaces = 2;
+double cellPitch() { return textWidth(kBlank + kNbsp + kNbsp, kLight); }
+double blankWidth() { return textWidth(kBlank, kLight); }
+double boldWidth(const std::string& s) { return textWidth(s, kBold, 20, true); }
 
 // The letters spread so that each stands in the middle of its cell.
 std::string overCells(const std::string& letters) {
   std::string out;
   for (std::size_t i = 0; i < letters.size(); ++i) {
     if (i) {
-      const double gap = kCellPitch - (boldWidth(letters[i - 1]) + boldWidth(letters[i])) / 2;
-      for (long b = std::lround(gap / kBoldSpace); b > 0; --b) out += kNbsp;
+      const double gap =
+          cellPitch() - (boldWidth(letters.substr(i - 1, 1)) + boldWidth(letters.substr(i, 1))) / 2;
+      for (long b = std::lround(gap / boldWidth(kNbsp)); b > 0; --b) out += kNbsp;
     }
     out += letters[i];
   }
@@ -173,11 +171,10 @@ ItemRecord scoreBox() { return item("ScoreBox"); }
 
 std::vector<ItemRecord> lettersPage(const LettersPage& page) {
   // Item rows down the picture, under the bank of letters; every letter of a word has
-  // a cell, its blank an underscore followed by six non-breaking spaces, 43 points in
-  // the template's light face at size 20.
+  // a cell (cellPitch), a typed or dragged letter's cell a blank to stand on.
   constexpr double kRowTop = 140, kRowStep = 66, kRowH = 40, kNumberX = 160, kCellsX = 230;
   constexpr double kGapW = 36, kBoxW = 32, kGapButtonX = 700, kSentenceButtonX = 760;
-  auto cellCentre = [&](int i) { return kCellsX + kFirstCell + kCellPitch * i; };
+  auto cellCentre = [&](int i) { return kCellsX + blankWidth() / 2 + cellPitch() * i; };
   auto rowTop = [&](int item) { return kRowTop + kRowStep * item; };
 
   const std::vector<LetterWord>& words = page.words;
@@ -245,19 +242,19 @@ std::vector<ItemRecord> lettersPage(const LettersPage& page) {
     statics.push_back(text(std::to_string(i + 1), kNumberX, rowTop(i), 40, kRowH, kBold, 20, kNumberRed, true));
   // The example's other letters, spread over their blanks.
   const std::string shown = page.example.word.substr(1);
-  statics.push_back(text(overCells(shown), cellCentre(1) - boldWidth(shown.at(0)) / 2, rowTop(0),
-                         kCellPitch * static_cast<double>(shown.size()) + 20, kRowH, kBold, 20, kExampleBlue, true));
+  statics.push_back(text(overCells(shown), cellCentre(1) - boldWidth(shown.substr(0, 1)) / 2, rowTop(0),
+                         cellPitch() * static_cast<double>(shown.size()) + 20, kRowH, kBold, 20, kExampleBlue, true));
   auto templ = [](const LetterWord& w) {
     std::vector<std::string> cells;
     for (std::size_t i = 0; i < w.word.size(); ++i)
-      cells.push_back(i <= static_cast<std::size_t>(w.typed) ? "_" : std::string(1, w.word[i]));
-    return spaced(cells, 6);
+      cells.push_back(i <= static_cast<std::size_t>(w.typed) ? kBlank : std::string(1, w.word[i]));
+    return spaced(cells, kCellSpaces);
   };
   LetterWord example = page.example;
   example.typed = static_cast<int>(example.word.size()) - 1;
   for (int i = 0; i < items; ++i) {
     const LetterWord& w = i == 0 ? example : words[static_cast<std::size_t>(i - 1)];
-    statics.push_back(text(templ(w), kCellsX, rowTop(i) + 4, kCellPitch * static_cast<double>(w.word.size()) + 24, kRowH,
+    statics.push_back(text(templ(w), kCellsX, rowTop(i) + 4, cellPitch() * static_cast<double>(w.word.size()) + 24, kRowH,
                            kLight, 20, 0x000000, false));
   }
   json s;

@@ -7,24 +7,10 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "unitTypes/records/TextMetrics.hpp"
+
 namespace ebook::tables::text {
 namespace {
-
-// Advance widths of the characters " " to "~" at size 20 in the stand-ins of the rounded
-// families (Quicksand Light and Bold), as the text renderer sets a run of them. A light
-// text set bold keeps the light advances and is drawn two pixels wider.
-constexpr std::array<double, 95> kLightAdvances{
-    5.4,  3.2,  7.3,  12.8, 11.0, 15.3, 13.4, 3.7,  7.6,  7.6,  5.8,  11.1, 3.3,  7.8,  3.2,  10.1, 11.8, 6.5, 11.5,
-    10.4, 10.1, 10.8, 10.7, 10.0, 11.1, 11.1, 3.2,  3.3,  10.4, 8.7,  10.6, 9.4,  19.5, 13.0, 13.0, 13.2, 14.4, 11.3,
-    11.3, 13.9, 14.4, 4.8,  11.6, 13.6, 10.4, 16.6, 14.5, 15.4, 11.9, 15.6, 13.3, 11.0, 11.9, 14.3, 13.2, 19.5, 11.8,
-    10.9, 12.9, 7.9,  10.2, 7.9,  9.7,  13.1, 4.3,  11.9, 11.9, 10.3, 11.9, 11.0, 6.6,  12.3, 11.2, 4.1,  5.4,  10.5,
-    4.3,  18.2, 11.4, 11.8, 11.9, 11.9, 7.4,  9.3,  6.3,  11.3, 10.4, 14.9, 9.7,  11.2, 9.5,  8.7,  3.8,  8.7,  8.7};
-constexpr std::array<double, 95> kBoldAdvances{
-    5.6,  5.3,  8.6,  13.9, 11.9, 16.3, 14.2, 4.2,  7.1,  7.1,  7.3,  11.6, 5.5,  7.9,  5.0,  11.4, 12.3, 7.3, 10.7,
-    10.4, 14.2, 11.6, 11.0, 11.4, 11.8, 11.0, 5.5,  5.9,  10.5, 12.4, 10.5, 10.5, 19.3, 12.8, 13.1, 12.5, 14.3, 11.4,
-    11.2, 13.9, 14.4, 5.5,  11.0, 13.1, 11.2, 16.4, 14.7, 15.2, 12.1, 15.1, 13.7, 11.9, 12.5, 14.1, 13.6, 18.9, 13.1,
-    11.9, 13.0, 8.1,  11.4, 8.1,  12.4, 14.1, 5.2,  12.5, 12.5, 10.3, 12.5, 11.6, 8.3,  12.7, 11.7, 4.7,  5.5,  11.4,
-    5.4,  18.4, 11.9, 12.3, 12.5, 12.5, 8.7,  9.6,  8.2,  11.7, 11.2, 15.4, 9.7,  11.7, 9.7,  8.0,  5.0,  8.0,  10.8};
 
 // The next code point of UTF-8 text.
 char32_t next(const std::string& s, std::size_t& i) {
@@ -34,14 +20,6 @@ char32_t next(const std::string& s, std::size_t& i) {
   char32_t cp = c & (0x3F >> extra);
   for (int k = 0; k < extra && i < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
   return cp;
-}
-
-double advance(char32_t c, bool bold) {
-  const auto& table = bold ? kBoldAdvances : kLightAdvances;
-  if (c == 0xA0) return table[0];
-  if (c == 0x2019 || c == 0x2018) return bold ? 5.5 : 3.3;
-  if (c >= 32 && c < 127) return table[c - 32];
-  return bold ? 12.5 : 11.5;  // an accented letter or a sign: about an "o"
 }
 
 std::string trim(const std::string& s) {
@@ -94,29 +72,15 @@ bool isOtherTag(const std::string& tag) {
   return false;
 }
 
-// Whether a role's text is set in the Bold face (a light text set bold keeps the light
-// advances).
+// Whether a role's text is set in the Bold face.
 bool isBold(const Role& r) { return r.font.find("Bold") != std::string::npos; }
 
 }  // namespace
 
-double width(const std::string& html, bool bold, double size) {
-  double w = 0;
-  bool inTag = false;
-  for (std::size_t i = 0; i < html.size();) {
-    char32_t c = next(html, i);
-    if (c == '<') inTag = true;
-    if (!inTag) w += advance(c, bold);
-    if (c == '>') inTag = false;
-  }
-  return w * size / 20;
-}
+double width(const std::string& html, bool bold, double size) { return textWidth(html, bold ? kBold : kLight, size); }
 
 double width(const std::string& html, const Role& role, double size) {
-  const bool boldFace = role.font.find("Bold") != std::string::npos;
-  double w = width(html, boldFace, size);
-  if (!boldFace && role.bold && w > 0) w += 2;
-  return w;
+  return textWidth(html, role.font, size, role.bold);
 }
 
 std::string curly(const std::string& s) {
@@ -142,7 +106,7 @@ json staticText(const std::string& text, double x, double y, double w, double h,
           {"bold", role.bold}, {"hAlign", role.hAlign}, {"vAlign", "center"}};
 }
 
-double Sheet::underscoreWidth() { return advance('_', false); }
+double Sheet::underscoreWidth() { return width("_", false); }
 
 // A run of words being collected, with the numbers laid over it.
 struct Sheet::Run {
@@ -171,9 +135,9 @@ Sheet& Sheet::joinExamples(int line) {
   for (const Place* p : places) {
     const double at = p->x + 4;
     if (p != places.front()) {
-      int n = std::max(1, static_cast<int>(std::lround((at - end) / advance(0xA0, bold))));
+      int n = std::max(1, static_cast<int>(std::lround((at - end) / width(kNbsp, bold))));
       joined += repeat(kNbsp, n);
-      end += n * advance(0xA0, bold);
+      end += n * width(kNbsp, bold);
     }
     joined += p->answers[0];
     end += width(p->answers[0], bold);
@@ -259,7 +223,7 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
       x += _style.roomBefore;
     } else {
       startJoined();
-      joined += repeat(kNbsp, static_cast<int>(std::ceil(_style.roomBefore / advance(0xA0, bodyBold))));
+      joined += repeat(kNbsp, static_cast<int>(std::ceil(_style.roomBefore / width(kNbsp, bodyBold))));
     }
   };
 
@@ -374,7 +338,7 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
         bool example = kind == '=' || kind == ':';
         if (example) inside = inside.substr(1);
         const auto letters = lettersOf(inside);
-        const double pair = 2 * uw, pitch = pair + advance(' ', bodyBold);
+        const double pair = 2 * uw, pitch = pair + width(" ", bodyBold);
         std::string row;
         for (std::size_t k = 0; k < letters.size(); ++k) row += (k ? " " : "") + std::string("__");
         if (!example) leaveRoom();
@@ -387,7 +351,7 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
           rowX = joinedAt();
           if (mode == Mode::Padded) {
             addText(row, rowX, y, width(row, bodyBold), _style.line);
-            joined += repeat(kNbsp, static_cast<int>(std::ceil(width(row, bodyBold) / advance(0xA0, bodyBold))));
+            joined += repeat(kNbsp, static_cast<int>(std::ceil(width(row, bodyBold) / width(kNbsp, bodyBold))));
           } else {
             joined += row;
           }
@@ -402,7 +366,7 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
           }
         } else if (example) {
           const bool eb = isBold(_style.example);
-          const double nb = advance(0xA0, eb);
+          const double nb = width(kNbsp, eb);
           std::string spaced;
           double start = centreOf(0) - width(letters[0], eb) / 2, end = start;
           for (std::size_t k = 0; k < letters.size(); ++k) {
@@ -462,9 +426,9 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
               first = at;
               end = at;
             } else {
-              int n = std::max(0, static_cast<int>(std::lround((at - end) / advance(0xA0, bold))));
+              int n = std::max(0, static_cast<int>(std::lround((at - end) / width(kNbsp, bold))));
               out += repeat(kNbsp, n);
-              end += n * advance(0xA0, bold);
+              end += n * width(kNbsp, bold);
             }
             out += word[k];
             end += width(word[k], bold);
@@ -519,7 +483,7 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
           x += 44;
         } else {
           startJoined();
-          joined += repeat(kNbsp, static_cast<int>(std::ceil(44 / advance(0xA0, bodyBold))));
+          joined += repeat(kNbsp, static_cast<int>(std::ceil(44 / width(kNbsp, bodyBold))));
         }
       }
       if (!example) leaveRoom();
@@ -532,7 +496,10 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
         gx = joinedAt();
         if (mode == Mode::Padded || bare) {
           if (!bare) addText(line, gx, y, w, _style.line);
-          joined += repeat(kNbsp, static_cast<int>(std::ceil(w / advance(0xA0, bodyBold))));
+          const int pad = mode == Mode::Padded && _style.padSpaces > 0
+                              ? _style.padSpaces
+                              : static_cast<int>(std::ceil(w / width(kNbsp, bodyBold)));
+          joined += repeat(kNbsp, pad);
         } else {
           joined += line;
         }

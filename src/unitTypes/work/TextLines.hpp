@@ -45,8 +45,8 @@ inline constexpr const char* kLight = "VAG Rounded Std Light";
 inline const std::string kNbsp = "\u00A0";
 inline const std::string kApostrophe = "\u2019";
 
-// The width in points of a text in the rounded faces (HTML tags take no room, a no-break
-// space is a space): the Bold face for a bold text or a bold family, else the Light one.
+// The width in points of a text in the rounded faces as it is drawn (HTML tags take no
+// room): the Bold face when bold, else the Light one.
 double width(const std::string& html, bool bold, double size = 20);
 struct Role;
 // The width of a text as a role sets it.
@@ -96,6 +96,7 @@ class Sheet {
     double numberWidth = 28;  // the box of an item number that stands on its own
     double minGap = 60;       // the narrowest gap
     double roomBefore = 0;    // left free before each sentence's first gap (its check button)
+    int padSpaces = 0;        // no-break spaces a padded gap leaves (0: enough to cover its underscores)
     // Words printed on the page picture rather than queued as static texts (a picture
     // that carries the sentences): the words and choice words, and with printedNumbers
     // the item numbers too.

@@ -66,9 +66,9 @@ const PageTable& work11Table() {
       Sheet::Style st = unitStyle();
       st.printed = true;
       Sheet s(st);
-      const char* lines[] = {"#1 You sleep in a [=bed~5].", "#2 You sit on a [sofa~5].",
-                             "#3 It gives light. It's a [lamp~5].", "#4 You do your homework at a [desk~5].",
-                             "#5 You sit on a [chair~5] at the table."};
+      const char* lines[] = {"#1 You sleep in a [=bed~6].", "#2 You sit on a [sofa~6].",
+                             "#3 It gives light. It's a [lamp~6].", "#4 You do your homework at a [desk~6].",
+                             "#5 You sit on a [chair~6] at the table."};
       for (int i = 0; i < 5; ++i) s.line(110, 150 + 78 * i, lines[i]);
       add(2, {writing({.sheet = &s, .box = kBox, .rubrik = {464, 18, 1}, .background = Picture{60, 106.2, 1}},
                       {"Read and write.", "Things in my house", 0, 0, {}, s.printedOn(60, 106.2)}),
@@ -103,12 +103,14 @@ const PageTable& work11Table() {
     }
     // 5. Questions and short answers: the opening of the question, then the answer.
     {
-      Sheet s(unitStyle(true));
-      const char* items[][2] = {{"[=Is there~9] a sofa in the living room?", "Yes, [=there is~9]."},
-                                {"[Is there~9] a bath in the bathroom?", "Yes, [there is~9]."},
-                                {"[Are there~9] two beds in your room?", "No, [there aren't~9]."},
-                                {"[Is there~9] a garden?", "No, [there isn't~9]."},
-                                {"[Are there~9] four chairs in the kitchen?", "Yes, [there are~9]."}};
+      Sheet::Style style = unitStyle(true);
+      style.padSpaces = 24;  // each short answer leaves 24 no-break spaces for its box
+      Sheet s(style);
+      const char* items[][2] = {{"[=Is there~10] a sofa in the living room?", "Yes, [=there is~10]."},
+                                {"[Is there~10] a bath in the bathroom?", "Yes, [there is~10]."},
+                                {"[Are there~10] two beds in your room?", "No, [there aren't~10]."},
+                                {"[Is there~10] a garden?", "No, [there isn't~10]."},
+                                {"[Are there~10] four chairs in the kitchen?", "Yes, [there are~10]."}};
       for (int i = 0; i < 5; ++i) {
         s.line(150, 80 + 100 * i, "#" + std::to_string(i + 1) + " " + curly(items[i][0]));
         s.line(178, 130 + 100 * i, curly(items[i][1]), Mode::Padded);
