@@ -1,5 +1,9 @@
 #include "unitTypes/UnitTypeBase.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "Main.hpp"
 #include "base/Guard.hpp"
 #include "components/BravoBase.hpp"
@@ -74,6 +78,11 @@ void UnitTypeBase::unload() {
   bravo.reset();
   if (keep) Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
   if (Main::homeContainer) Main::homeContainer->objOverride = 0;
+#ifdef __GLIBC__
+  // A page's pictures and sounds are large and go all at once: hand the freed memory
+  // back to the system, or a long session keeps the peak of every page it opened.
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace ebook
