@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "demo/DemoPlay.hpp"
+#include "demo/DemoWording.hpp"
 #include "demo/VideoDescriptionXml.hpp"
 #include "exercises/ExerciseBase.hpp"
 
@@ -39,7 +41,8 @@ void wordDemo(const ItemRecord& item, const std::string& folder, const std::stri
               AssetDeclarations& out) {
   const nlohmann::json& demo = item.demo;
   const bool given = demo.is_object();
-  const std::string rubric = given && demo.contains("rubric") ? demo["rubric"].get<std::string>() : "Look and listen.";
+  const std::string rubric =
+      given && demo.contains("rubric") ? demo["rubric"].get<std::string>() : demoInstructionFor(item.kind);
   for (std::size_t i = first; i < out.pictures.size(); ++i) {
     DeclaredPicture& d = out.pictures[i];
     if (d.folder != folder || !d.atlas.empty()) continue;
@@ -71,6 +74,7 @@ const DeclarationHooks& demoHooks() {
       [](const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
         wordDemo(item, e.objectFolder(), e.filesPrefix(), first, out);
         declareDemo(item, e.objectFolder(), e.filesPrefix(), out);
+        showPlay(item, e, first, out);
       },
   };
   return hooks;

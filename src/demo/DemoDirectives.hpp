@@ -14,14 +14,15 @@ namespace ebook {
 struct ExercisePosition;
 
 // The words of what one exercise item declared (its pictures from `first` on): its
-// instruction strip says {"rubric": text}, else "Look and listen."; its page picture
+// instruction strip says {"rubric": text}, else its kind's task; its page picture
 // carries {"printed": [{text, x, y, width, height, size}]}, given in page points and
 // placed from where the page puts the picture.
 void wordDemo(const ItemRecord& item, const std::string& objectFolder, const std::string& prefix, std::size_t first,
               AssetDeclarations& out);
 
 // What the demo book adds around every item it declares: the words the kinds that read
-// their own folder's files are about ({"words": [...]}), then wordDemo and declareDemo.
+// their own folder's files are about ({"words": [...]}), then wordDemo, declareDemo and
+// showPlay.
 const DeclarationHooks& demoHooks();
 // One object of a table as the demo book declares it.
 void declareDemoObject(const PageTable& table, const ObjectRecord& record, const ExercisePosition& position,

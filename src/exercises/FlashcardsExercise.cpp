@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/AssetDeclarations.hpp"
 #include "declarations/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
@@ -134,7 +135,7 @@ void FlashcardsExercise::closed() {
 
 void FlashcardsExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("FlashcardsExercise unload", [&] {
     removeEventListener(engine::Event::ADDED_TO_STAGE, kAddedKey);
     stopSound();
     for (auto& c : _flashcards) c->unload();
@@ -143,8 +144,7 @@ void FlashcardsExercise::unload() {
     _cardLayer.reset();
     if (_selection) _selection->unload();
     _selection.reset();
-  } catch (...) {
-  }
+  });
   ExerciseBase::unload();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/audio/Sound.hpp"
 #include "engine/core/Trace.hpp"
@@ -146,14 +147,14 @@ void KaraokeScrollExercise::resetAudioButtons() {
 
 void KaraokeScrollExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("KaraokeScrollExercise unload", [&] {
     stopPageAudio();
     _texts.release();
     if (_scrollPane) _scrollPane->unload();
     _scrollPane.reset();
-  } catch (...) {
+  }, [&] {
     engine::trace(kTrace, "unload error.");
-  }
+  });
   ExerciseBase::unload();
 }
 

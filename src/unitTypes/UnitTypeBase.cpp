@@ -5,6 +5,7 @@
 #endif
 
 #include "Main.hpp"
+#include "base/Guard.hpp"
 #include "components/BravoBase.hpp"
 #include "components/Wordlist.hpp"
 #include "controls/OnTopSprite.hpp"
@@ -61,11 +62,11 @@ void UnitTypeBase::unload() {
   for (auto& ex : exercisesArray) {
     const std::string what = ex ? Dispose::describe(*ex) : "none";
     engine::trace("Unloading ", what);
-    try {
+    guarded("UnitTypeBase unload", [&] {
       if (ex) ex->unload();
-    } catch (...) {
+    }, [&] {
       engine::trace("Unloading ", what, " error.");
-    }
+    });
   }
   exercisesArray.clear();
   exercise.reset();

@@ -1,5 +1,6 @@
 #include "exercises/point/PointExercise.hpp"
 
+#include "base/Guard.hpp"
 #include "declarations/PointExerciseAssets.hpp"
 
 #include <algorithm>
@@ -157,7 +158,7 @@ void PointExercise::solve(PointObjectParams& object) {
 void PointExercise::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("PointExercise unload", [&] {
     if (_presented) ExerciseBaseServices::audioPlayer().stopAudio();
     _presented = false;
     if (_params)
@@ -173,9 +174,9 @@ void PointExercise::unload() {
     _atlasBitmapData.clear();
     Dispose::atlas(_atlas);
     _atlas.reset();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
   ExerciseBase::unload();
 }
 

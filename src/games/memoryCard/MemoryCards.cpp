@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/GameAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/Event.hpp"
@@ -150,7 +151,7 @@ void MemoryCards::layOut() {
 void MemoryCards::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("MemoryCards unload", [&] {
     GameParts::stopSong(_song);
     if (_audionOnOffButton) _audionOnOffButton->unload();
     _audionOnOffButton.reset();
@@ -166,9 +167,9 @@ void MemoryCards::unload() {
     first_card.reset();
     second_card.reset();
     acceptClick = false;
-  } catch (...) {
+  }, [&] {
     engine::trace("Memory Cards unload error.");
-  }
+  });
   ExerciseBase::unload();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/GameAssets.hpp"
 #include "engine/anim/Transitions.hpp"
 #include "engine/core/Trace.hpp"
@@ -418,7 +419,7 @@ void SnakesAndLadders::onAnswerButtonTriggered(engine::TouchEvent& event, engine
 void SnakesAndLadders::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("SnakesAndLadders unload", [&] {
     GameParts::stopSong(_song);
     if (_audionOnOffButton) _audionOnOffButton->unload();
     _audionOnOffButton.reset();
@@ -450,9 +451,9 @@ void SnakesAndLadders::unload() {
     _cmdAnswer2.reset();
     _abuttons.reset();
     _imgChooseNumberOfPlayers.reset();
-  } catch (...) {
+  }, [&] {
     engine::trace("SnakesAndLadders unload error.");
-  }
+  });
   ExerciseBase::unload();
 }
 
