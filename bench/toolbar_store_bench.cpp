@@ -301,4 +301,48 @@ static void BM_CanvasRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasRedraw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// Entering a stored screen crowded within the load limits: 500 strokes of 400 points
+// scattered over the whole band. "enter_ms" is the call that enters the screen (it
+// rebuilds the strokes and draws the first), "slice_ms" the longest frame after it
+// (what the window and a stop signal wait for at most), "frames" how many frames the
+// drawing took.
+static void BM_CrowdedScreen(benchmark::State& state) {
+  Bench b;
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> x(0, 1024), y(0, 582);
+  auto page = std::make_shared<Page>("0|9");
+  for (int s = 0; s < 500; ++s) {
+    auto shape = std::make_shared<ShapeData>();
+    shape->strokeThickness = 2;
+    shape->strokeColor = 0x292929;
+    for (int p = 0; p < 400; ++p) shape->lines.push_back({x(rng), y(rng)});
+    page->addPageElement(std::make_shared<GraphicElement>(shape, identifier(900000 + s), "normal"));
+  }
+  auto book = std::make_shared<Book>("new");
+  book->addPage(page);
+  SaveSystem::instance().setCurrentBook(book);
+  double frames = 0, enter = 0;
+  for (auto _ : state) {
+    b.screen = "0";
+    SaveSystem::instance().poll();
+    b.drain();
+    b.slice = 0;
+    b.screen = "0|9";
+    auto t = Clock::now();
+    enter = b.timed([] { SaveSystem::instance().poll(); });
+    b.slice = 0;
+    auto& canvas = *ToolbarMain::instance().toolbarPage()->toolbarOverlay->canvas;
+    frames = 0;
+    while (canvas.drawPending()) {
+      b.timed([&] { b.backend.frame(16); });
+      ++frames;
+    }
+    state.SetIterationTime(msSince(t) / 1000);
+  }
+  report(state, b.slice);
+  state.counters["frames"] = frames;
+  state.counters["enter_ms"] = enter;
+}
+BENCHMARK(BM_CrowdedScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK_MAIN();

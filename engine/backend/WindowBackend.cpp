@@ -246,7 +246,10 @@ void WindowBackend::pump() {
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_LEAVE: rt.pointerLeaveWindow(); break;
+          // A window that lost the focus (a browser opened over it) hears no more of
+          // the pointer until it comes back: nothing may stay hovered meanwhile.
+          case SDL_WINDOWEVENT_LEAVE:
+          case SDL_WINDOWEVENT_FOCUS_LOST: rt.pointerLeaveWindow(); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED: {
             int nw, nh;
             outputSize(nw, nh);
@@ -334,7 +337,15 @@ void WindowBackend::run() {
     // unless a picture went out less than a refresh ago.
     bool mayDraw = tick || start - _lastPresentMs >= _periodMs;
     countFrame(start);
-    if (_runtime->frame(ms, mayDraw)) {
+    bool drew = _runtime->frame(ms, mayDraw);
+    if (_runtime->quitRequested()) {
+      // The program asked to end in this frame: the window goes at once, before the
+      // book's teardown runs.
+      if (_window) SDL_HideWindow(_window);
+      SDL_PumpEvents();
+      break;
+    }
+    if (drew) {
       ++_framesDrawn;
       ++_totalDrawn;
       SDL_RenderPresent(_renderer);

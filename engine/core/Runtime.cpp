@@ -135,7 +135,14 @@ std::size_t Runtime::liveTimers() const {
 bool Runtime::claimTouch(int id, const std::shared_ptr<DisplayObject>& owner) {
   auto it = _touches.find(id);
   if (it == _touches.end() || !owner) return false;
+  auto previous = it->second.target.lock();
   it->second.target = owner;
+  // The object the touch began on hears that it lost it, as when a pointer leaves it,
+  // so a pressed look does not outlive the press.
+  if (previous && previous != owner) {
+    TouchEvent lost({}, true);
+    previous->dispatchEvent(lost);
+  }
   return true;
 }
 
@@ -208,6 +215,10 @@ void Runtime::handle(const PendingInput& in) {
       if (in.id == 0) {
         _hoverX = in.x;
         _hoverY = in.y;
+        // The released mouse hovers again where it rests: what lies under it hears when
+        // the pointer leaves it (a link that grew under the click shrinks back).
+        DisplayObject* under = _stage->hitTest({in.x, in.y});
+        _hoverTarget = under ? under->weak_from_this() : std::weak_ptr<DisplayObject>();
       }
       break;
     }
@@ -309,6 +320,12 @@ bool Runtime::frame(double elapsedMs, bool draw) {
   ++_frames;
   _now += elapsedMs;
   processInput();
+  // A quit asked for by the input (the exit screen's yes) ends the frame here: nothing
+  // of the book runs after it, and nothing is drawn.
+  if (quitRequested()) {
+    gCurrent = saved;
+    return false;
+  }
   dispatchEnterFrame();
   _juggler.advanceTime(elapsedMs / 1000.0);
 

@@ -72,10 +72,13 @@ class Runtime {
   void pointerUp(int id, double x, double y, bool stagePoints = false);
   // The mouse moved with no button held (id 0).
   void pointerHover(double x, double y, bool stagePoints = false);
+  // The pointer left the window, or the window lost the focus: the hovered object hears
+  // that the pointer left it. A released mouse hovers again over what lies under it.
   void pointerLeaveWindow();
   // Hands the rest of a touch that is down (its moves and its end) to another object,
   // as a scroll container does once a drag starts: the object the touch began on hears
-  // no more of it. False when no such touch is down.
+  // no more of it but one touch event that carries no touch, as from a pointer that
+  // left it (so a pressed look ends). False when no such touch is down.
   bool claimTouch(int id, const std::shared_ptr<DisplayObject>& owner);
   // Keyboard: UTF-8 text and key codes go to the focused handler.
   struct KeyboardHandler {

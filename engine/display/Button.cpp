@@ -56,7 +56,11 @@ void Button::showState(bool down) {
 void Button::onTouch(TouchEvent& e) {
   if (!_enabled) return;
   const Touch* t = e.getTouch(this);
-  if (!t) return;
+  if (!t) {
+    // The touch went to someone else (a list that scrolls): the press is over.
+    if (_isDown) showState(false);
+    return;
+  }
   if (t->phase == TouchPhase::Began && !_isDown) {
     showState(true);
   } else if (t->phase == TouchPhase::Moved && _isDown) {

@@ -5,7 +5,8 @@ namespace engine {
 
 // A picture button: shows its up picture, the down picture (or a slightly smaller up
 // picture) while pressed, and dispatches "triggered" when a touch that began on it ends
-// over it. A label (any display object, usually a text) sits centred on top.
+// over it. A touch that another object takes over (a list that scrolls) lifts it. A
+// label (any display object, usually a text) sits centred on top.
 class Button : public DisplayObjectContainer {
  public:
   Button(TexturePtr upState, TexturePtr downState = nullptr);

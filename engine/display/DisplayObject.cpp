@@ -6,6 +6,7 @@
 #include "engine/anim/Juggler.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/display/Filter.hpp"
+#include "engine/display/Quad.hpp"
 #include "engine/display/RenderContext.hpp"
 #include "engine/display/Stage.hpp"
 
@@ -37,16 +38,125 @@ DisplayObject::~DisplayObject() {
 
 std::size_t DisplayObject::liveCount() { return gLiveObjects; }
 
-bool DisplayObject::isShown() const {
-  const DisplayObject* o = this;
-  for (; o->_parentRaw; o = o->_parentRaw)
-    if (!o->_visible) return false;
-  return o->_visible && dynamic_cast<const Stage*>(o) != nullptr;
+namespace {
+// Whether an object reaches into the stage is asked with a little room around its
+// bounds; a cover must hide its bounds themselves (pictures and texts draw inside them,
+// filters within their padding).
+constexpr double kStageMargin = 2;
+constexpr double kCoverTolerance = 1e-6;
+// Covers are looked for among this many objects drawn after each one on the way up:
+// a screen lies over what it hides near the top of its parent.
+constexpr int kCoverCandidates = 32;
+
+bool paintsAsIs(BlendMode m) { return m == BlendMode::Auto || m == BlendMode::Normal; }
+
+bool containsRect(const Rect& outer, const Rect& inner) {
+  const double e = kCoverTolerance;
+  return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.right() <= outer.right() + e &&
+         inner.bottom() <= outer.bottom() + e;
 }
 
-void DisplayObject::markChanged(bool includingSelf) const {
-  if (includingSelf ? isShown() : (_parentRaw && _parentRaw->isShown())) markDisplayChanged();
+// On a stage, visible and above alpha 0 with every ancestor (where it lies aside).
+bool reachesScreen(const DisplayObject& object) {
+  const DisplayObject* o = &object;
+  for (; o; o = o->parent()) {
+    if (!o->visible() || o->alpha() <= 0) return false;
+    if (!o->parent()) return dynamic_cast<const Stage*>(o) != nullptr;
+  }
+  return false;
 }
+
+// What an object paints fully opaque over, in its own space: a solid square, or a
+// container's largest solid square among its direct children (a screen's backdrop).
+// Nothing deeper is looked at, so the question stays cheap.
+std::optional<Rect> opaqueArea(const DisplayObject& o) {
+  if (auto* quad = dynamic_cast<const Quad*>(&o)) return quad->localBounds();
+  auto* container = dynamic_cast<const DisplayObjectContainer*>(&o);
+  if (!container) return std::nullopt;
+  std::optional<Rect> best;
+  for (auto& c : container->children()) {
+    auto* quad = dynamic_cast<const Quad*>(c.get());
+    if (!quad || !c->visible() || c->alpha() < 1 || !paintsAsIs(c->blendMode()) || c->rotation() != 0) continue;
+    Rect r = c->transformationMatrix().transformRect(quad->localBounds());
+    if (!best || r.width * r.height > best->width * best->height) best = r;
+  }
+  if (best && container->clipRect()) best = best->intersected(*container->clipRect());
+  return best;
+}
+
+// The opaque area of an object in the stage's space, when it is drawn as painted (alpha
+// 1, normal blending, upright: a turned rectangle is not its bounds).
+std::optional<Rect> opaqueOnStage(const DisplayObject& o) {
+  if (!o.visible() || o.alpha() < 1 || !paintsAsIs(o.blendMode()) || (o.filter() && !o.filter()->isDisposed()))
+    return std::nullopt;
+  std::optional<Rect> area = opaqueArea(o);
+  if (!area || area->isEmpty()) return std::nullopt;
+  Matrix m = o.getTransformationMatrix(nullptr);
+  if (m.b != 0 || m.c != 0) return std::nullopt;
+  return m.transformRect(*area);
+}
+
+// Whether an opaque object drawn after this one (after it or after one of its
+// ancestors) hides the whole of the area, in stage points.
+bool coveredAbove(const DisplayObject& object, const Rect& area) {
+  // The path to the stage, and whether each step and everything above it draws as
+  // painted: a cover under a faded or blended ancestor lets what is under it through.
+  std::vector<const DisplayObject*> path;
+  for (const DisplayObject* o = &object; o; o = o->parent()) path.push_back(o);
+  std::vector<bool> paintedUp(path.size());
+  bool painted = true;
+  for (std::size_t i = path.size(); i-- > 0;) {
+    painted = painted && path[i]->alpha() >= 1 && paintsAsIs(path[i]->blendMode());
+    paintedUp[i] = painted;
+  }
+  for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+    if (!paintedUp[i + 1]) continue;
+    const auto& kids = path[i]->parent()->children();
+    auto it = std::find_if(kids.begin(), kids.end(), [&](const DisplayObjectPtr& k) { return k.get() == path[i]; });
+    if (it == kids.end()) continue;
+    int looked = 0;
+    for (++it; it != kids.end() && looked < kCoverCandidates; ++it, ++looked) {
+      std::optional<Rect> cover = opaqueOnStage(**it);
+      if (cover && containsRect(*cover, area)) return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
+// Drawn on the screen: on a stage, visible and above alpha 0 with every ancestor,
+// reaching into the stage's area and not wholly under an opaque object drawn after it.
+bool DisplayObject::isShown() const {
+  if (!reachesScreen(*this)) return false;
+  Rect b = getBounds(nullptr);
+  // Without bounds there is no telling where it draws: count it as shown.
+  if (b.isEmpty()) return true;
+  double pad = _filter ? _filter->padding() : 0;
+  b = Rect(b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad);
+  const Rect stageArea = base()->localBounds();
+  Rect near(b.x - kStageMargin, b.y - kStageMargin, b.width + 2 * kStageMargin, b.height + 2 * kStageMargin);
+  if (near.intersected(stageArea).isEmpty()) return false;
+  Rect inStage = b.intersected(stageArea);
+  return inStage.isEmpty() || !coveredAbove(*this, inStage);
+}
+
+// Content setters of the subclasses call this after their change: the object counts
+// when it is on the stage, visible and above alpha 0; where it lies is left out, since
+// the change may have moved or resized it. (setVisible leaves out the object's own flag.)
+void DisplayObject::markChanged(bool includingSelf) const {
+  if (includingSelf ? reachesScreen(*this) : (_parentRaw && reachesScreen(*_parentRaw))) markDisplayChanged();
+}
+
+namespace {
+// Runs a change that may move, resize, hide or fade an object, and draws the next
+// frame when the object was shown before the change or is shown after it.
+template <typename Apply>
+void changeShown(const DisplayObject& o, Apply&& apply) {
+  bool before = o.isShown();
+  apply();
+  if (before || o.isShown()) markDisplayChanged();
+}
+}  // namespace
 
 namespace {
 // Only a value that differs counts as a change, so code that writes the same value
@@ -59,14 +169,24 @@ bool change(T& field, T value) {
 }
 }  // namespace
 
-void DisplayObject::setX(double v) { if (change(_x, v)) markChanged(); }
-void DisplayObject::setY(double v) { if (change(_y, v)) markChanged(); }
-void DisplayObject::setScaleX(double v) { if (change(_scaleX, v)) markChanged(); }
-void DisplayObject::setScaleY(double v) { if (change(_scaleY, v)) markChanged(); }
-void DisplayObject::setPivotX(double v) { if (change(_pivotX, v)) markChanged(); }
-void DisplayObject::setPivotY(double v) { if (change(_pivotY, v)) markChanged(); }
-void DisplayObject::setAlpha(double v) { if (change(_alpha, std::clamp(v, 0.0, 1.0))) markChanged(); }
-void DisplayObject::setBlendMode(BlendMode m) { if (change(_blendMode, m)) markChanged(); }
+namespace {
+// A value that moves, resizes or fades an object counts only where the object was
+// drawn or is drawn after the change.
+template <typename T>
+void setShown(const DisplayObject& o, T& field, T value) {
+  if (field == value) return;
+  changeShown(o, [&] { field = value; });
+}
+}  // namespace
+
+void DisplayObject::setX(double v) { setShown(*this, _x, v); }
+void DisplayObject::setY(double v) { setShown(*this, _y, v); }
+void DisplayObject::setScaleX(double v) { setShown(*this, _scaleX, v); }
+void DisplayObject::setScaleY(double v) { setShown(*this, _scaleY, v); }
+void DisplayObject::setPivotX(double v) { setShown(*this, _pivotX, v); }
+void DisplayObject::setPivotY(double v) { setShown(*this, _pivotY, v); }
+void DisplayObject::setAlpha(double v) { setShown(*this, _alpha, std::clamp(v, 0.0, 1.0)); }
+void DisplayObject::setBlendMode(BlendMode m) { setShown(*this, _blendMode, m); }
 
 // Nothing drawn changes, but what lies under the pointer may.
 void DisplayObject::setTouchable(bool v) {
@@ -76,29 +196,25 @@ void DisplayObject::setUseHandCursor(bool v) {
   if (change(_useHandCursor, v)) markHitAreasChanged();
 }
 
-void DisplayObject::setVisible(bool v) {
-  if (v == _visible) return;
-  _visible = v;
-  markChanged(false);
-}
+void DisplayObject::setVisible(bool v) { setShown(*this, _visible, v); }
 
 void DisplayObject::setFilter(std::shared_ptr<Filter> f) {
-  _filter = std::move(f);
-  markChanged();
+  changeShown(*this, [&] { _filter = std::move(f); });
 }
 
 void DisplayObject::setRotation(double r) {
   if (!std::isfinite(r)) return;
   while (r <= -kPi) r += 2 * kPi;
   while (r > kPi) r -= 2 * kPi;
-  if (change(_rotation, r)) markChanged();
+  setShown(*this, _rotation, r);
 }
 
 void DisplayObject::alignPivotCenter() {
   Rect b = getBounds(this);
-  _pivotX = b.x + b.width / 2;
-  _pivotY = b.y + b.height / 2;
-  markChanged();
+  changeShown(*this, [&] {
+    _pivotX = b.x + b.width / 2;
+    _pivotY = b.y + b.height / 2;
+  });
 }
 
 double DisplayObject::width() const { return getBounds(parent()).width; }
@@ -107,8 +223,7 @@ double DisplayObject::height() const { return getBounds(parent()).height; }
 void DisplayObject::setWidth(double value) {
   double actual;
   if (_scaleX == 0) {
-    _scaleX = 1;
-    markChanged();
+    setScaleX(1);
     actual = width();
   } else {
     actual = std::abs(width() / _scaleX);
@@ -119,8 +234,7 @@ void DisplayObject::setWidth(double value) {
 void DisplayObject::setHeight(double value) {
   double actual;
   if (_scaleY == 0) {
-    _scaleY = 1;
-    markChanged();
+    setScaleY(1);
     actual = height();
   } else {
     actual = std::abs(height() / _scaleY);
@@ -201,7 +315,7 @@ DisplayObject* DisplayObject::hitTest(const Point& local) {
 
 void DisplayObject::dispose() {
   if (_disposed) return;
-  markChanged();
+  if (isShown()) markDisplayChanged();
   _disposed = true;
   removeEventListeners();
   if (_filter) {
@@ -244,7 +358,9 @@ DisplayObjectPtr DisplayObjectContainer::addChildAt(DisplayObjectPtr child, int 
   index = std::clamp(index, 0, numChildren());
   _children.insert(_children.begin() + index, child);
   child->_parentRaw = this;
-  markChanged();
+  // What the new child hides shows no more, and the child itself counts only where
+  // it is drawn.
+  if (child->isShown()) markDisplayChanged();
   child->dispatchEventWith(Event::ADDED, true);
   if (stage()) dispatchOnTree(*child, Event::ADDED_TO_STAGE);
   return child;
@@ -265,9 +381,10 @@ DisplayObjectPtr DisplayObjectContainer::removeChildAt(int index, bool dispose) 
   // Listeners may have moved things around: find the child again.
   auto it = std::find(_children.begin(), _children.end(), child);
   if (it != _children.end()) {
+    bool wasShown = child->isShown();
     _children.erase(it);
     child->_parentRaw = nullptr;
-    markChanged();
+    if (wasShown) markDisplayChanged();
   }
   if (dispose) child->dispose();
   return child;

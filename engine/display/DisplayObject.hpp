@@ -100,12 +100,18 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
   static std::size_t liveCount();
 
-  // On a stage, with this object and every ancestor visible: a change of it shows.
+  // Drawn on the screen: on a stage, visible and above alpha 0 with every ancestor,
+  // reaching into the stage's area and not wholly under an opaque square drawn after it
+  // (a Quad at alpha 1, or a container's such square among its direct children, as a
+  // page's backdrop). A change of a shown object shows; of any other, nothing.
   bool isShown() const;
 
  protected:
-  // Every setter of something drawn calls this: when the object is shown, the next
-  // frame is drawn again. (The object's own visibility is left out for setVisible.)
+  // Every setter of something drawn calls this after its change: when the object is on
+  // the stage, visible and above alpha 0, the next frame is drawn again. Where it lies
+  // is left out, since the change may have moved or resized it (the position, scale,
+  // alpha and visibility setters ask isShown before and after instead). The object's
+  // own visibility is left out when includingSelf is false.
   void markChanged(bool includingSelf = true) const;
   EventDispatcher* bubbleParent() const override;
   std::shared_ptr<void> lifetimeGuard() override;

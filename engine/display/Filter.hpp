@@ -7,16 +7,29 @@
 namespace engine {
 
 class DisplayObject;
+struct HaloCache;
 
-// A filter draws an object in place of its plain rendering (glow, drop shadow).
+// A filter draws an object in place of its plain rendering (glow, drop shadow). A halo
+// is kept from one drawing to the next until what it was made from changes: the
+// object's pictures, texts, shapes and their places, its place on the screen, or the
+// filter's settings.
 class Filter {
  public:
   virtual ~Filter() = default;
   virtual void render(DisplayObject& object, Painter& painter, const RenderState& state);
-  virtual void dispose() { _disposed = true; }
+  virtual void dispose() {
+    _disposed = true;
+    _halo.reset();
+  }
   bool isDisposed() const { return _disposed; }
   // Extra room the filter draws around the object, in points.
   virtual double padding() const { return 0; }
+  // How many halos this filter has made (a drawing that reused the last one makes none).
+  int halosMade() const { return _halosMade; }
+
+ protected:
+  std::shared_ptr<HaloCache> _halo;
+  int _halosMade = 0;
 
  private:
   bool _disposed = false;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/display/RenderContext.hpp"
+
 namespace engine {
 
 Image::Image(TexturePtr texture) : _texture(std::move(texture)) { readjustSize(); }
@@ -11,17 +13,21 @@ void Image::setTexture(TexturePtr texture) {
     readjustSize();
     return;
   }
+  // Under a cover or off the stage before and after, a new frame of a clip shows nothing.
+  bool before = isShown();
   _texture = std::move(texture);
-  readjustSize();
-  markChanged();
+  _w = _texture ? _texture->width() : 0;
+  _h = _texture ? _texture->height() : 0;
+  if (before || isShown()) markDisplayChanged();
 }
 
 void Image::readjustSize() {
   double w = _texture ? _texture->width() : 0, h = _texture ? _texture->height() : 0;
   if (w == _w && h == _h) return;
+  bool before = isShown();
   _w = w;
   _h = h;
-  markChanged();
+  if (before || isShown()) markDisplayChanged();
 }
 
 void Image::setColor(std::uint32_t rgb) {

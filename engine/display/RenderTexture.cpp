@@ -57,19 +57,64 @@ void RenderTexture::draw(DisplayObject& object, std::optional<Matrix> matrix, do
 // custom blend modes, and one code path keeps both backends drawing alike. Only the
 // pixels under the object are read back and written again.
 void RenderTexture::eraseWith(DisplayObject& object, const RenderState& state) {
+  Under under;
+  if (!readUnder(object, state, under)) return;
+  bool changed = false;
+  for (std::size_t i = 3; i < under.dst.size(); i += 4) {
+    const unsigned m = under.mask[i];
+    if (m == 0 || under.dst[i] == 0) continue;
+    // The colour channels are premultiplied by nothing here: only coverage goes.
+    under.dst[i] = static_cast<std::uint8_t>(under.dst[i] * (255 - m) / 255);
+    changed = true;
+  }
+  if (changed) writeUnder(under);
+}
+
+void RenderTexture::drawLayer(DisplayObject& object, std::optional<Matrix> matrix, double alpha) {
+  if (!currentRenderer() || !_root || !_root->sdlTexture()) return;
+  RenderState state;
+  state.matrix = (matrix ? *matrix : object.transformationMatrix()).then(Matrix::scaling(_scale, _scale));
+  state.alpha = 1;
+  state.blend = BlendMode::Normal;
+  const double layerAlpha = std::clamp(alpha * object.alpha(), 0.0, 1.0);
+  if (layerAlpha <= 0) return;
+  Under under;
+  if (!readUnder(object, state, under)) return;
+  bool changed = false;
+  for (std::size_t i = 0; i + 3 < under.dst.size(); i += 4) {
+    const unsigned m = under.mask[i + 3];
+    if (m == 0) continue;
+    // Unmultiplied "over": the layer's own colour (the mask holds it times its
+    // coverage), weighed against what lies below by their alphas.
+    const double sa = m / 255.0 * layerAlpha, da = under.dst[i + 3] / 255.0;
+    const double oa = sa + da * (1 - sa);
+    for (int k = 0; k < 3; ++k) {
+      const double own = std::min(255.0, under.mask[i + k] * 255.0 / m);
+      const double out = (own * sa + under.dst[i + k] * da * (1 - sa)) / oa;
+      under.dst[i + k] = static_cast<std::uint8_t>(std::lround(std::clamp(out, 0.0, 255.0)));
+    }
+    under.dst[i + 3] = static_cast<std::uint8_t>(std::lround(std::clamp(oa, 0.0, 1.0) * 255));
+    changed = true;
+  }
+  if (!changed) return;
+  writeUnder(under);
+  markDisplayChanged();
+}
+
+bool RenderTexture::readUnder(DisplayObject& object, const RenderState& state, Under& under) {
   SDL_Renderer* r = currentRenderer();
-  SDL_Texture* dstTexture = _root->sdlTexture();
-  if (!r || !dstTexture) return;
+  SDL_Texture* dstTexture = _root ? _root->sdlTexture() : nullptr;
+  if (!r || !dstTexture) return false;
   const Rect bounds = state.matrix.transformRect(object.localBounds());
   const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)) - 1);
   const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
   const int x1 = std::min(_root->width(), static_cast<int>(std::ceil(bounds.right())) + 1);
   const int y1 = std::min(_root->height(), static_cast<int>(std::ceil(bounds.bottom())) + 1);
-  if (x1 <= x0 || y1 <= y0) return;
+  if (x1 <= x0 || y1 <= y0) return false;
   if (!_mask || _mask->width() != _root->width() || _mask->height() != _root->height())
     _mask = TextureRoot::createTarget(_root->width(), _root->height());
   SDL_Texture* maskTexture = _mask->sdlTexture();
-  if (!maskTexture) return;
+  if (!maskTexture) return false;
   const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
   SDL_Texture* old = SDL_GetRenderTarget(r);
   SDL_SetRenderTarget(r, maskTexture);
@@ -85,23 +130,27 @@ void RenderTexture::eraseWith(DisplayObject& object, const RenderState& state) {
   object.render(painter, s);
   painter.endTarget();
   const std::size_t pitch = static_cast<std::size_t>(area.w) * 4;
-  std::vector<std::uint8_t> mask(pitch * area.h), dst(pitch * area.h);
+  under.x = area.x;
+  under.y = area.y;
+  under.w = area.w;
+  under.h = area.h;
+  under.mask.assign(pitch * area.h, 0);
+  under.dst.assign(pitch * area.h, 0);
   old = SDL_GetRenderTarget(r);
   SDL_SetRenderTarget(r, maskTexture);
-  const bool readMask = SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, mask.data(), static_cast<int>(pitch)) == 0;
+  const bool readMask =
+      SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, under.mask.data(), static_cast<int>(pitch)) == 0;
   SDL_SetRenderTarget(r, dstTexture);
-  const bool readDst = SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, dst.data(), static_cast<int>(pitch)) == 0;
+  const bool readDst = SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, under.dst.data(), static_cast<int>(pitch)) == 0;
   SDL_SetRenderTarget(r, old);
-  if (!readMask || !readDst) return;
-  bool changed = false;
-  for (std::size_t i = 3; i < dst.size(); i += 4) {
-    const unsigned m = mask[i];
-    if (m == 0 || dst[i] == 0) continue;
-    // The colour channels are premultiplied by nothing here: only coverage goes.
-    dst[i] = static_cast<std::uint8_t>(dst[i] * (255 - m) / 255);
-    changed = true;
-  }
-  if (changed) SDL_UpdateTexture(dstTexture, &area, dst.data(), static_cast<int>(pitch));
+  return readMask && readDst;
+}
+
+void RenderTexture::writeUnder(const Under& under) {
+  SDL_Texture* dstTexture = _root ? _root->sdlTexture() : nullptr;
+  if (!dstTexture) return;
+  const SDL_Rect area{under.x, under.y, under.w, under.h};
+  SDL_UpdateTexture(dstTexture, &area, under.dst.data(), under.w * 4);
 }
 
 void RenderTexture::clear(std::uint32_t rgb, double alpha, std::optional<Rect> area) {

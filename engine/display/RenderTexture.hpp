@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/assets/Texture.hpp"
 #include "engine/display/DisplayObject.hpp"
@@ -40,6 +41,13 @@ class RenderTexture : public std::enable_shared_from_this<RenderTexture> {
   // Draws the object with its own transform, or with the given matrix instead.
   void draw(DisplayObject& object, std::optional<Matrix> matrix = std::nullopt, double alpha = 1,
             BlendMode mode = BlendMode::Auto);
+  // Draws the object as one see-through layer at the alpha over what the texture holds:
+  // drawn whole first, so where it crosses itself it keeps one shade. The texture's
+  // colours stay unmultiplied by their alpha, as the display takes them, so a layer over
+  // transparent pixels keeps its own colour there and shows at its alpha once (a plain
+  // draw at alpha a leaves colour x a there, and the display applies a again). Done on
+  // the CPU side like erasing, over the pixels under the object only.
+  void drawLayer(DisplayObject& object, std::optional<Matrix> matrix, double alpha);
   // Fills with a colour; alpha 0 makes it transparent. With an area (in points), only
   // the pixels it covers.
   void clear(std::uint32_t rgb = 0, double alpha = 0, std::optional<Rect> area = std::nullopt);
@@ -57,6 +65,14 @@ class RenderTexture : public std::enable_shared_from_this<RenderTexture> {
  private:
   RenderTexture() = default;
   void eraseWith(DisplayObject& object, const RenderState& state);
+  // The pixels under an object: its coverage drawn alone (the mask) and what the texture
+  // holds there, both RGBA32, for the CPU-side modes.
+  struct Under {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::vector<std::uint8_t> mask, dst;
+  };
+  bool readUnder(DisplayObject& object, const RenderState& state, Under& under);
+  void writeUnder(const Under& under);
   double _width = 0, _height = 0, _scale = 1;
   std::shared_ptr<TextureRoot> _root;
   std::shared_ptr<TextureRoot> _mask;  // where an erasing object's coverage is drawn

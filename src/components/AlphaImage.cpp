@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Guard.hpp"
 #include "utilities/Dispose.hpp"
 
 namespace ebook {
@@ -18,12 +19,11 @@ engine::DisplayObject* AlphaImage::hitTest(const engine::Point& local) {
 }
 
 void AlphaImage::unload(bool textureDisposal) {
-  try {
+  guarded("AlphaImage unload", [&] {
     Dispose::bitmapData(_bitmapData);
     _bitmapData.reset();
     Dispose::image(std::static_pointer_cast<engine::Image>(shared_from_this()), textureDisposal);
-  } catch (...) {
-  }
+  }, silently);
 }
 
 }  // namespace ebook

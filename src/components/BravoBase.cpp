@@ -1,6 +1,7 @@
 #include "components/BravoBase.hpp"
 
 #include "Main.hpp"
+#include "base/Guard.hpp"
 #include "controls/naviBar/AudioPlayer.hpp"
 #include "controls/naviBar/NaviBar.hpp"
 #include "engine/core/Runtime.hpp"
@@ -149,7 +150,7 @@ void BravoBase::cancelTimer() {
 void BravoBase::unload() {
   if (isDisposed()) return;
   auto keep = std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this());
-  try {
+  guarded("BravoBase unload", [&] {
     cancelTimer();
     stopSound();
     // A page left while its celebration waited or showed leaves the bar working.
@@ -165,9 +166,9 @@ void BravoBase::unload() {
     Dispose::assets(_assets);
     _assets.reset();
     Dispose::sprite(keep);
-  } catch (...) {
+  }, [&] {
     engine::trace("Bravo unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -1,5 +1,6 @@
 #include "components/FilterByLesson.hpp"
 
+#include "base/Guard.hpp"
 #include "components/LessonSelector.hpp"
 #include "components/WordSearchData.hpp"
 #include "components/WordSearchWindow.hpp"
@@ -159,15 +160,15 @@ void FilterByLesson::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("FilterByLesson unload", [&] {
     Dispose::displayObj(_caption);
     _caption.reset();
     for (auto& b : _buttons) Dispose::myButton(b);
     _buttons.clear();
     if (keep) Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload Error.");
-  }
+  });
 }
 
 }  // namespace ebook

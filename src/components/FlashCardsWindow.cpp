@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Guard.hpp"
 #include "components/FlashCardsAtlas.hpp"
 #include "controls/naviBar/NaviBar.hpp"
 #include "engine/anim/Transitions.hpp"
@@ -189,13 +190,12 @@ void FlashCardsWindow::rowTouched(FlashCardsScrollButton& row, engine::TouchEven
   const bool dragged = _pressedRow == &row && std::hypot(t->globalX - _pressedAt.x, t->globalY - _pressedAt.y) > kTapSlop;
   _pressedRow = nullptr;
   if (dragged || !row.item) return;
-  try {
+  guarded("FlashCardsWindow rowTouched", [&] {
     _caption->setText("");
     _counter->setText("");
     showPlaceholder();
     activate(row.item->id());
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void FlashCardsWindow::showPlaceholder() {
@@ -221,10 +221,9 @@ void FlashCardsWindow::activate(int p) {
   _current->setLabelColor(CURRENT_COLOUR);
   const auto& card = _current->item;
   engine::trace(card->info());
-  try {
+  guarded("FlashCardsWindow activate", [&] {
     scrollFor(p);
-  } catch (...) {
-  }
+  }, silently);
   _caption->setText(std::to_string(card->num()) + ". " + card->text());
   stopSound();
   if (_snd) _snd->close();
@@ -237,10 +236,9 @@ void FlashCardsWindow::activate(int p) {
   if (_sound) _sound->setVisible(!card->sound().empty());
   if (_video) _video->setVisible(card->hasVideo());
   if (!card->image().empty()) {
-    try {
+    guarded("FlashCardsWindow activate", [&] {
       _assets->getTexture(card->image(), _image);
-    } catch (...) {
-    }
+    }, silently);
   }
   _counter->setText(std::to_string(p) + "/" + std::to_string(containerWords));
 }
@@ -269,7 +267,7 @@ void FlashCardsWindow::scrollFor(int p) {
 
 void FlashCardsWindow::showHideTouched() {
   if (_unloaded || !_showHide) return;
-  try {
+  guarded("FlashCardsWindow showHideTouched", [&] {
     if (!_container->visible()) {
       _container->setVisible(true);
       _caption->setVisible(true);
@@ -281,8 +279,7 @@ void FlashCardsWindow::showHideTouched() {
       _containerHide->setVisible(true);
       _showHide->setPressed(true);
     }
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void FlashCardsWindow::playSound() {
@@ -294,10 +291,9 @@ void FlashCardsWindow::playSound() {
 void FlashCardsWindow::videoTriggered() {
   if (_unloaded || !_current || !_current->item || !_current->item->hasVideo()) return;
   stopSound();
-  try {
+  guarded("FlashCardsWindow videoTriggered", [&] {
     if (NaviBar* bar = ScreenContext::naviBar()) bar->loadFlashcardsVideo(*_current->item->video());
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void FlashCardsWindow::exitTriggered() {

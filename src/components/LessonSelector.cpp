@@ -1,5 +1,6 @@
 #include "components/LessonSelector.hpp"
 
+#include "base/Guard.hpp"
 #include "components/WordSearchWindowAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -71,7 +72,7 @@ void LessonSelector::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("LessonSelector unload", [&] {
     onLesson = nullptr;
     Dispose::displayObj(_backdrop);
     Dispose::image(_picture, false);
@@ -82,9 +83,9 @@ void LessonSelector::unload() {
     _picture.reset();
     _transparent.reset();
     if (keep) Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
-  } catch (...) {
+  }, [&] {
     engine::trace("WordSearch Lesson Selector unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -1,5 +1,6 @@
 #include "components/MyScrollPane.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "utilities/Dispose.hpp"
 
@@ -63,7 +64,7 @@ void MyScrollPane::setScrollbarBGColor(std::uint32_t colour) {
 void MyScrollPane::unload(bool disposeChildren) {
   if (isDisposed()) return;
   auto keep = std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this());
-  try {
+  guarded("MyScrollPane unload", [&] {
     stopAnimation();
     auto bar = scrollBar();
     setVerticalScrollBar(nullptr);
@@ -85,9 +86,9 @@ void MyScrollPane::unload(bool disposeChildren) {
       if (box->numChildren() > 0 && box->getChildAt(0) == child) box->removeChildAt(0);
     }
     Dispose::scroll(keep, disposeChildren);
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

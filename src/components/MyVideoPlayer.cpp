@@ -5,6 +5,7 @@
 
 #include "Application.hpp"
 #include "Main.hpp"
+#include "base/Guard.hpp"
 #include "components/VideoSkin.hpp"
 #include "components/VideoStepButton.hpp"
 #include "controls/naviBar/AudioPlayer.hpp"
@@ -58,10 +59,9 @@ NaviBar* naviBar() { return Main::homeContainer ? Main::homeContainer->naviBar.g
 UnitTypeBase* openPage() { return ScreenContext::openPage().get(); }
 
 void setHomeTouchable(bool on) {
-  try {
+  guarded("setHomeTouchable", [&] {
     if (Main::homeContainer) Main::homeContainer->setTouchable(on);
-  } catch (...) {
-  }
+  }, silently);
 }
 }  // namespace
 

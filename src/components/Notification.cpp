@@ -1,6 +1,7 @@
 #include "components/Notification.hpp"
 
 #include "Main.hpp"
+#include "base/Guard.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -161,7 +162,7 @@ void Notification::hideNotification() {
 void Notification::unload() {
   if (isDisposed()) return;
   auto keep = std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this());
-  try {
+  guarded("Notification unload", [&] {
     removeEventListener(engine::TouchEvent::TOUCH, TOUCH_KEY);
     try {
       setVisible(false);
@@ -178,9 +179,9 @@ void Notification::unload() {
     Dispose::assets(_assets);
     _assets.reset();
     Dispose::sprite(keep);
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -1,5 +1,6 @@
 #include "components/PicturePanel.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "utilities/Dispose.hpp"
 
@@ -38,7 +39,7 @@ double PicturePanel::viewWidth() const { return _pane ? _pane->boxWidth() - MySc
 void PicturePanel::unload() {
   if (isDisposed()) return;
   auto keep = std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this());
-  try {
+  guarded("PicturePanel unload", [&] {
     Dispose::image(_picture);
     _picture.reset();
     Dispose::displayObj(_cover);
@@ -46,9 +47,9 @@ void PicturePanel::unload() {
     if (_pane) _pane->unload();
     _pane.reset();
     Dispose::sprite(keep);
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

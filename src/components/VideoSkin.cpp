@@ -1,6 +1,7 @@
 #include "components/VideoSkin.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/Runtime.hpp"
@@ -154,7 +155,15 @@ void VideoSkin::update() {
   if (_seekHandle && _seekTrack) {
     double fraction = p && p->duration() > 0 ? std::clamp(p->position() / p->duration(), 0.0, 1.0) : 0;
     double travel = std::max(0.0, _seekTrack->width() - _seekHandle->width());
-    _seekHandle->setX(_seekTrack->x() + travel * fraction);
+    // The handle steps by whole screen pixels: a move of a fraction of one would redraw
+    // the page every frame for a change nobody sees.
+    double pixel = 1;
+    auto* rt = engine::Runtime::current();
+    if (rt && _seekHandle->parent()) {
+      double scale = rt->stageToScreen().a * _seekHandle->parent()->getTransformationMatrix(nullptr).a;
+      if (scale > 0) pixel = 1 / scale;
+    }
+    _seekHandle->setX(_seekTrack->x() + std::round(travel * fraction / pixel) * pixel);
   }
   if (_captions) {
     auto c = _captionsComponent.lock();

@@ -1,5 +1,6 @@
 #include "components/WordSearchScrollButton.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "utilities/Dispose.hpp"
 
@@ -40,12 +41,12 @@ bool WordSearchScrollButton::hasOnClickFunction() const {
 }
 
 void WordSearchScrollButton::unload() {
-  try {
+  guarded("WordSearchScrollButton unload", [&] {
     setOnClickFunction(nullptr);
     if (!isDisposed()) Dispose::displayObj(std::static_pointer_cast<engine::DisplayObject>(shared_from_this()));
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error");
-  }
+  });
 }
 
 }  // namespace ebook

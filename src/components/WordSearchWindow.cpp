@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Constants.hpp"
+#include "base/Guard.hpp"
 #include "components/EmbeddedDocuments.hpp"
 #include "components/FilterByLesson.hpp"
 #include "components/LessonSelector.hpp"
@@ -405,7 +406,7 @@ void WordSearchWindow::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("WordSearchWindow unload", [&] {
     if (_channel) _channel->stop();
     _channel.reset();
     for (auto* s : {&_recording1, &_recording2}) {
@@ -454,9 +455,9 @@ void WordSearchWindow::unload() {
     Dispose::assets(_assets);
     _assets.reset();
     if (keep) Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error");
-  }
+  });
   if (auto* home = ScreenContext::home())
     if (home->bookContainer && home->bookContainer->wordSearch.get() == this) home->bookContainer->wordSearch.reset();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Constants.hpp"
+#include "base/Guard.hpp"
 #include "components/WordSearchAssets.hpp"
 #include "components/WordSearchData.hpp"
 #include "components/WordlistAssets.hpp"
@@ -175,7 +176,7 @@ void Wordlist::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("Wordlist unload", [&] {
     Dispose::image(_frame, false);
     Dispose::image(_view, false);
     for (auto* b : {&_showEnglish, &_hideEnglish, &_showGreek, &_hideGreek, &_close}) {
@@ -195,9 +196,9 @@ void Wordlist::unload() {
     Dispose::assets(_assets);
     _assets.reset();
     if (keep) Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

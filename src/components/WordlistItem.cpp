@@ -1,5 +1,6 @@
 #include "components/WordlistItem.hpp"
 
+#include "base/Guard.hpp"
 #include "components/Wordlist.hpp"
 #include "components/WordSearchAssets.hpp"
 #include "components/WordlistAssets.hpp"
@@ -182,7 +183,7 @@ void WordlistItem::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("WordlistItem unload", [&] {
     if (_channel) {
       _channel->removeEventListeners();
       _channel->stop();
@@ -203,9 +204,9 @@ void WordlistItem::unload() {
     _transparent.reset();
     removeFromParent();
     dispose();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -1,6 +1,7 @@
 #include "controls/OnTopSprite.hpp"
 
 #include "Main.hpp"
+#include "base/Guard.hpp"
 #include "components/GrammarReference.hpp"
 #include "components/Notification.hpp"
 #include "components/ShowText.hpp"
@@ -86,14 +87,14 @@ void OnTopSprite::exUnload() {
 
 void OnTopSprite::unload() {
   auto keep = weak_from_this().lock();
-  try {
+  guarded("OnTopSprite unload", [&] {
     exUnload();
     if (_loadingScreen) _loadingScreen->unload();
     _loadingScreen.reset();
     if (keep) Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

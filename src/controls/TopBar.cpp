@@ -4,6 +4,7 @@
 
 #include "Application.hpp"
 #include "Constants.hpp"
+#include "base/Guard.hpp"
 #include "components/ExitToolTip.hpp"
 #include "controls/AssetProblemScreen.hpp"
 #include "controls/exitScreen/ExitScreen.hpp"
@@ -242,11 +243,10 @@ void TopBar::linkTouched(engine::Event& ev, engine::DisplayObject& target) {
 void TopBar::exitTouched() {
   engine::trace("TopBar, Exit Button Clicked");
   if (auto* overlay = ScreenContext::overlay()) overlay->addChild(ExitScreen::create());
-  try {
+  guarded("TopBar exitTouched", [&] {
     if (ScreenContext::videoButtonPressed()) ScreenContext::videoHandle();
     closeVideoPage();
-  } catch (...) {
-  }
+  }, silently);
 }
 
 // A video page behind the exit screen is left the way the back button leaves it: the
@@ -260,11 +260,11 @@ void TopBar::closeVideoPage() {
   auto page = ScreenContext::openPage();
   if (!home || !page || page->unloaded() || !ScreenContext::isVideoExercise(page->exercise.get())) return;
   home->state = Constants::OBJECT;
-  try {
+  guarded("TopBar closeVideoPage", [&] {
     page->unload();
-  } catch (...) {
+  }, [&] {
     engine::trace("Navibar, Unit Base unload error.");
-  }
+  });
   home->state = Constants::PARTS;
   if (home->unitType == "grammarVideo" || home->unitType == "song") {
     part->unload();

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "demo/PlaceholderPainter.hpp"
 
 namespace ebook {
@@ -51,7 +51,7 @@ class DemoAssetPlan {
  public:
   // Bumped whenever the generator draws, speaks or encodes differently, so folders
   // written by an older generator are written again.
-  static constexpr int kGeneratorVersion = 3;
+  static constexpr int kGeneratorVersion = 4;
 
   static DemoAssetPlan make(const AssetDeclarations& declarations);
 

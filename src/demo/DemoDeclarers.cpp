@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "demo/DemoAssetPlan.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "demo/InteractiveExerciseAssets.hpp"
-#include "demo/GameAssets.hpp"
+#include "declarations/GameAssets.hpp"
 #include "demo/MediaAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
 #include "demo/PageAssets.hpp"
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "demo/ShellAssets.hpp"
 #include "demo/UpdaterAssets.hpp"
 #include "demo/WordToolAssets.hpp"
@@ -23,7 +23,7 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"shell", &declareShellAssets},
       {"screens", &declareScreenAssets},
       {"navigation bar", &declareNaviBarAssets},
-      {"exercise-framework", &demo::declareExerciseFrameworkAssets},
+      {"exercise-framework", &files::declareExerciseFrameworkAssets},
       {"presentation exercises", &declarePresentationExerciseAssets},
       {"interactive exercises", &declareInteractiveExerciseAssets},
       {"pages", &declarePageAssets},

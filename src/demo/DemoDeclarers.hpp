@@ -8,7 +8,7 @@
 // video descriptions, packed animations) is a plain file with its contents.
 #include <vector>
 
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 
 namespace ebook {
 
@@ -22,8 +22,6 @@ struct NamedDeclarer {
 // The descriptor of the demo book (application.xml), added after every declarer: the
 // titles are the demo book's own.
 void declareDemoDescriptor(AssetDeclarations& d);
-// A small set of every kind, until the screens declare their own.
-void declareDemoSelfTest(AssetDeclarations& d);
 
 const std::vector<NamedDeclarer>& demoDeclarers();
 // Everything the demo book holds: what the declarers declare, and the descriptor.

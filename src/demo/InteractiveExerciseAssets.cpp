@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "exercises/choose/MultipleChoiceExercise.hpp"
 #include "exercises/colour/ColorClickExercise.hpp"
 #include "exercises/drag/DragAndDropPicturesExercise.hpp"
@@ -26,12 +26,12 @@ void declareWordDragAndDrop(AssetDeclarations& out) {
                .atlas = atlas, .label = " ", .look = "button"});
   out.picture({.folder = folder, .name = W::HIGHLIGHT_PICTURE, .width = 120, .height = 40, .atlas = atlas,
                .label = " ", .look = "outline"});
-  demo::declareCheckButtonFrames(out, folder, atlas, W::CHECK_BUTTON_PREFIX);
+  files::declareCheckButtonFrames(out, folder, atlas, W::CHECK_BUTTON_PREFIX);
 }
 
 void declarePictureDragAndDrop(AssetDeclarations& out) {
   using P = DragAndDropPicturesExercise;
-  demo::declareCheckButtonFrames(out, P::FOLDER, P::ATLAS, P::CHECK_BUTTON_PREFIX);
+  files::declareCheckButtonFrames(out, P::FOLDER, P::ATLAS, P::CHECK_BUTTON_PREFIX);
 }
 
 void declareMatching(AssetDeclarations& out) {
@@ -49,7 +49,7 @@ void declareMatching(AssetDeclarations& out) {
     f.frameLabels = {" ", "*"};
     out.frames(f);
   }
-  demo::declareCheckButtonFrames(out, folder, atlas, M::CHECK_BUTTON_PREFIX);
+  files::declareCheckButtonFrames(out, folder, atlas, M::CHECK_BUTTON_PREFIX);
 }
 
 void declareMultipleChoice(AssetDeclarations& out) {
@@ -63,7 +63,7 @@ void declareMultipleChoice(AssetDeclarations& out) {
     out.picture({.folder = folder, .name = C::markName("line", colour), .width = 60, .height = 30, .atlas = atlas,
                  .label = "", .look = "outline"});
   }
-  demo::declareCheckButtonFrames(out, folder, atlas, C::CHECK_BUTTON_PREFIX);
+  files::declareCheckButtonFrames(out, folder, atlas, C::CHECK_BUTTON_PREFIX);
 }
 
 void declareColouring(AssetDeclarations& out) {

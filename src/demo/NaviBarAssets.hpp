@@ -1,6 +1,6 @@
 #pragma once
 // The files of the navigation bar, the page audio player and the exit screen.
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 
 namespace ebook {
 

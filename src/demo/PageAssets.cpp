@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <set>
 
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
+#include "demo/DemoDirectives.hpp"
 #include "demo/VideoDescriptionXml.hpp"
-#include "exercises/DisplayExercise.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "screens/parameters/PartContainerParams.hpp"
 #include "screens/parameters/UnitContainerParams.hpp"
 #include "unitTypes/PageRegistry.hpp"
-#include "unitTypes/PlaceholderPage.hpp"
-#include "unitTypes/records/ItemBuilder.hpp"
 #include "unitTypes/records/PageTables.hpp"
 
 namespace ebook {
@@ -71,7 +69,7 @@ void forEachObjectFolder(const std::function<void(const std::string&, int, int, 
 namespace {
 // The panels and the video a few objects also get, so those buttons can be tried.
 void declareExtras(AssetDeclarations& out, const std::string& type, int unit, int part, int obj, const std::string& folder,
-                   demo::ObjectExtras& extras) {
+                   files::ObjectExtras& extras) {
   for (const Extra& e : kExtras) {
     if (type != e.type || unit != e.unit || part != e.part || obj != e.obj) continue;
     extras.showText = e.showText;
@@ -91,10 +89,10 @@ void declareExtras(AssetDeclarations& out, const std::string& type, int unit, in
   }
 }
 
-demo::ObjectExtras pageSoundOf(int part, int obj) {
+files::ObjectExtras pageSoundOf(int part, int obj) {
   // Every object has its page sound; an exercise that needs a longer one declares it
   // again with its own length (the longest wins).
-  demo::ObjectExtras extras;
+  files::ObjectExtras extras;
   extras.pageSound = true;
   extras.pageSoundWords = "Part " + std::to_string(part) + ". Number " + std::to_string(obj) + ". Listen and point.";
   extras.pageSoundMs = 4000;
@@ -119,8 +117,6 @@ std::vector<TableCase> tableCases() {
 }
 
 void declarePageAssets(AssetDeclarations& out) {
-  using L = PlaceholderPage::Layout;
-  const std::string prefix = DisplayExercise::FILES_PREFIX;
   std::set<std::string> declared;
 
   // Every case of every table, whether a menu leads there or not: its items name what
@@ -133,49 +129,23 @@ void declarePageAssets(AssetDeclarations& out) {
     position.partNo = c.partNo;
     position.objNo = c.objNo;
     std::string folder = ExerciseBase::objectFolder(position);
-    ItemBuilders::declareObject(*c.table, *c.record, position, out);
-    demo::ObjectExtras extras = pageSoundOf(c.partNo, c.objNo);
+    declareDemoObject(*c.table, *c.record, position, out);
+    files::ObjectExtras extras = pageSoundOf(c.partNo, c.objNo);
     // An exercise that says what its page sound speaks (and how long it lasts) wins.
     const std::string pageSound = "obj" + std::to_string(c.objNo);
     for (const auto& sound : out.sounds)
       if (sound.folder == folder && sound.name == pageSound) extras.pageSound = false;
     declareExtras(out, c.unitType, c.unitNo, c.partNo, c.objNo, folder, extras);
-    demo::declareObjectExtras(out, folder, c.objNo, extras);
+    files::declareObjectExtras(out, folder, c.objNo, extras);
     declared.insert(folder);
   }
 
-  // The part screens' objects of pages not built from a table show a placeholder.
+  // A row of a part screen that no table case builds gets its page sound only; a page
+  // number without a table has no class, so its folder is never opened.
   forEachObjectFolder([&](const std::string& type, int unit, int part, int obj) {
     std::string folder = folderOf(type, unit, part, obj);
-    if (declared.count(folder)) return;
-    demo::ObjectExtras extras = pageSoundOf(part, obj);
-    if (tableFor(type, unit)) {
-      // A row the table has no case for builds nothing: its page sound is all.
-      demo::declareObjectExtras(out, folder, obj, extras);
-      return;
-    }
-    std::string where = type + " " + std::to_string(unit) + " / part " + std::to_string(part) + " / object " + std::to_string(obj);
-
-    DeclaredPicture rubrik;
-    rubrik.folder = folder;
-    rubrik.name = prefix + "rubrik";
-    rubrik.width = static_cast<int>(L::RUBRIK_W);
-    rubrik.height = static_cast<int>(L::RUBRIK_H);
-    rubrik.label = "Look, listen and say.";
-    rubrik.look = "button";
-    out.picture(rubrik);
-
-    DeclaredPicture bg;
-    bg.folder = folder;
-    bg.name = prefix + "BG";
-    bg.width = static_cast<int>(L::BG_W);
-    bg.height = static_cast<int>(L::BG_H);
-    bg.label = where;
-    bg.look = "photo";
-    out.picture(bg);
-
-    declareExtras(out, type, unit, part, obj, folder, extras);
-    demo::declareObjectExtras(out, folder, obj, extras);
+    if (declared.count(folder) || !tableFor(type, unit)) return;
+    files::declareObjectExtras(out, folder, obj, pageSoundOf(part, obj));
   });
 }
 

@@ -378,10 +378,14 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     fillRoundRect(s, 0, 0, w, h, radius, [&](double) { return dark; });
     fillRoundRect(s, border, border, w - 2 * border, h - 2 * border, radius - border,
                   [&](double t) { return mix(light, mid, t); });
-    std::string number = spec.frameText.empty() ? std::to_string(spec.frameIndex + 1) : spec.frameText;
+    // A frame of a set shows its number (or its own text); a lone picture drawn as a
+    // frame has no number to show.
+    std::string number = !spec.frameText.empty() ? spec.frameText
+                         : spec.frameIndex >= 0  ? std::to_string(spec.frameIndex + 1)
+                                                 : "";
     int top = static_cast<int>(h * 0.3);
     drawLabel(s, spec.label, pad, pad / 2, spec.width - 2 * pad, top - pad / 2, 32, kInk);
-    drawLabel(s, number, pad, top, spec.width - 2 * pad, spec.height - top - pad, 96, dark);
+    if (!number.empty()) drawLabel(s, number, pad, top, spec.width - 2 * pad, spec.height - top - pad, 96, dark);
   } else if (look == "bubble") {
     // A speech bubble in the middle of a clear picture, for banners laid over a page.
     double bx = w * 0.17, by = h * 0.2, bw = w * 0.66, bh = h * 0.58;

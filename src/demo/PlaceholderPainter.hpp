@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 
 struct SDL_Surface;
 

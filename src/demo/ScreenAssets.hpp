@@ -1,5 +1,5 @@
 #pragma once
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 
 namespace ebook {
 

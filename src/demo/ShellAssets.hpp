@@ -1,6 +1,6 @@
 #pragma once
 // The files the shell's own screens and start-up need in the application folder.
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 
 namespace ebook {
 

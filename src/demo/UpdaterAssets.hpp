@@ -1,6 +1,6 @@
 #pragma once
 // The art the update dialog draws with, carried by the program in its alert atlas.
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 
 namespace ebook {
 

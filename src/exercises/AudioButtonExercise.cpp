@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/PresentationItems.hpp"
 
@@ -103,7 +103,7 @@ void AudioButtonExercise::unload() {
 void AudioButtonExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
   for (std::size_t i = 0; i < _buttons.size(); ++i)
-    demo::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(i), demo::numberWord(static_cast<int>(i) + 1));
+    files::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(i), files::numberWord(static_cast<int>(i) + 1));
 }
 
 }  // namespace ebook

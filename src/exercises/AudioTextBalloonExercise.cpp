@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/PresentationItems.hpp"
@@ -272,10 +272,10 @@ void AudioTextBalloonExercise::unload() {
 
 void AudioTextBalloonExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  std::vector<demo::BalloonArt> balloons;
+  std::vector<files::BalloonArt> balloons;
   for (std::size_t b = 0; b < _balloons.size(); ++b) {
     // Big enough to hold the texts of the turns that bring it to its place.
-    demo::BalloonArt art;
+    files::BalloonArt art;
     art.scale = _balloons[b].scale;
     for (std::size_t i = 0; i < _movements.size() && i < _turns.size(); ++i) {
       if (_movements[i].balloon != static_cast<int>(b) + 1) continue;
@@ -287,9 +287,9 @@ void AudioTextBalloonExercise::declareAssets(AssetDeclarations& out) const {
     }
     balloons.push_back(art);
   }
-  demo::declareBalloonAtlas(out, objectFolder(), balloons);
+  files::declareBalloonAtlas(out, objectFolder(), balloons);
   for (std::size_t t = 0; t < _texts.size(); ++t)
-    demo::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(t), _texts[t].text);
+    files::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(t), _texts[t].text);
 }
 
 }  // namespace ebook

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/PresentationItems.hpp"
 
@@ -169,7 +169,7 @@ void AudioTextExercise::declareAssets(AssetDeclarations& out) const {
   for (std::size_t j = 0; j < _areas.size(); ++j) {
     std::string words;
     for (std::size_t t : linkedTexts(j)) words += (words.empty() ? "" : " ") + _texts.spec(t).text;
-    demo::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(j), words);
+    files::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(j), words);
   }
 }
 

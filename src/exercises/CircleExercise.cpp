@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ItemChecking.hpp"
 

@@ -1,5 +1,6 @@
 #include "exercises/ClickBG.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -14,12 +15,12 @@ ClickBG::ClickBG(double alpha, std::uint32_t color, double x, double y, double w
 void ClickBG::unload() {
   if (isDisposed()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("ClickBG unload", [&] {
     removeFromParent(false);
     dispose();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "demo/AssetDeclarations.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/AssetDeclarations.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -112,8 +112,8 @@ void ClickShowExercise::unload() {
 void ClickShowExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
   if (_background.exists)
-    demo::declareBackground(out, objectFolder(), _filesPrefix, _background.x, _background.y, _background.scale);
-  if (_rubrikPlacement.exists) demo::declareRubrik(out, objectFolder(), _filesPrefix, _rubrikPlacement.x);
+    files::declareBackground(out, objectFolder(), _filesPrefix, _background.x, _background.y, _background.scale);
+  if (_rubrikPlacement.exists) files::declareRubrik(out, objectFolder(), _filesPrefix, _rubrikPlacement.x);
   for (const auto& r : _records) {
     if (!r.picture) continue;
     DeclaredPicture p;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/PresentationItems.hpp"
 
@@ -403,14 +403,14 @@ void ComicStripExercise::unload() {
 void ComicStripExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
   for (std::size_t i = 0; i < _backgrounds.size(); ++i)
-    demo::declareComicPage(out, objectFolder(), BACKGROUND_PREFIX + std::to_string(i), static_cast<int>(i) + 1,
+    files::declareComicPage(out, objectFolder(), BACKGROUND_PREFIX + std::to_string(i), static_cast<int>(i) + 1,
                            _backgrounds[i].at.scale);
   double end = _texts.latestEnd();
   for (const auto& list : _pageTimes)
     for (const auto& w : list) end = std::max(end, w[1]);
-  demo::declarePageSoundReaching(out, objectFolder(), position().objNo, end);
+  files::declarePageSoundReaching(out, objectFolder(), position().objNo, end);
   for (std::size_t t = 0; t < _texts.size(); ++t)
-    demo::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(t), _texts.spec(t).text);
+    files::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(t), _texts.spec(t).text);
 }
 
 }  // namespace ebook

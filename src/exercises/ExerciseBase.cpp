@@ -4,8 +4,8 @@
 #include <exception>
 #include <map>
 
-#include "demo/AssetDeclarations.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/AssetDeclarations.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/Event.hpp"
 #include "exercises/ScoreBox.hpp"
@@ -383,38 +383,9 @@ void ExerciseBase::unload() {
 }
 
 void ExerciseBase::declareAssets(AssetDeclarations& out) const {
-  if (_rubrikExists) demo::declareRubrik(out, _objectFolder, _filesPrefix, _rubrikX.value_or(62), demoInstruction());
-  if (_backgroundExists) {
-    const double scale = _backgroundPercent.value_or(1);
-    // Printed words are placed from where the picture stands (0, 0 when the page gives no place).
-    demo::declareBackground(out, _objectFolder, _filesPrefix, _backgroundX.value_or(112), _backgroundY.value_or(76), scale,
-                            printedOn(_backgroundX.value_or(0), _backgroundY.value_or(0), scale));
-  }
-}
-
-std::string ExerciseBase::demoInstruction() const {
-  if (demoContent.is_object() && demoContent.contains("rubric")) return demoContent["rubric"].get<std::string>();
-  return "Look and listen.";
-}
-
-std::vector<DeclaredText> ExerciseBase::printedOn(double x0, double y0, double scale) const {
-  // {"printed": [{text, x, y, width, height, size}]} in page points, as the page lays out
-  // its items.
-  std::vector<DeclaredText> out;
-  if (!demoContent.is_object() || !demoContent.contains("printed")) return out;
-  if (scale <= 0) scale = 1;
-  auto px = [&](double v) { return static_cast<int>(std::lround(v / scale)); };
-  for (const auto& t : demoContent["printed"]) {
-    DeclaredText p;
-    p.text = t.at("text").get<std::string>();
-    p.x = px(t.value("x", 0.0) - x0);
-    p.y = px(t.value("y", 0.0) - y0);
-    p.width = px(t.value("width", 100.0));
-    p.height = px(t.value("height", 30.0));
-    p.size = px(t.value("size", 24.0));
-    out.push_back(std::move(p));
-  }
-  return out;
+  if (_rubrikExists) files::declareRubrik(out, _objectFolder, _filesPrefix, _rubrikX.value_or(62));
+  if (_backgroundExists)
+    files::declareBackground(out, _objectFolder, _filesPrefix, _backgroundX, _backgroundY, _backgroundPercent.value_or(1));
 }
 
 }  // namespace ebook

@@ -47,7 +47,6 @@ namespace ebook {
 class ScoreBox;
 class ItemChecking;
 class AssetDeclarations;
-struct DeclaredText;
 
 class ExerciseBase : public engine::Sprite, public Unloadable {
  public:
@@ -96,14 +95,6 @@ class ExerciseBase : public engine::Sprite, public Unloadable {
   bool isBuilt() const { return _built; }
   // The files the exercise's configuration needs.
   virtual void declareAssets(AssetDeclarations& out) const;
-  // For the demo book's placeholders: the instruction its strip says ({"rubric": text}
-  // of demoContent), and the words printed on its page picture ({"printed": [...]}, in
-  // page points) in the points of a picture standing at x, y at that scale.
-  std::string demoInstruction() const;
-  std::vector<DeclaredText> printedOn(double x, double y, double scale) const;
-  // Set only while declaring: what the demo book's placeholder files of a kind that
-  // reads its folder should say ({"words": [...]}); empty otherwise.
-  nlohmann::json demoContent;
 
   // "assets/books/book1/unit/1/part1/obj1" for a position.
   static std::string objectFolder(const ExercisePosition& position);

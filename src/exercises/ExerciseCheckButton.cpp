@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -81,7 +82,7 @@ void ExerciseCheckButton::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("ExerciseCheckButton unload", [&] {
     removeListener();
     _listener = nullptr;
     // The frames are regions of the exercise's atlas, shared by all its buttons and
@@ -89,9 +90,9 @@ void ExerciseCheckButton::unload() {
     // them, so no other button loses a frame it still shows.
     removeFromParent(false);
     dispose();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error");
-  }
+  });
 }
 
 }  // namespace ebook

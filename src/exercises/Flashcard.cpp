@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Guard.hpp"
 #include "engine/anim/Juggler.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -57,15 +58,14 @@ void Flashcard::removeListener() {
 void Flashcard::unload() {
   if (_unloaded) return;
   _unloaded = true;
-  try {
+  guarded("Flashcard unload", [&] {
     removeListener();
     _tapHandler = nullptr;
     if (engine::Runtime* rt = engine::Runtime::current()) rt->juggler().removeTweens(this);
     if (_picture) _picture->removeFromParent(true);
     _picture.reset();
     removeFromParent(true);
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace ebook

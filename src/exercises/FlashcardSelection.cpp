@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/Guard.hpp"
 #include "engine/anim/Juggler.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
@@ -147,7 +148,7 @@ void FlashcardSelection::disposeButtonFilters() {
 void FlashcardSelection::unload() {
   if (_unloaded) return;
   _unloaded = true;
-  try {
+  guarded("FlashcardSelection unload", [&] {
     if (engine::Juggler* j = juggler()) j->removeTweens(_backdrop.get());
     _soundHandler = nullptr;
     _closeFunction = nullptr;
@@ -165,8 +166,7 @@ void FlashcardSelection::unload() {
     _soundButtons.clear();
     _backdrop->removeFromParent(true);
     removeFromParent(true);
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace ebook

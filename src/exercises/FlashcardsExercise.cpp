@@ -3,8 +3,9 @@
 #include <cmath>
 #include <exception>
 
-#include "demo/AssetDeclarations.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "base/Guard.hpp"
+#include "declarations/AssetDeclarations.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/Event.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -134,7 +135,7 @@ void FlashcardsExercise::closed() {
 
 void FlashcardsExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("FlashcardsExercise unload", [&] {
     removeEventListener(engine::Event::ADDED_TO_STAGE, kAddedKey);
     stopSound();
     for (auto& c : _flashcards) c->unload();
@@ -143,17 +144,14 @@ void FlashcardsExercise::unload() {
     _cardLayer.reset();
     if (_selection) _selection->unload();
     _selection.reset();
-  } catch (...) {
-  }
+  });
   ExerciseBase::unload();
 }
 
 void FlashcardsExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  // The demo book's cards say the words the page gives them ({"words": [...]}), in
-  // card order; else their number.
-  std::vector<std::string> words;
-  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
+  // The cards say the words asked for (folderWords), in card order; else their number.
+  const std::vector<std::string>& words = out.folderWords;
   for (std::size_t i = 0; i < _flashcards.size(); ++i) {
     const auto& card = _flashcards[i];
     const std::string word = i < words.size() ? words[i] : "card " + card->image();

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/audio/Sound.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/PresentationItems.hpp"
@@ -106,7 +106,7 @@ void KaraokeExercise::unload() {
 void KaraokeExercise::declareAssets(AssetDeclarations& out) const {
   KaraokeTextsExercise::declareAssets(out);
   for (std::size_t i = 0; i < _texts.size(); ++i)
-    demo::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(i), _texts.spec(i).text);
+    files::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(i), _texts.spec(i).text);
 }
 
 }  // namespace ebook

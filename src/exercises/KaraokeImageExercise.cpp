@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
 
@@ -123,10 +123,9 @@ void KaraokeImageExercise::unload() {
 
 void KaraokeImageExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  // The demo book's scene shows the page's words ({"words": [...]}), else its own.
-  std::vector<std::string> words;
-  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
-  demo::declareKaraokeImageObject(out, objectFolder(), position().objNo, words);
+  // The scene shows the words asked for (folderWords), else its own.
+  const std::vector<std::string>& words = out.folderWords;
+  files::declareKaraokeImageObject(out, objectFolder(), position().objNo, words);
 }
 
 }  // namespace ebook

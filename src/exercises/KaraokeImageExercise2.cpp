@@ -3,7 +3,7 @@
 #include <exception>
 #include <set>
 
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
 
@@ -142,10 +142,9 @@ void KaraokeImageExercise2::unload() {
 
 void KaraokeImageExercise2::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  // The demo book's scene shows the page's words ({"words": [...]}), else its own.
-  std::vector<std::string> words;
-  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
-  demo::declareLinkedKaraokeObject(out, objectFolder(), position().objNo, words);
+  // The scene shows the words asked for (folderWords), else its own.
+  const std::vector<std::string>& words = out.folderWords;
+  files::declareLinkedKaraokeObject(out, objectFolder(), position().objNo, words);
 }
 
 }  // namespace ebook

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "demo/PresentationExerciseAssets.hpp"
+#include "base/Guard.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/audio/Sound.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/PresentationItems.hpp"
@@ -146,14 +147,14 @@ void KaraokeScrollExercise::resetAudioButtons() {
 
 void KaraokeScrollExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("KaraokeScrollExercise unload", [&] {
     stopPageAudio();
     _texts.release();
     if (_scrollPane) _scrollPane->unload();
     _scrollPane.reset();
-  } catch (...) {
+  }, [&] {
     engine::trace(kTrace, "unload error.");
-  }
+  });
   ExerciseBase::unload();
 }
 
@@ -162,9 +163,9 @@ void KaraokeScrollExercise::declareAssets(AssetDeclarations& out) const {
   double end = 0;
   for (const auto& stop : _stopTimes)
     for (const auto& w : stop) end = std::max(end, w[1]);
-  demo::declarePageSoundReaching(out, objectFolder(), position().objNo, end);
+  files::declarePageSoundReaching(out, objectFolder(), position().objNo, end);
   for (std::size_t i = 0; i < _texts.size(); ++i)
-    demo::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(i), _texts.spec(i).text);
+    files::declareTapSound(out, objectFolder(), SOUND_PREFIX + std::to_string(i), _texts.spec(i).text);
 }
 
 }  // namespace ebook

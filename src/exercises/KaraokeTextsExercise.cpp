@@ -1,6 +1,6 @@
 #include "exercises/KaraokeTextsExercise.hpp"
 
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "exercises/PresentationItems.hpp"
 
 namespace ebook {
@@ -54,7 +54,7 @@ std::vector<engine::DisplayObjectPtr> KaraokeTextsExercise::textDisplay(std::siz
 
 void KaraokeTextsExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  demo::declarePageSoundReaching(out, objectFolder(), position().objNo, _texts.latestEnd());
+  files::declarePageSoundReaching(out, objectFolder(), position().objNo, _texts.latestEnd());
 }
 
 }  // namespace ebook

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/events/Event.hpp"
@@ -108,7 +109,7 @@ void ScoreBox::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("ScoreBox unload", [&] {
     if (_text) _text->removeFromParent(true);
     if (_box) _box->unload();
     if (_assets) {
@@ -120,8 +121,7 @@ void ScoreBox::unload() {
     removeChildren(0, -1, true);
     removeFromParent(false);
     dispose();
-  } catch (...) {
-  }
+  }, silently);
 }
 
 }  // namespace ebook

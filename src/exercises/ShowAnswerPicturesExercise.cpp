@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/events/TouchEvent.hpp"

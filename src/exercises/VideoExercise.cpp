@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -18,11 +19,11 @@ void VideoExercise::addToStage() {
 }
 
 void VideoExercise::unload() {
-  try {
+  guarded("VideoExercise unload", [&] {
     ExerciseBase::unload();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

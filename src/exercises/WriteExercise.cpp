@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "demo/AssetDeclarations.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/AssetDeclarations.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ItemChecking.hpp"
 #include "exercises/ScoreBox.hpp"
@@ -188,10 +188,9 @@ void WriteExercise::unload() {
 void WriteExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
   if (_backgroundParams)
-    demo::declareBackground(out, objectFolder(), _filesPrefix, _backgroundParams->x, _backgroundParams->y,
-                            _backgroundParams->scale,
-                            printedOn(_backgroundParams->x, _backgroundParams->y, _backgroundParams->scale));
-  if (_rubrikParams) demo::declareRubrik(out, objectFolder(), _filesPrefix, _rubrikParams->x, demoInstruction());
+    files::declareBackground(out, objectFolder(), _filesPrefix, _backgroundParams->x, _backgroundParams->y,
+                             _backgroundParams->scale);
+  if (_rubrikParams) files::declareRubrik(out, objectFolder(), _filesPrefix, _rubrikParams->x);
 }
 
 }  // namespace ebook

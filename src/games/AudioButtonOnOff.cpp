@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/Event.hpp"
 #include "utilities/Dispose.hpp"
@@ -121,13 +122,13 @@ void AudioButtonOnOff::toggle() {
 void AudioButtonOnOff::unload() {
   if (_unloaded) return;
   _unloaded = true;
-  try {
+  guarded("AudioButtonOnOff unload", [&] {
     if (_song && _song->bgSoundChannel) _song->bgSoundChannel->stop();
     auto me = std::static_pointer_cast<MyButton>(shared_from_this());
     Dispose::myButton(me);
-  } catch (...) {
+  }, [&] {
     engine::trace("Audio Button unload error!");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -1,5 +1,6 @@
 #include "net/LoadingScreen.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/display/FrameClip.hpp"
 #include "net/Dispose.hpp"
@@ -71,7 +72,7 @@ void LoadingScreen::setText(const std::string& text) {
 void LoadingScreen::unload() {
   // The caller may hold the last reference: stay alive until the end.
   auto keep = weak_from_this().lock();
-  try {
+  guarded("LoadingScreen unload", [&] {
     // Off the animation clock before the clip goes: the clock must not be the one to drop
     // the last reference to it while it walks its own list.
     if (engine::Runtime* rt = engine::Runtime::current())
@@ -86,8 +87,7 @@ void LoadingScreen::unload() {
       removeFromParent();
       dispose();
     }
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace ebook::net

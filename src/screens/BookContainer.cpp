@@ -5,6 +5,7 @@
 
 #include "Application.hpp"
 #include "Constants.hpp"
+#include "base/Guard.hpp"
 #include "components/FlashCardsWindow.hpp"
 #include "components/WordSearchWindow.hpp"
 #include "controls/AssetProblemScreen.hpp"
@@ -215,7 +216,7 @@ void BookContainer::unload() {
   if (_unloaded) return;
   _unloaded = true;
   _sequence.cancel();
-  try {
+  guarded("BookContainer unload", [&] {
     if (sectionContainer) {
       try {
         sectionContainer->unload();
@@ -238,9 +239,9 @@ void BookContainer::unload() {
     if (wordSearch) wordSearch->unload();
     if (flashCards) flashCards->unload();
     releaseSelf();
-  } catch (...) {
+  }, [&] {
     traceUnloadError();
-  }
+  });
 }
 
 }  // namespace ebook

@@ -2,6 +2,7 @@
 
 #include "Constants.hpp"
 #include "Main.hpp"
+#include "base/Guard.hpp"
 #include "controls/loader/Loader.hpp"
 #include "controls/naviBar/NaviBar.hpp"
 #include "engine/core/Trace.hpp"
@@ -100,7 +101,7 @@ void HomeContainer::addBookListeners() {
 }
 
 void HomeContainer::onBookTouch(engine::Event& e, engine::Image* button) {
-  try {
+  guarded("HomeContainer onBookTouch", [&] {
     auto& te = static_cast<engine::TouchEvent&>(e);
     const engine::Touch* touch = te.getTouch(button);
     button->setScale(touch ? 1.05 : 1);
@@ -110,8 +111,7 @@ void HomeContainer::onBookTouch(engine::Event& e, engine::Image* button) {
     engine::trace("Home, Book ", index + 1, " Clicked");
     stopTimer();
     loadBook(index + 1);
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void HomeContainer::stopTimer() {
@@ -127,10 +127,9 @@ void HomeContainer::loadBook(int num) {
   naviBar = std::make_shared<NaviBar>();
   if (Main::naviBarSprite) Main::naviBarSprite->addChild(naviBar);
   if (bookContainer) {
-    try {
+    guarded("HomeContainer loadBook", [&] {
       bookContainer->unload();
-    } catch (...) {
-    }
+    }, silently);
   }
   bookContainer = BookContainer::create(bookNo);
   addChild(bookContainer);
@@ -163,12 +162,11 @@ std::optional<std::string> HomeContainer::getScreenID(bool /*silent*/) const {
 }
 
 void HomeContainer::unloadGraphics() {
-  try {
+  guarded("HomeContainer unloadGraphics, the whole release", [&] {
     if (bookContainer) {
-      try {
+      guarded("HomeContainer unloadGraphics", [&] {
         bookContainer->unload();
-      } catch (...) {
-      }
+      }, silently);
     }
     Dispose::assets(_assets);
     Dispose::image(_background, true);
@@ -181,14 +179,14 @@ void HomeContainer::unloadGraphics() {
       Dispose::image(b.image, true);
       b.image.reset();
     }
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
 }
 
 void HomeContainer::unload() {
   auto keep = weak_from_this().lock();
-  try {
+  guarded("HomeContainer unload", [&] {
     unloadGraphics();
     if (_loader) _loader->unload();
     _loader.reset();
@@ -197,9 +195,9 @@ void HomeContainer::unload() {
     stopTimer();
     if (naviBar) naviBar->unload();
     if (keep) Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

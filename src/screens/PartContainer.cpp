@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Constants.hpp"
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "screens/ExerciseLoader.hpp"
@@ -137,10 +138,9 @@ void PartContainer::openObject(int objNo, int objsNo) {
 void PartContainer::loadExercise() {
   if (_unloaded) return;
   if (exerciseContainer) {
-    try {
+    guarded("PartContainer loadExercise", [&] {
       exerciseContainer->unload();
-    } catch (...) {
-    }
+    }, silently);
   }
   PageClass pageClass = ExerciseLoader::getClass();
   if (!pageClass) return;
@@ -154,7 +154,7 @@ void PartContainer::unload() {
   if (_unloaded) return;
   _unloaded = true;
   _sequence.cancel();
-  try {
+  guarded("PartContainer unload", [&] {
     if (auto* unit = dynamic_cast<UnitContainer*>(parent())) unit->resetPartButtonsScale();
     if (exerciseContainer) {
       try {
@@ -171,9 +171,9 @@ void PartContainer::unload() {
     releaseAssets();
     releaseLoader();
     releaseSelf();
-  } catch (...) {
+  }, [&] {
     traceUnloadError();
-  }
+  });
 }
 
 }  // namespace ebook

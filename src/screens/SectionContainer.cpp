@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "Constants.hpp"
+#include "base/Guard.hpp"
 #include "controls/TopBar.hpp"
 #include "engine/core/Trace.hpp"
 #include "screens/BookContainer.hpp"
@@ -144,10 +145,9 @@ void SectionContainer::loadUnit(const std::string& type, int num) {
   std::shared_ptr<SectionContainer> section = home->bookContainer ? home->bookContainer->sectionContainer : nullptr;
   if (!section) section = std::static_pointer_cast<SectionContainer>(self());
   if (section->unitContainer) {
-    try {
+    guarded("SectionContainer loadUnit", [&] {
       section->unitContainer->unload();
-    } catch (...) {
-    }
+    }, silently);
   }
   section->unitContainer = UnitContainer::create(home->unitType, home->unitNo);
   section->addChild(section->unitContainer);
@@ -157,7 +157,7 @@ void SectionContainer::unload() {
   if (_unloaded) return;
   _unloaded = true;
   _sequence.cancel();
-  try {
+  guarded("SectionContainer unload", [&] {
     if (unitContainer) {
       try {
         unitContainer->unload();
@@ -175,9 +175,9 @@ void SectionContainer::unload() {
     releaseAssets();
     releaseLoader();
     releaseSelf();
-  } catch (...) {
+  }, [&] {
     traceUnloadError();
-  }
+  });
 }
 
 }  // namespace ebook

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Constants.hpp"
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "screens/HomeContainer.hpp"
 #include "screens/MenuButtonTouch.hpp"
@@ -117,10 +118,9 @@ void UnitContainer::partTouched(const engine::DisplayObject& button) {
 void UnitContainer::loadPart(int num) {
   if (_unloaded) return;
   if (partContainer) {
-    try {
+    guarded("UnitContainer loadPart", [&] {
       partContainer->unload();
-    } catch (...) {
-    }
+    }, silently);
   }
   if (auto* home = ScreenContext::home()) {
     home->partNo = num;
@@ -140,12 +140,11 @@ void UnitContainer::unload() {
   _unloaded = true;
   _sequence.cancel();
   if (partContainer) {
-    try {
+    guarded("UnitContainer unload", [&] {
       partContainer->unload();
-    } catch (...) {
-    }
+    }, silently);
   }
-  try {
+  guarded("UnitContainer unload", [&] {
     releaseCover();
     releaseBackground();
     for (auto& b : _partButtons)
@@ -156,9 +155,9 @@ void UnitContainer::unload() {
     releaseAssets();
     releaseLoader();
     releaseSelf();
-  } catch (...) {
+  }, [&] {
     traceUnloadError();
-  }
+  });
 }
 
 }  // namespace ebook

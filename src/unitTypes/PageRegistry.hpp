@@ -16,13 +16,13 @@ class PageRegistry {
     const char* key;   // the unit type key
     const char* stem;  // the key with its first letter capitalised
     int count;         // classes stem1 .. stem<count>
-    UnitTypeBasePtr (*create)(int number);
   };
 
   static const std::vector<Family>& families();
   // "UnitTypes.Unit.Unit7"
   static std::string fullName(const std::string& stem, int number);
-  // The factory of a full name, or an empty one when no such class exists.
+  // The factory of a full name, or an empty one when no such class exists (a number of
+  // a family without its table included).
   static Factory find(const std::string& fullName);
   static std::vector<std::string> names();
 };

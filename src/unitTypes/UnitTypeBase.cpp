@@ -1,6 +1,11 @@
 #include "unitTypes/UnitTypeBase.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "Main.hpp"
+#include "base/Guard.hpp"
 #include "components/BravoBase.hpp"
 #include "components/Wordlist.hpp"
 #include "controls/OnTopSprite.hpp"
@@ -57,11 +62,11 @@ void UnitTypeBase::unload() {
   for (auto& ex : exercisesArray) {
     const std::string what = ex ? Dispose::describe(*ex) : "none";
     engine::trace("Unloading ", what);
-    try {
+    guarded("UnitTypeBase unload", [&] {
       if (ex) ex->unload();
-    } catch (...) {
+    }, [&] {
       engine::trace("Unloading ", what, " error.");
-    }
+    });
   }
   exercisesArray.clear();
   exercise.reset();
@@ -73,6 +78,11 @@ void UnitTypeBase::unload() {
   bravo.reset();
   if (keep) Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
   if (Main::homeContainer) Main::homeContainer->objOverride = 0;
+#ifdef __GLIBC__
+  // A page's pictures and sounds are large and go all at once: hand the freed memory
+  // back to the system, or a long session keeps the peak of every page it opened.
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace ebook

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/host/Host.hpp"
 #include "engine/io/Xml.hpp"
@@ -165,11 +166,11 @@ void UpdateChecker::complete() {
 
 void UpdateChecker::unload() {
   if (!_gui) return;
-  try {
+  guarded("UpdateChecker unload", [&] {
     _gui->unload();
-  } catch (...) {
+  }, [&] {
     if (_traces) engine::trace("UpdateChecker, unload error :", "unknown");
-  }
+  });
 }
 
 }  // namespace ebook::updater

@@ -1,5 +1,6 @@
 #include "updater/UpdaterGuiAlert.hpp"
 
+#include "base/Guard.hpp"
 #include "updater/Dispose.hpp"
 #include "updater/UpdaterGUI.hpp"
 
@@ -42,7 +43,7 @@ void UpdaterGuiAlert::setButtonsTrigger(engine::Listener handler) {
 }
 
 void UpdaterGuiAlert::unload() {
-  try {
+  guarded("UpdaterGuiAlert unload", [&] {
     if (_message) {
       _message->setVisible(false);
       _message->unload();
@@ -53,8 +54,7 @@ void UpdaterGuiAlert::unload() {
       b->reset();
     }
     _handler = nullptr;
-  } catch (...) {
-  }
+  }, silently);
   UpdaterGuiWindow::unload();
 }
 

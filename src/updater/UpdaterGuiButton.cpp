@@ -1,5 +1,6 @@
 #include "updater/UpdaterGuiButton.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "updater/Dispose.hpp"
 #include "updater/UpdaterGuiSkin.hpp"
@@ -116,7 +117,7 @@ void UpdaterGuiButton::onTouch(engine::Event& e) {
 }
 
 void UpdaterGuiButton::unload() {
-  try {
+  guarded("UpdaterGuiButton unload", [&] {
     // The skins' textures belong to the dialog's atlas, which its owner releases.
     Dispose::displayObj(_caption);
     Dispose::displayObj(_skin);
@@ -127,8 +128,7 @@ void UpdaterGuiButton::unload() {
     _disabledSkin.reset();
     _contents.reset();
     Dispose::displayObj(weak_from_this().lock());
-  } catch (...) {
-  }
+  }, silently);
 }
 
 }  // namespace ebook::updater

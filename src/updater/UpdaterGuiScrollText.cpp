@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "updater/Dispose.hpp"
@@ -140,7 +141,7 @@ void UpdaterGuiScrollText::onTrackTouch(engine::Event& e) {
 }
 
 void UpdaterGuiScrollText::unload(bool disposeChildren) {
-  try {
+  guarded("UpdaterGuiScrollText unload", [&] {
     Dispose::displayObj(_track);
     Dispose::displayObj(_trackSkin);
     Dispose::displayObj(_thumbSkin);
@@ -162,9 +163,9 @@ void UpdaterGuiScrollText::unload(bool disposeChildren) {
     _textField.reset();
     if (auto self = std::static_pointer_cast<engine::DisplayObjectContainer>(weak_from_this().lock()))
       Dispose::scroll(self, disposeChildren);
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
 }
 
 }  // namespace ebook::updater

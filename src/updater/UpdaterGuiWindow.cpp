@@ -1,5 +1,6 @@
 #include "updater/UpdaterGuiWindow.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Runtime.hpp"
 #include "updater/Dispose.hpp"
 #include "updater/UpdaterGUI.hpp"
@@ -129,7 +130,7 @@ std::shared_ptr<UpdaterGuiButton> UpdaterGuiWindow::createButton(const std::stri
 }
 
 void UpdaterGuiWindow::unload() {
-  try {
+  guarded("UpdaterGuiWindow unload", [&] {
     Dispose::displayObj(_closeButton);
     _closeButton.reset();
     Dispose::displayObj(weak_from_this().lock());
@@ -138,8 +139,7 @@ void UpdaterGuiWindow::unload() {
     _header.reset();
     _titleField.reset();
     _content.reset();
-  } catch (...) {
-  }
+  }, silently);
 }
 
 }  // namespace ebook::updater

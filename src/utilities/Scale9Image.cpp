@@ -1,5 +1,6 @@
 #include "utilities/Scale9Image.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "utilities/Dispose.hpp"
 
@@ -110,12 +111,12 @@ void Scale9Image::layout() {
 }
 
 void Scale9Image::unload() {
-  try {
+  guarded("Scale9Image unload", [&] {
     for (auto& p : _pieces) Dispose::image(p, true);
     Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this()));
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

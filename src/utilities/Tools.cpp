@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Application.hpp"
+#include "base/Guard.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/FrameClip.hpp"
@@ -92,11 +93,11 @@ Tools::UnitTypeAndNumber Tools::getUnitTypeAndNumber(const std::string& text) {
       r.type += c;
   }
   if (!digits.empty()) {
-    try {
+    guarded("Tools getUnitTypeAndNumber", [&] {
       r.number = std::stoi(digits);
-    } catch (...) {
+    }, [&] {
       r.number = 0;
-    }
+    });
   }
   return r;
 }

@@ -69,6 +69,14 @@ struct Scene {
     return h;
   }
 
+  // An opaque square drawn over the scene (the topmost child of the layer).
+  std::shared_ptr<Quad> addCover(double x, double y, double w, double h) {
+    auto c = Quad::create(w, h, 0x0000FF);
+    c->setPosition(x, y);
+    layer->addChild(c);
+    return c;
+  }
+
   // Draws until the screen is still: the last frame drew nothing.
   void settle() {
     for (int i = 0; i < 5 && frame(); ++i) {
@@ -124,6 +132,31 @@ TEST(Redraw, EveryVisibleChangeDrawsTheNextFrameAndChangesThePicture) {
       {"text glow", nullptr, [](Scene& s) { s.text->setGlow(TextGlow{0x00FF00, 1, 4, 2}); }},
       {"stage colour", nullptr, [](Scene& s) { s.app.stage().setColor(0x333333); }},
       {"viewport", nullptr, [](Scene& s) { s.app.runtime().setViewport(Rect(10, 10, kW - 20, kH - 20)); }},
+      {"faded out to alpha 0", nullptr, [](Scene& s) { s.quad->setAlpha(0); }},
+      {"faded in from alpha 0", [](Scene& s) { s.quad->setAlpha(0); }, [](Scene& s) { s.quad->setAlpha(1); }},
+      {"moved off the stage", nullptr, [](Scene& s) { s.quad->setX(-200); }},
+      {"moved onto the stage", [](Scene& s) { s.quad->setX(-200); }, [](Scene& s) { s.quad->setX(10); }},
+      {"moved out from under a cover", [](Scene& s) { s.addCover(0, 0, 50, 50); }, [](Scene& s) { s.quad->setX(100); }},
+      {"moved in under a cover", [](Scene& s) { s.addCover(0, 0, 50, 50); s.quad->setX(100); },
+       [](Scene& s) { s.quad->setX(10); }},
+      {"grown out from under a cover", [](Scene& s) { s.addCover(0, 0, 50, 50); }, [](Scene& s) { s.quad->setScale(2); }},
+      {"under a cover at half alpha", [](Scene& s) { s.addCover(0, 0, 50, 50)->setAlpha(0.5); },
+       [](Scene& s) { s.quad->setColor(0x00FF00); }},
+      {"under a cover that is turned", [](Scene& s) { s.addCover(0, 0, 50, 50)->setRotation(0.3); },
+       [](Scene& s) { s.quad->setColor(0x00FF00); }},
+      {"under a cover in a faded parent", [](Scene& s) { s.addCover(0, 0, 50, 50); s.layer->setAlpha(0.5); },
+       [](Scene& s) { s.quad->setColor(0x00FF00); }},
+      {"the cover taken away", [](Scene& s) { s.addCover(0, 0, 50, 50); },
+       [](Scene& s) { s.layer->removeChild(s.layer->getChildAt(-1).get()); }},
+      {"the cover faded", [](Scene& s) { s.addCover(0, 0, 50, 50); },
+       [](Scene& s) { s.layer->getChildAt(-1)->setAlpha(0.5); }},
+      {"a screen whose first child covers, taken away",
+       [](Scene& s) {
+         auto screen = std::make_shared<Sprite>();
+         screen->addChild(Quad::create(kW, 50, 0xFFFFFF));
+         s.layer->addChild(screen);
+       },
+       [](Scene& s) { s.layer->removeChild(s.layer->getChildAt(-1).get()); }},
       {"a tween", nullptr,
        [](Scene& s) {
          s.app.runtime().juggler().tween(s.quad, 0.2, {{Tween::Prop::X, 100}});
@@ -247,6 +280,63 @@ TEST(Redraw, ChangesNothingShowsDrawNothing) {
          s.quad->setUseHandCursor(true);
          s.quad->setName("renamed");
        }},
+      {"an object at alpha 0, or inside a parent at alpha 0",
+       [](Scene& s) {
+         s.quad->setAlpha(0);
+         s.layer->addChild(s.cover);
+         auto faded = std::make_shared<Sprite>();
+         faded->setAlpha(0);
+         faded->addChild(Image::create(Texture::fromColor(10, 10, 0xFFFFFFFF)));
+         s.layer->addChild(faded);
+       },
+       [](Scene& s) {
+         s.quad->setX(50);
+         s.quad->setScale(1.5);
+         s.quad->setRotation(0.4);
+         s.quad->setColor(0x00FF00);
+         auto faded = std::static_pointer_cast<Sprite>(s.layer->getChildAt(-1));
+         faded->getChildAt(0)->setX(30);
+         faded->addChild(Quad::create(5, 5));
+       }},
+      {"an object wholly outside the stage",
+       [](Scene& s) {
+         s.quad->setX(-200);
+         s.image->setY(kH + 40);
+       },
+       [](Scene& s) {
+         s.quad->setX(-150);
+         s.quad->setScale(1.2);
+         s.image->setRotation(0.5);
+         s.image->setTexture(Texture::fromColor(10, 10, 0xFF0000FF));
+       }},
+      {"objects under an opaque square drawn after them",
+       [](Scene& s) { s.addCover(0, 0, kW, kH); },
+       [](Scene& s) {
+         s.quad->setX(40);
+         s.quad->setScale(1.3);
+         s.quad->setRotation(1);
+         s.quad->setAlpha(0.5);
+         s.image->setTexture(Texture::fromColor(24, 24, 0xFF0000FF));
+         s.text->setX(20);
+         s.layer->addChildAt(Quad::create(8, 8), 0);
+         s.layer->removeChild(s.text.get());
+       }},
+      {"objects under a screen whose lowest child covers them (a page over its menu)",
+       [](Scene& s) {
+         auto screen = std::make_shared<Sprite>();
+         screen->setY(5);
+         screen->addChild(Quad::create(kW, kH - 10, 0xFFFFFF));
+         auto item = Quad::create(10, 10, 0x00FF00);
+         item->setPosition(50, 50);
+         screen->addChild(item);
+         s.app.stage().addChild(screen);
+         s.quad->setY(20);
+       },
+       [](Scene& s) {
+         s.quad->setScale(1.5);
+         s.quad->setY(30);
+         s.image->setAlpha(0.3);
+       }},
       {"a timer and a delayed call running", nullptr,
        [](Scene& s) {
          auto timer = Timer::create(10, 3);
@@ -297,4 +387,51 @@ TEST(Redraw, ScreenshotsShowTheCurrentStateWhateverWasDrawn) {
   std::uint64_t first = s.picture();
   s.app.backend().pixelAt(0, 0);
   EXPECT_EQ(s.picture(), first);
+}
+
+TEST(Redraw, AGlowIsMadeOnceAndKeptUntilWhatItGlowsAroundChanges) {
+  Scene s;
+  auto glow = std::make_shared<GlowFilter>(0xFFFF00, 1, 4);
+  s.quad->setFilter(glow);
+  s.settle();
+  EXPECT_EQ(glow->halosMade(), 1);
+  const std::uint64_t first = s.picture();
+  // Other things change and the screen is drawn again and again: the halo is kept, and
+  // the picture is the one a new halo gives.
+  for (int i = 0; i < 10; ++i) {
+    s.canvas->fillRect(Rect(0, 0, 4, 4), i % 2 ? 0xFFFFFF : 0x000000);
+    ASSERT_TRUE(s.frame());
+  }
+  EXPECT_EQ(glow->halosMade(), 1);
+  s.canvas->clear();
+  s.settle();
+  EXPECT_EQ(s.picture(), first);
+
+  struct Step {
+    const char* what;
+    std::function<void(Scene&)> change;
+    bool remade;
+  };
+  const Step steps[] = {
+      {"moved by whole pixels", [](Scene& sc) { sc.quad->setX(14); }, false},
+      {"coloured", [](Scene& sc) { sc.quad->setColor(0x00FF00); }, true},
+      {"resized", [](Scene& sc) { sc.quad->setSize(20, 20); }, true},
+      {"scaled", [](Scene& sc) { sc.quad->setScale(1.5); }, true},
+      {"moved by half a pixel", [](Scene& sc) { sc.quad->setX(14.5); }, true},
+      {"faded (the halo fades with it)", [](Scene& sc) { sc.quad->setAlpha(0.5); }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    int before = glow->halosMade();
+    step.change(s);
+    EXPECT_TRUE(s.frame());
+    EXPECT_EQ(glow->halosMade(), before + (step.remade ? 1 : 0));
+    // What is on the screen is what a glow made afresh shows.
+    std::uint64_t kept = s.picture();
+    s.quad->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1, 4));
+    s.frame();
+    EXPECT_EQ(s.picture(), kept);
+    s.quad->setFilter(glow);
+    s.frame();
+  }
 }

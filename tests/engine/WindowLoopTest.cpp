@@ -3,6 +3,8 @@
 // keeps the clock, the timers and the tweens on real time.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <chrono>
 
 #include "engine/anim/Juggler.hpp"
@@ -10,6 +12,7 @@
 #include "engine/backend/WindowBackend.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/Stage.hpp"
+#include "engine/events/TouchEvent.hpp"
 
 using namespace engine;
 
@@ -72,4 +75,62 @@ TEST(WindowLoop, AMovingObjectIsPresentedEveryFrame) {
   // after the last step, at most) was drawn.
   EXPECT_GE(window.framesDrawn(), window.framesRun() - 2);
   EXPECT_GT(quad->x(), 100);  // the tween ran on real time
+}
+
+TEST(WindowLoop, AWindowThatLosesTheFocusEndsTheHover) {
+  WindowBackend window(smallWindow());
+  ASSERT_TRUE(window.ok());
+  Runtime& rt = window.runtime();
+  auto quad = Quad::create(400, 400, 0x00FF00);
+  rt.stage().addChild(quad);
+  int hovers = 0, left = 0;
+  quad->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+    auto& te = static_cast<TouchEvent&>(e);
+    if (te.pointerLeft()) ++left;
+    else if (te.getTouch(quad.get(), TouchPhase::Hover)) ++hovers;
+  });
+  rt.pointerHover(100, 100, true);
+  // A browser opened over the window takes the focus; the pointer is still over it.
+  auto lose = Timer::create(100, 1);
+  lose->addEventListener(Event::TIMER, [](Event&) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&e);
+  });
+  lose->start();
+  runFor(window, 300);
+  EXPECT_EQ(hovers, 1);
+  EXPECT_EQ(left, 1);
+}
+
+TEST(WindowLoop, AQuitAskedForByATouchEndsTheLoopInThatFrame) {
+  WindowBackend window(smallWindow());
+  ASSERT_TRUE(window.ok());
+  Runtime& rt = window.runtime();
+  auto quad = Quad::create(400, 400, 0x00FF00);
+  rt.stage().addChild(quad);
+  bool quitting = false;
+  int framesAfterQuit = 0;
+  quad->addEventListener(TouchEvent::TOUCH, [&](Event& e) {
+    if (!static_cast<TouchEvent&>(e).getTouch(quad.get(), TouchPhase::Ended)) return;
+    quitting = true;
+    rt.requestQuit();
+  });
+  quad->addEventListener(Event::ENTER_FRAME, [&](Event&) { framesAfterQuit += quitting ? 1 : 0; });
+  auto tap = Timer::create(100, 1);
+  tap->addEventListener(Event::TIMER, [&rt](Event&) {
+    rt.pointerDown(0, 50, 50, true);
+    rt.pointerUp(0, 50, 50, true);
+  });
+  tap->start();
+  // A safety net: the run ends by the tap, long before this.
+  auto limit = Timer::create(3000, 1);
+  limit->addEventListener(Event::TIMER, [&rt](Event&) { rt.requestQuit(); });
+  limit->start();
+  window.run();
+  EXPECT_TRUE(quitting);
+  EXPECT_EQ(framesAfterQuit, 0) << "the book ran on after the quit";
+  // The frame that took the quit drew nothing and said so.
+  EXPECT_FALSE(rt.frame(16, true));
 }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ExerciseFakes.hpp"
-#include "demo/AssetDeclarations.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/AssetDeclarations.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/Stage.hpp"
 #include "exercises/DisplayExercise.hpp"
@@ -405,7 +405,7 @@ TEST(ExerciseBase, DeclaresThePicturesItsSettingsFlag) {
 
 TEST(ExerciseAssets, TheScoreBoxArtIsDeclaredWhereTheBoxLoadsIt) {
   AssetDeclarations d;
-  demo::declareExerciseFrameworkAssets(d);
+  files::declareExerciseFrameworkAssets(d);
   ASSERT_EQ(d.pictures.size(), 4u);
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(d.pictures[i].folder, ScoreBoxAssets::FOLDER);

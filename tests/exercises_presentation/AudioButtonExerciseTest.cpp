@@ -4,7 +4,7 @@
 
 #include "ListeningHelpers.hpp"
 #include "PresentationFixture.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "exercises/AudioButtonExercise.hpp"
 #include "exercises/capabilities/ExerciseCapabilities.hpp"
 
@@ -18,7 +18,7 @@ void declareFolder(Scene& s) {
   // Button 4 has no sound.
   for (int i = 0; i < 3; ++i)
     s.fixture.declarations.sound({.folder = folder, .name = "ab_sound_" + std::to_string(i), .minMs = 700.0 + 200 * i});
-  demo::declareBackground(s.fixture.declarations, folder, AudioButtonExercise::FILES_PREFIX);
+  files::declareBackground(s.fixture.declarations, folder, AudioButtonExercise::FILES_PREFIX);
 }
 
 std::vector<int> frames(const AudioButtonExercise& ex) {

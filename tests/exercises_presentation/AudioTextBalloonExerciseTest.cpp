@@ -6,7 +6,7 @@
 
 #include "ListeningHelpers.hpp"
 #include "PresentationFixture.hpp"
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "exercises/AudioTextBalloonExercise.hpp"
 
 using namespace ebook;
@@ -18,7 +18,7 @@ namespace {
 void declareFolder(Scene& s) {
   auto& d = s.fixture.declarations;
   const std::string folder = s.fixture.objectFolder();
-  demo::declareBalloonAtlas(d, folder, {demo::BalloonArt{}, demo::BalloonArt{}});
+  files::declareBalloonAtlas(d, folder, {files::BalloonArt{}, files::BalloonArt{}});
   const double lengths[] = {600, 800, 1000};
   for (int i = 0; i < 3; ++i)
     d.sound({.folder = folder, .name = AudioTextBalloonExercise::SOUND_PREFIX + std::to_string(i), .minMs = lengths[i]});

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PresentationFixture.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "exercises/CircleExercise.hpp"
 #include "exercises/ClickShowExercise.hpp"
 
@@ -19,8 +19,8 @@ const std::vector<CircleRecord> kMarks{
 
 void declareCircles(Scene& s, const std::vector<CircleRecord>& marks) {
   auto& d = s.fixture.declarations;
-  demo::declareBackground(d, s.fixture.objectFolder(), CircleExercise::FILES_PREFIX);
-  demo::declareRubrik(d, s.fixture.objectFolder(), CircleExercise::FILES_PREFIX);
+  files::declareBackground(d, s.fixture.objectFolder(), CircleExercise::FILES_PREFIX);
+  files::declareRubrik(d, s.fixture.objectFolder(), CircleExercise::FILES_PREFIX);
   for (const auto& m : marks)
     d.picture({.folder = s.fixture.objectFolder(), .name = CircleExercise::MARK_PREFIX + std::to_string(m.id),
                .width = 120, .height = 80, .atlas = std::string(CircleExercise::FILES_PREFIX) + "atlas", .label = "O",

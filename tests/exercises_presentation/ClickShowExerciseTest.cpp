@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PresentationFixture.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "exercises/CircleExercise.hpp"
 #include "exercises/ClickShowExercise.hpp"
 
@@ -41,8 +41,8 @@ std::vector<ClickShowItemRecord> items() {
 
 void declareFolder(Scene& s) {
   auto& d = s.fixture.declarations;
-  demo::declareBackground(d, s.fixture.objectFolder(), ClickShowExercise::FILES_PREFIX);
-  demo::declareRubrik(d, s.fixture.objectFolder(), ClickShowExercise::FILES_PREFIX);
+  files::declareBackground(d, s.fixture.objectFolder(), ClickShowExercise::FILES_PREFIX);
+  files::declareRubrik(d, s.fixture.objectFolder(), ClickShowExercise::FILES_PREFIX);
   d.picture({.folder = s.fixture.objectFolder(), .name = "picture_1", .width = 160, .height = 140,
              .atlas = std::string(ClickShowExercise::FILES_PREFIX) + "atlas", .label = "apple", .look = "icon"});
 }

@@ -6,7 +6,7 @@
 
 #include "ListeningHelpers.hpp"
 #include "PresentationFixture.hpp"
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "exercises/ComicStripExercise.hpp"
 #include "exercises/capabilities/ExerciseCapabilities.hpp"
 #include "utilities/Tools.hpp"
@@ -21,7 +21,7 @@ void declareFolder(Scene& s, int pages) {
   auto& d = s.fixture.declarations;
   const std::string folder = s.fixture.objectFolder();
   for (int p = 0; p < pages; ++p)
-    demo::declareComicPage(d, folder, ComicStripExercise::BACKGROUND_PREFIX + std::to_string(p), p + 1, 1);
+    files::declareComicPage(d, folder, ComicStripExercise::BACKGROUND_PREFIX + std::to_string(p), p + 1, 1);
   // Text 4 has no sound.
   for (int t = 0; t < 3; ++t)
     d.sound({.folder = folder, .name = ComicStripExercise::SOUND_PREFIX + std::to_string(t), .minMs = 800});

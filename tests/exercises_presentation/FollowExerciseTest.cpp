@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PresentationFixture.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "exercises/ClickShowExercise.hpp"
 #include "exercises/FollowExercise.hpp"
 #include "exercises/capabilities/ExerciseCapabilities.hpp"
@@ -13,7 +13,7 @@ namespace {
 
 void declareFolder(Scene& s, int arrows) {
   auto& d = s.fixture.declarations;
-  demo::declareBackground(d, s.fixture.objectFolder(), FollowExercise::FILES_PREFIX);
+  files::declareBackground(d, s.fixture.objectFolder(), FollowExercise::FILES_PREFIX);
   for (int i = 1; i <= arrows; ++i)
     d.picture({.folder = s.fixture.objectFolder(), .name = FollowExercise::ARROW_PREFIX + std::to_string(i), .width = 90,
                .height = 40, .atlas = std::string(FollowExercise::FILES_PREFIX) + "atlas", .label = "->",

@@ -5,7 +5,7 @@
 
 #include "ListeningHelpers.hpp"
 #include "PresentationFixture.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "engine/audio/Sound.hpp"
 #include "exercises/KaraokeExercise.hpp"
 #include "exercises/capabilities/ExerciseCapabilities.hpp"
@@ -21,8 +21,8 @@ constexpr std::uint32_t kRed = 0xDB0600;
 void declareFolder(Scene& s) {
   auto& d = s.fixture.declarations;
   const std::string folder = s.fixture.objectFolder();
-  demo::declareBackground(d, folder, KaraokeExercise::FILES_PREFIX);
-  demo::declareRubrik(d, folder, KaraokeExercise::FILES_PREFIX);
+  files::declareBackground(d, folder, KaraokeExercise::FILES_PREFIX);
+  files::declareRubrik(d, folder, KaraokeExercise::FILES_PREFIX);
   const double lengths[] = {600, 900, 1200};
   for (int i = 0; i < 3; ++i)
     d.sound({.folder = folder, .name = KaraokeExercise::SOUND_PREFIX + std::to_string(i), .minMs = lengths[i]});

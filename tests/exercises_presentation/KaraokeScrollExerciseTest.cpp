@@ -6,7 +6,7 @@
 
 #include "ListeningHelpers.hpp"
 #include "PresentationFixture.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "exercises/KaraokeScrollExercise.hpp"
 
 using namespace ebook;
@@ -17,7 +17,7 @@ namespace {
 void declareFolder(Scene& s) {
   auto& d = s.fixture.declarations;
   const std::string folder = s.fixture.objectFolder();
-  demo::declareBackground(d, folder, KaraokeScrollExercise::FILES_PREFIX);
+  files::declareBackground(d, folder, KaraokeScrollExercise::FILES_PREFIX);
   for (int i = 0; i < 3; ++i)
     d.sound({.folder = folder, .name = KaraokeScrollExercise::SOUND_PREFIX + std::to_string(i), .minMs = 700});
   d.sound({.folder = folder, .name = "obj1", .minMs = 9000});

@@ -6,8 +6,8 @@
 
 #include "Application.hpp"
 #include "demo/DemoAssetGenerator.hpp"
-#include "demo/ExerciseAssets.hpp"
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/Stage.hpp"
 #include "exercises/ScoreBox.hpp"
@@ -158,7 +158,7 @@ void Fixture::generate(Services& services) {
   progress.width = 120;
   progress.height = 120;
   all.frames(progress);
-  ebook::demo::declareExerciseFrameworkAssets(all);
+  ebook::files::declareExerciseFrameworkAssets(all);
   ebook::declarePresentationExerciseAssets(all);
   ebook::DemoAssetOptions options;
   options.outDir = _appDir;

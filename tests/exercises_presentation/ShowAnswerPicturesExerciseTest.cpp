@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PresentationFixture.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "exercises/ShowAnswerPicturesExercise.hpp"
 
 using namespace ebook;
@@ -11,7 +11,7 @@ namespace {
 
 void declareFolder(Scene& s) {
   auto& d = s.fixture.declarations;
-  demo::declareBackground(d, s.fixture.objectFolder(), ShowAnswerPicturesExercise::FILES_PREFIX);
+  files::declareBackground(d, s.fixture.objectFolder(), ShowAnswerPicturesExercise::FILES_PREFIX);
   const char* labels[] = {"a red ball", "a big tree", "my house"};
   for (int i = 1; i <= 3; ++i)
     d.picture({.folder = s.fixture.objectFolder(), .name = ShowAnswerPicturesExercise::PICTURE_PREFIX + std::to_string(i),

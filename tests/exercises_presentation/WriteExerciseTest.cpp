@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "PresentationFixture.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "engine/ui/TextInput.hpp"
 #include "exercises/CircleExercise.hpp"
 #include "exercises/ScoreBox.hpp"
@@ -64,8 +64,8 @@ std::shared_ptr<WriteExercise> threeSentences() {
 }
 
 void declareWritingFolder(Scene& s) {
-  demo::declareRubrik(s.fixture.declarations, s.fixture.objectFolder(), WriteExercise::FILES_PREFIX);
-  demo::declareBackground(s.fixture.declarations, s.fixture.objectFolder(), WriteExercise::FILES_PREFIX);
+  files::declareRubrik(s.fixture.declarations, s.fixture.objectFolder(), WriteExercise::FILES_PREFIX);
+  files::declareBackground(s.fixture.declarations, s.fixture.objectFolder(), WriteExercise::FILES_PREFIX);
 }
 
 void type(WriteTextField& input, const std::string& text) {

@@ -6,7 +6,7 @@
 #include <pugixml.hpp>
 
 #include "demo/DemoDeclarers.hpp"
-#include "demo/GameAssets.hpp"
+#include "declarations/GameAssets.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "games/GameObjectTable.hpp"
 #include "games/choosingGame/ChoosingGame.hpp"

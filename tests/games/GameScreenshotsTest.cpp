@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "GameTestSupport.hpp"
-#include "demo/GameAssets.hpp"
+#include "declarations/GameAssets.hpp"
 #include "engine/display/Stage.hpp"
 #include "games/GameObjectTable.hpp"
 #include "exercises/picturePlacing/Click2ClickPictureGame.hpp"
@@ -57,7 +57,7 @@ struct ConfiguredGame {
 
 TEST(GameScreenshots, Puzzle) {
   AssetDeclarations d;
-  demo::declarePuzzleFolder(d, gameFolder(2));
+  files::declarePuzzleFolder(d, gameFolder(2));
   std::string dir = demoFolder("puzzle", d);
   HeadlessApp app;
   GameServices fakes;
@@ -157,7 +157,7 @@ TEST(GameScreenshots, TeamQuiz) {
   const auto* row = GameObjectTable::row(4);
   ASSERT_TRUE(row);
   AssetDeclarations d;
-  demo::declareTeamQuizFolder(d, gameFolder(4), row->words);
+  files::declareTeamQuizFolder(d, gameFolder(4), row->words);
   HeadlessApp app;
   GameServices fakes;
   fakes.shell.appDir = demoFolder("quiz", d);
@@ -186,7 +186,7 @@ TEST(GameScreenshots, MemoryCards) {
   const auto* row = GameObjectTable::row(1);
   ASSERT_TRUE(row);
   AssetDeclarations d;
-  demo::declareMemoryFolder(d, gameFolder(1), row->words);
+  files::declareMemoryFolder(d, gameFolder(1), row->words);
   HeadlessApp app;
   GameServices fakes;
   fakes.shell.appDir = demoFolder("memory", d);
@@ -222,7 +222,7 @@ TEST(GameScreenshots, BoardRace) {
   const auto* row = GameObjectTable::row(5);
   ASSERT_TRUE(row);
   AssetDeclarations d;
-  demo::declareBoardRaceFolder(d, gameFolder(5), row->words);
+  files::declareBoardRaceFolder(d, gameFolder(5), row->words);
   HeadlessApp app;
   GameServices fakes;
   fakes.shell.appDir = demoFolder("race", d);

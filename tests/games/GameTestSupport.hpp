@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "exercises/ExerciseBaseServices.hpp"

@@ -3,9 +3,9 @@
 #include <set>
 
 #include "GameTestSupport.hpp"
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "demo/DemoAssetGenerator.hpp"
-#include "demo/GameAssets.hpp"
+#include "declarations/GameAssets.hpp"
 #include "engine/audio/Sound.hpp"
 #include "engine/display/Quad.hpp"
 #include "engine/display/Stage.hpp"

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "demo/DemoDirectives.hpp"
 #include "Constants.hpp"
 #include "Main.hpp"
 #include "components/Notification.hpp"
@@ -19,7 +20,7 @@
 #include "controls/naviBar/NaviBar.hpp"
 #include "demo/DemoAssetGenerator.hpp"
 #include "demo/DemoDeclarers.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "engine/audio/Sound.hpp"
 #include "exercises/AudioButtonExercise.hpp"
 #include "exercises/AudioTextBalloonExercise.hpp"
@@ -221,13 +222,13 @@ const std::string& bookFolder() {
     for (const auto& record : table().objects) {
       ExercisePosition at = positionOf(record.obj);
       std::vector<std::string> errors;
-      ItemBuilders::declareObject(table(), record, at, d, &errors);
+      declareDemoObject(table(), record, at, d, &errors);
       for (auto& e : errors) ADD_FAILURE() << e;
-      demo::ObjectExtras extras;
+      files::ObjectExtras extras;
       extras.pageSound = true;
       extras.pageSoundWords = "Listen and say.";
       extras.showText = record.obj == BUTTONS;
-      demo::declareObjectExtras(d, ExerciseBase::objectFolder(at), record.obj, extras);
+      files::declareObjectExtras(d, ExerciseBase::objectFolder(at), record.obj, extras);
     }
     DemoAssetOptions options;
     options.outDir = dir;
@@ -352,7 +353,7 @@ TEST(PresentationPages, TheTestCasesDeclareCleanly) {
     EXPECT_TRUE(ItemBuilders::unknownKeys(record).empty()) << record.obj;
     AssetDeclarations d;
     std::vector<std::string> errors;
-    ItemBuilders::declareObject(table(), record, positionOf(record.obj), d, &errors);
+    declareDemoObject(table(), record, positionOf(record.obj), d, &errors);
     EXPECT_TRUE(errors.empty()) << record.obj << ": " << (errors.empty() ? "" : errors[0]);
   }
   // Values the setters cannot take are reported against their item.
@@ -362,7 +363,7 @@ TEST(PresentationPages, TheTestCasesDeclareCleanly) {
   bad.items[0].settings["setScrollYs"] = json::array({0});
   AssetDeclarations d;
   std::vector<std::string> errors;
-  ItemBuilders::declareObject(table(), bad, positionOf(1), d, &errors);
+  declareDemoObject(table(), bad, positionOf(1), d, &errors);
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_NE(errors[0].find("setAfterFormat"), std::string::npos);
   EXPECT_NE(errors[1].find("setKaraokeTexts takes 5 to 11 arguments"), std::string::npos);
@@ -370,7 +371,7 @@ TEST(PresentationPages, TheTestCasesDeclareCleanly) {
   ObjectRecord noPane = table().objects[1];
   noPane.items.erase(noPane.items.begin());
   errors.clear();
-  ItemBuilders::declareObject(table(), noPane, positionOf(2), d, &errors);
+  declareDemoObject(table(), noPane, positionOf(2), d, &errors);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("no earlier item with id story"), std::string::npos);
 }

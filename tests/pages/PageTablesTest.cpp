@@ -8,7 +8,8 @@
 #include <map>
 #include <set>
 
-#include "demo/AssetDeclarations.hpp"
+#include "demo/DemoDirectives.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "demo/PageAssets.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "screens/parameters/PartContainerParams.hpp"
@@ -44,7 +45,7 @@ TEST(PageTables, EveryValueIsTakenByItsSetter) {
     at.objNo = c.objNo;
     AssetDeclarations out;
     std::vector<std::string> errors;
-    ItemBuilders::declareObject(*c.table, *c.record, at, out, &errors);
+    declareDemoObject(*c.table, *c.record, at, out, &errors);
     for (const auto& e : errors) ADD_FAILURE() << nameOf(*c.table) << " part " << c.partNo << " object " << c.objNo << ": " << e;
   }
 }

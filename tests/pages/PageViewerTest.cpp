@@ -53,6 +53,21 @@ TEST(PageViewer, ExitStatusTellsTheCaseFromTheLoadErrorAndBadInput) {
   }
 }
 
+TEST(PageViewer, ReportsOnlyOnceThePageHasBuiltWhateverAfterSays) {
+  // A short --after (0 included) gives the report of the built page, as a long one does.
+  for (const char* position : {"--page UnitTypes.Unit.Unit1 --part 4 --object 3", "--page UnitTypes.Unit.Unit2 --part 2 --object 1",
+                               "--page UnitTypes.Song.Song1 --object 2"}) {
+    SCOPED_TRACE(position);
+    ViewerRun settled = viewer(std::string(position) + " --after 3000");
+    ASSERT_EQ(settled.status, 0) << settled.out;
+    for (const char* after : {" --after 0", " --after 1"}) {
+      ViewerRun early = viewer(std::string(position) + after);
+      EXPECT_EQ(early.status, 0) << after << "\n" << early.out;
+      EXPECT_EQ(early.out, settled.out) << after;
+    }
+  }
+}
+
 TEST(PageViewer, NumberGapsAndObjectZeroExitWithThePagesLoadError) {
   struct Gap {
     const char* arguments;

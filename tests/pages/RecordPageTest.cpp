@@ -3,9 +3,10 @@
 // nothing quietly, and a position without a case traces the page's load error.
 #include <gtest/gtest.h>
 
+#include "demo/DemoDirectives.hpp"
 #include "Main.hpp"
 #include "controls/naviBar/NaviBar.hpp"
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "exercises/DisplayExercise.hpp"
 #include "screens/HomeContainer.hpp"
 #include "support/HeadlessApp.hpp"
@@ -104,7 +105,7 @@ TEST_F(RecordPages, BuildersDeclareWhatTheRecordAsksOfTheFolder) {
   at.partNo = 2;
   at.objNo = 1;
   std::vector<std::string> errors;
-  ItemBuilders::declareObject(table, *r, at, d, &errors);
+  declareDemoObject(table, *r, at, d, &errors);
   EXPECT_TRUE(errors.empty());
   std::vector<std::string> names;
   for (auto& p : d.pictures) {
@@ -113,6 +114,6 @@ TEST_F(RecordPages, BuildersDeclareWhatTheRecordAsksOfTheFolder) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"display_rubrik", "display_BG"}));
   AssetDeclarations none;
-  ItemBuilders::declareObject(table, *table.find(2, 2), at, none, &errors);
+  declareDemoObject(table, *table.find(2, 2), at, none, &errors);
   EXPECT_TRUE(none.pictures.empty());
 }

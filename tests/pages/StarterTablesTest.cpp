@@ -12,8 +12,9 @@
 #include <set>
 #include <tuple>
 
+#include "demo/DemoDirectives.hpp"
 #include "TableExpect.hpp"
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "unitTypes/records/ItemBuilder.hpp"
 #include "unitTypes/records/PageTables.hpp"
@@ -935,7 +936,7 @@ TEST(StarterTables, TheDemoCirclePicturesPrintTheLetterUnderEveryRightArea) {
     at.partNo = 1;
     at.objNo = obj;
     AssetDeclarations out;
-    ItemBuilders::declareObject(starter(unit), *starter(unit).find(1, obj), at, out);
+    declareDemoObject(starter(unit), *starter(unit).find(1, obj), at, out);
     const DeclaredPicture* bg = nullptr;
     for (const auto& d : out.pictures)
       if (d.folder == ExerciseBase::objectFolder(at) && d.name == "circle_BG") bg = &d;
@@ -1003,7 +1004,7 @@ AssetDeclarations declared(int unit, int obj) {
   at.partNo = 1;
   at.objNo = obj;
   AssetDeclarations out;
-  ItemBuilders::declareObject(starter(unit), *starter(unit).find(1, obj), at, out);
+  declareDemoObject(starter(unit), *starter(unit).find(1, obj), at, out);
   return out;
 }
 std::string folderOf(int unit, int obj) {

@@ -11,11 +11,12 @@
 #include <set>
 #include <tuple>
 
+#include "demo/DemoDirectives.hpp"
 #include "components/BravoBase.hpp"
 #include "controls/naviBar/AudioPlayer.hpp"
 #include "controls/naviBar/NaviBar.hpp"
 #include "controls/naviBar/NaviBarButton.hpp"
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "exercises/AudioButtonExercise.hpp"
 #include "exercises/CircleExercise.hpp"
 #include "exercises/CircleObject.hpp"
@@ -524,7 +525,7 @@ TEST(Units2to6Tables, TheDemoFoldersOfTheFolderKindsSpeakOfTheirUnit) {
     at.objNo = obj;
     AssetDeclarations out;
     std::vector<std::string> errors;
-    ItemBuilders::declareObject(unit(n), *unit(n).find(part, obj), at, out, &errors);
+    declareDemoObject(unit(n), *unit(n).find(part, obj), at, out, &errors);
     EXPECT_TRUE(errors.empty());
     return out;
   };
@@ -845,7 +846,7 @@ TEST(Units2to6Tables, TheLinkedPictureKaraokeOfTheDemoBookTakesThePagesWords) {
   at.objNo = 2;
   AssetDeclarations out;
   std::vector<std::string> errors;
-  ItemBuilders::declareObject(t, o, at, out, &errors);
+  declareDemoObject(t, o, at, out, &errors);
   EXPECT_TRUE(errors.empty());
   std::string xml;
   for (const auto& f : out.files)

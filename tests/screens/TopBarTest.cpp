@@ -2,6 +2,8 @@
 // link, and the exit button, which leaves a video page the way the back button does.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ScreenWorld.hpp"
 #include "components/ExitToolTip.hpp"
 #include "controls/TopBarTexts.hpp"
@@ -155,6 +157,34 @@ TEST(TopBar, LogoAndLinkOpenTheSiteOnEveryEndedTouch) {
   EXPECT_DOUBLE_EQ(bar.URL->scaleX(), 1.05);
   w.app.hover(700, 300);
   EXPECT_DOUBLE_EQ(bar.URL->scaleX(), 1);
+}
+
+TEST(TopBar, TheLinkShrinksBackAfterAClickOnceThePointerLeavesItOrTheWindow) {
+  ScreenWorld w;
+  auto& link = *Main::topBar->URL;
+  struct Leaving {
+    const char* what;
+    std::function<void()> leave;
+  };
+  const Leaving ways[] = {
+      {"the pointer moves off the link", [&] { w.app.hover(700, 300); }},
+      {"the pointer moves onto the logo", [&] { w.app.hover(102, 37); }},
+      {"the pointer leaves the window (or the window loses the focus)", [&] { w.app.leave(); }},
+  };
+  for (const Leaving& l : ways) {
+    SCOPED_TRACE(l.what);
+    w.app.hover(510, 34);
+    w.app.press(510, 34);
+    EXPECT_DOUBLE_EQ(link.scaleX(), 1.05);
+    w.app.release(510, 34);
+    EXPECT_DOUBLE_EQ(link.scaleX(), 1.05) << "the pointer still rests on it";
+    l.leave();
+    EXPECT_DOUBLE_EQ(link.scaleX(), 1);
+  }
+  // A click with no hover before it (a touch screen) ends the same way.
+  w.app.tap(510, 34);
+  w.app.hover(700, 300);
+  EXPECT_DOUBLE_EQ(link.scaleX(), 1);
 }
 
 namespace {

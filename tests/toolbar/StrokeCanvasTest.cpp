@@ -2,7 +2,10 @@
 // render texture shows.
 #include <SDL.h>
 
+#include <random>
+
 #include "ToolbarFixture.hpp"
+#include "toolbar/overlay/OverlayCanvas.hpp"
 #include "toolbar/overlay/Stroke.hpp"
 
 namespace toolbar_test {
@@ -80,6 +83,97 @@ TEST_F(StrokeCanvas, AMarkerStrokeStaysLevelAtItsStartAndKeepsOneShade) {
   EXPECT_NEAR(twice.a, 0.7 * 255, 3);
   EXPECT_EQ(twice.a, once.a);
   EXPECT_EQ(at(450, 350).a, 0);
+}
+
+TEST_F(StrokeCanvas, AMarkerShowsItsColourAtItsAlphaOnce) {
+  // Over white, so the screen's colour is the marker's at 0.7 over 255.
+  auto white = engine::Quad::create(1024, 768, 0xFFFFFF);
+  mainContainer->addChild(white);
+  press("Pencil");
+  settle();
+  press("drawWeight5");
+  drag(300, 400, 500, 400);  // 16 points of 0x292929, opaque
+  press("Marker");
+  settle();
+  press("drawColour1");
+  drag(200, 300, 600, 300);  // red, along y 300
+  drag(200, 400, 600, 400);  // over the pencil stroke
+  drag(580, 290, 700, 290);  // a second marker over the first, from x 580
+  auto screen = [&](double x, double y) {
+    const unsigned argb = app->backend().pixelAt(static_cast<int>(x), static_cast<int>(y));
+    return Pixel{static_cast<int>((argb >> 16) & 0xFF), static_cast<int>((argb >> 8) & 0xFF), static_cast<int>(argb & 0xFF),
+                 static_cast<int>(argb >> 24)};
+  };
+  struct Case {
+    const char* where;
+    double x, y;
+    Pixel canvas, screen;  // canvas: its own colour and alpha; screen: over white
+  };
+  const std::vector<Case> cases{
+      {"the marker alone", 250, 300, {255, 0, 0, 179}, {255, 77, 77, 255}},
+      {"over the pencil", 400, 400, {191, 12, 12, 255}, {191, 12, 12, 255}},
+      {"over the first marker", 590, 295, {255, 0, 0, 232}, {255, 23, 23, 255}},
+      {"the second marker alone", 650, 290, {255, 0, 0, 179}, {255, 77, 77, 255}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const Pixel on = at(c.x, c.y), shown = screen(c.x, c.y);
+    EXPECT_NEAR(on.r, c.canvas.r, 2);
+    EXPECT_NEAR(on.g, c.canvas.g, 2);
+    EXPECT_NEAR(on.b, c.canvas.b, 2);
+    EXPECT_NEAR(on.a, c.canvas.a, 2);
+    EXPECT_NEAR(shown.r, c.screen.r, 2);
+    EXPECT_NEAR(shown.g, c.screen.g, 2);
+    EXPECT_NEAR(shown.b, c.screen.b, 2);
+  }
+}
+
+TEST_F(StrokeCanvas, ACrowdedScreenIsDrawnOverSeveralFramesAndEveryStrokeComesOut) {
+  // Strokes that jump across the whole band: each costs more than one frame draws.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> x(0, 1024), y(0, 582);
+  constexpr int kCrowded = 6;
+  for (int s = 0; s < kCrowded; ++s) {
+    auto stroke = Stroke::create();
+    stroke->lineStyle(2, 0x292929, 1);
+    stroke->moveTo(x(rng), y(rng));
+    for (int p = 0; p < 120; ++p) stroke->lineTo(x(rng), y(rng));
+    ASSERT_GT(stroke->drawCost(), OverlayCanvas::DRAW_BUDGET_PER_FRAME);
+    overlay().addObject_Shape(stroke);
+  }
+  // And a small one at a known place, last.
+  auto last = Stroke::create();
+  last->lineStyle(8, 0xFF0000, 1);
+  last->moveTo(100, 100);
+  last->lineTo(200, 100);
+  overlay().addObject_Shape(last);
+  auto& canvas = *overlay().canvas;
+  app->traces().clear();
+  canvas.update();
+  EXPECT_TRUE(canvas.drawPending());
+  EXPECT_EQ(app->traces().matching("Drawing Shape with Index: ").size(), 1u) << "one stroke over the budget a frame";
+  EXPECT_EQ(at(150, 170).a, 0) << "the last stroke is still to come";
+  int frames = 0;
+  while (canvas.drawPending() && frames < 50) {
+    app->frame(16);
+    ++frames;
+  }
+  EXPECT_FALSE(canvas.drawPending());
+  EXPECT_GE(frames, kCrowded - 1);
+  EXPECT_EQ(app->traces().matching("Drawing Shape with Index: ").size(), static_cast<std::size_t>(kCrowded + 1));
+  EXPECT_EQ(at(150, 170).r, 255);
+  EXPECT_EQ(at(150, 170).a, 255);
+  // A redraw asked for meanwhile starts again from the first stroke, and an undo
+  // during it is drawn as it is then.
+  canvas.update();
+  app->frame(16);
+  overlay().command_Undo();
+  while (canvas.drawPending() && frames < 100) {
+    app->frame(16);
+    ++frames;
+  }
+  EXPECT_FALSE(canvas.drawPending());
+  EXPECT_EQ(at(150, 170).a, 0) << "the undone stroke is not drawn";
 }
 
 TEST_F(StrokeCanvas, TheEraserClearsOnlyWhatWasDrawnBeforeIt) {

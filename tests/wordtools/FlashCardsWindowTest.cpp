@@ -211,3 +211,40 @@ TEST(FlashCardsWindow, TheExitUnloadsItAndANewWindowStartsAtTheFirstCard) {
   EXPECT_TRUE(w.traces().contains("FlashCards, unloaded."));
   for (const auto& l : w.traces().lines()) EXPECT_EQ(l.find("unload error"), std::string::npos) << l;
 }
+
+TEST(FlashCardsWindow, AListRowIsAtItsPressedScaleOnlyWhileItIsPressed) {
+  World w;
+  auto* fc = w.openFlashCards();
+  ASSERT_TRUE(fc);
+  w.tap(*fc->showHide());
+  ASSERT_TRUE(w.waitFor([&] { return pictureShown(*fc); }));
+  auto& backend = w.app.headless().backend();
+  // The pressed look shrinks the row's contents (its first child).
+  auto rowScale = [](const FlashCardsScrollButton& row) { return row.getChildAt(0)->scaleX(); };
+  struct Gesture {
+    const char* what;
+    double dy;  // how far the touch moves before it ends
+  };
+  for (const Gesture& g : {Gesture{"a tap that moves a little", -14}, Gesture{"a drag that scrolls the list", -90}}) {
+    SCOPED_TRACE(g.what);
+    const FlashCardsScrollButton& row = *fc->rows()[2];
+    auto b = row.getBounds(nullptr);
+    const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+    w.app.headless().press(x, y);
+    EXPECT_TRUE(row.isDown());
+    EXPECT_DOUBLE_EQ(rowScale(row), 0.9);
+    for (int i = 1; i <= 4; ++i) w.app.headless().move(x, y + g.dy * i / 4);
+    EXPECT_FALSE(row.isDown()) << "the list took the touch, so the press is over";
+    EXPECT_DOUBLE_EQ(rowScale(row), 1);
+    w.app.headless().release(x, y + g.dy);
+    EXPECT_FALSE(row.isDown());
+    EXPECT_DOUBLE_EQ(rowScale(row), 1);
+    // Once the list has come to rest, nothing is drawn any more.
+    w.app.advance(2000);
+    int drawn = 0;
+    for (int i = 0; i < 120; ++i) drawn += backend.frame(1000.0 / 60, true) ? 1 : 0;
+    EXPECT_LE(drawn, 1);
+    fc->container()->setScrollValue(0);
+    w.app.advance(500);
+  }
+}

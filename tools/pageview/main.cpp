@@ -10,7 +10,8 @@
 //
 // NAME is a page class of the registry ("UnitTypes.Unit.Unit1"). The book starts
 // offline on the demo book (or DIR), walks to the book menu and opens the position as
-// its part screen would; after MS of the program's time (3000 by default) it prints the
+// its part screen would; after MS of the program's time (3000 by default), and never
+// before every exercise of the page has built, it prints the
 // registered exercises, the unregistered exercises and panes, the score boxes, the top
 // bar's object lines and the registry's count.
 //
@@ -28,6 +29,7 @@
 #include "Application.hpp"
 #include "Main.hpp"
 #include "demo/DemoBook.hpp"
+#include "exercises/ExerciseBase.hpp"
 #include "engine/backend/HeadlessBackend.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/host/Host.hpp"
@@ -210,7 +212,21 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "ebook-page: %s\n", error.c_str());
       rc = 3;
     } else {
-      advance(o.afterMs);
+      // The report comes once every exercise has built, whatever --after says: a page
+      // whose folders are still loading has registered nothing yet.
+      auto built = [&page] {
+        for (auto& e : page->exercisesArray)
+          if (!e->isBuilt()) return false;
+        return true;
+      };
+      constexpr double kBuildLimitMs = 60000;
+      double ran = 0;
+      while (ran < o.afterMs || (!built() && ran < kBuildLimitMs)) {
+        double step = ran < o.afterMs ? std::min(o.afterMs - ran, 50.0) : 50.0;
+        advance(step);
+        ran += step;
+      }
+      if (!built()) std::fprintf(stderr, "ebook-page: the page had not built after %.0f ms\n", ran);
       std::fputs(ebook::PageReport::of(*page).text().c_str(), stdout);
       if (!o.screenshot.empty() && !backend.screenshot(o.screenshot)) {
         std::fprintf(stderr, "ebook-page: cannot write the screenshot %s\n", o.screenshot.c_str());

@@ -1,5 +1,6 @@
 #include "controls/exitScreen/ExitScreen.hpp"
 
+#include "base/Guard.hpp"
 #include "controls/AssetProblemScreen.hpp"
 
 #include "controls/naviBar/NaviBar.hpp"
@@ -32,13 +33,12 @@ void ExitScreen::start() {
   engine::SoundMixer::stopAll();
   // The page's player must not go on showing "isPlaying" over a silenced sound, nor
   // the listening exercises their playing look.
-  try {
+  guarded("ExitScreen start", [&] {
     if (auto bar = NaviBarShell::current().naviBar()) {
       if (bar->audioPlayer) bar->audioPlayer->stopAudio();
       bar->resetExAudioButtons();
     }
-  } catch (...) {
-  }
+  });
   _assets = engine::AssetManager::create();
   _assets->enqueueFolder(Tools::append2AppURL(FOLDER));
   if (!engine::Runtime::current()) return;
@@ -83,7 +83,7 @@ std::string ExitScreen::problemFile() const {
 void ExitScreen::unload() {
   if (_unloaded) return;
   _unloaded = true;
-  try {
+  guarded("ExitScreen unload", [&] {
     auto guard = weak_from_this().lock();
     if (_animation) {
       _animation->dispose();
@@ -91,9 +91,9 @@ void ExitScreen::unload() {
     }
     if (_assets) _assets->dispose();
     removeFromParent(true);
-  } catch (...) {
+  }, [&] {
     engine::trace("ExitScreen, unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "utilities/CarriedAssets.hpp"
 #include "utilities/Dispose.hpp"
@@ -53,7 +54,7 @@ void Loader::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("Loader unload", [&] {
     _onComplete = nullptr;
     Dispose::frameClip(_clip, true);
     Dispose::atlas(_atlas);
@@ -62,9 +63,9 @@ void Loader::unload() {
     _atlas.reset();
     _cover.reset();
     if (keep) Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -1,6 +1,7 @@
 #include "controls/loadingScreen/LoadingScreen.hpp"
 
 #include "Main.hpp"
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "screens/HomeContainer.hpp"
 #include "utilities/CarriedAssets.hpp"
@@ -48,7 +49,7 @@ void LoadingScreen::build() {
 void LoadingScreen::unload() {
   if (isDisposed()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("LoadingScreen unload", [&] {
     Dispose::image(_picture, true);
     Dispose::displayObj(_field);
     Dispose::assets(_assets);
@@ -56,9 +57,9 @@ void LoadingScreen::unload() {
     _field.reset();
     _assets.reset();
     if (keep) Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ",unload error");
-  }
+  });
 }
 
 }  // namespace ebook

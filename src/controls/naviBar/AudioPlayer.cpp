@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/ClipAnimationFrames.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -157,34 +158,30 @@ void AudioPlayer::stopAudio() {
 }
 
 void AudioPlayer::playTouched() {
-  try {
+  guarded("AudioPlayer playTouched", [&] {
     play();
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void AudioPlayer::pauseTouched() {
-  try {
+  guarded("AudioPlayer pauseTouched", [&] {
     pause();
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void AudioPlayer::stopTouched() {
-  try {
+  guarded("AudioPlayer stopTouched", [&] {
     stop();
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void AudioPlayer::play() {
   if (!_built || !_sound) return;
   engine::SoundMixer::stopAll();
   if (resetExAudioButtons) {
-    try {
+    guarded("AudioPlayer play", [&] {
       resetExAudioButtons();
-    } catch (...) {
-    }
+    }, silently);
   }
   setButton(_play, CURRENT, false);
   setButton(_pause, ACTIVE, true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Guard.hpp"
 #include "controls/naviBar/NaviBarShell.hpp"
 #include "engine/core/Trace.hpp"
 
@@ -23,7 +24,7 @@ void CheckButton::checkFunction() {
   engine::trace("Check Button Pressed");
   ++_checkDepth;
   if (_checkDepth == 1) _bravoThisCheck = false;
-  try {
+  guarded("CheckButton checkFunction", [&] {
     if (state() == ENABLED) {
       setState(PRESSED);
       checkEx();
@@ -31,18 +32,16 @@ void CheckButton::checkFunction() {
       setState(ENABLED);
       uncheckEx();
     }
-  } catch (...) {
-  }
+  }, silently);
   --_checkDepth;
 }
 
 void CheckButton::checkEx() {
-  try {
+  guarded("CheckButton checkEx", [&] {
     auto& shell = NaviBarShell::current();
     if (!shell.hasPage()) return;
     checkExercises(shell.pageExercises());
-  } catch (...) {
-  }
+  }, silently);
 }
 
 std::vector<engine::DisplayObjectPtr> CheckButton::select(const std::vector<engine::DisplayObjectPtr>& list) const {
@@ -108,21 +107,20 @@ void CheckButton::solved(bool skipBravo) {
 }
 
 void CheckButton::uncheckEx() {
-  try {
+  guarded("CheckButton uncheckEx, the whole walk", [&] {
     auto& shell = NaviBarShell::current();
     if (!shell.hasPage()) return;
     auto list = shell.pageExercises();
     const int n = std::min(shell.pageChildrenEx(), static_cast<int>(list.size()));
     for (int i = 0; i < n; ++i) {
       if (!list[i]) continue;
-      try {
+      guarded("CheckButton uncheckEx", [&] {
         if (!shell.uncheckAll(*list[i])) engine::trace(shell.describe(*list[i]), " uncheckAll error.");
-      } catch (...) {
+      }, [&] {
         engine::trace(shell.describe(*list[i]), " uncheckAll error.");
-      }
+      });
     }
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void CheckButton::handleCheckButton(bool skipBravo, bool traceable) {

@@ -2,6 +2,7 @@
 
 #include <SDL_keycode.h>
 
+#include "base/Guard.hpp"
 #include "controls/AssetProblemScreen.hpp"
 #include "engine/core/Trace.hpp"
 #include "utilities/Tools.hpp"
@@ -336,10 +337,9 @@ void NaviBar::prevTouched() { step(-1); }
 void NaviBar::nextTouched() { step(1); }
 
 void NaviBar::handleHome() {
-  try {
+  guarded("NaviBar handleHome", [&] {
     unwind();
-  } catch (...) {
-  }
+  }, silently);
   handleNaviBar();
 }
 
@@ -379,7 +379,7 @@ void NaviBar::unwind() {
 void NaviBar::handleBack() {
   auto& shell = NaviBarShell::current();
   const NaviBarPosition p = shell.position();
-  try {
+  guarded("NaviBar handleBack", [&] {
     switch (p.state) {
       case ScreenState::SECTION:
         if (shell.unloadSection()) shell.setState(ScreenState::BOOK);
@@ -417,14 +417,13 @@ void NaviBar::handleBack() {
         engine::trace("BackButton Error.");
         break;
     }
-  } catch (...) {
-  }
+  }, silently);
   handleNaviBar();
 }
 
 void NaviBar::step(int d) {
   auto& shell = NaviBarShell::current();
-  try {
+  guarded("NaviBar step", [&] {
     const NaviBarPosition p = shell.position();
     switch (p.state) {
       case ScreenState::SECTION:
@@ -457,25 +456,22 @@ void NaviBar::step(int d) {
         engine::trace("Error");
         break;
     }
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void NaviBar::reloadTouched() {
-  try {
+  guarded("NaviBar reloadTouched", [&] {
     unloadObj();
     NaviBarShell::current().loadExercise();
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void NaviBar::unloadObj() {
   auto& shell = NaviBarShell::current();
   bool ok = false;
-  try {
+  guarded("NaviBar unloadObj", [&] {
     ok = shell.unloadPage();
-  } catch (...) {
-  }
+  }, silently);
   if (!ok) engine::trace("Navibar, Unit Base unload error.");
   // The page's panels and video went with it: their buttons wait for the next page,
   // and what an open one had switched off comes back.
@@ -501,27 +497,24 @@ void NaviBar::unloadObj() {
 // Panels and video
 
 void NaviBar::showTextTouched() {
-  try {
+  guarded("NaviBar showTextTouched", [&] {
     deactivateExcept("showText");
     showTextHandle();
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void NaviBar::grammarTouched() {
-  try {
+  guarded("NaviBar grammarTouched", [&] {
     deactivateExcept("grammarRef");
     grammarRefHandle();
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void NaviBar::wordlistTouched() {
-  try {
+  guarded("NaviBar wordlistTouched", [&] {
     deactivateExcept("wordlist");
     wordlistHandle();
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void NaviBar::showTextHandle() { togglePanel(PagePanel::ShowText, naviBar_showText, ScreenState::SHOW_TEXT); }
@@ -531,7 +524,7 @@ void NaviBar::wordlistHandle() { togglePanel(PagePanel::Wordlist, naviBar_wordli
 void NaviBar::togglePanel(PagePanel kind, const std::shared_ptr<NaviBarButton>& b, ScreenState openState) {
   if (!b) return;
   auto& shell = NaviBarShell::current();
-  try {
+  guarded("NaviBar togglePanel", [&] {
     auto panel = shell.pagePanel(kind);
     if (panel) {
       if (panel->visible()) {
@@ -544,8 +537,7 @@ void NaviBar::togglePanel(PagePanel kind, const std::shared_ptr<NaviBarButton>& 
         shell.setState(openState);
       }
     }
-  } catch (...) {
-  }
+  }, silently);
   if (b->state() == PRESSED) {
     if (audioPlayer) audioPlayer->disableButtons();
     listenersActive(false, false, true, false);
@@ -556,10 +548,9 @@ void NaviBar::togglePanel(PagePanel kind, const std::shared_ptr<NaviBarButton>& 
 }
 
 void NaviBar::deactivateExcept(const std::string& key) {
-  try {
+  guarded("NaviBar deactivateExcept", [&] {
     resetExAudioButtons();
-  } catch (...) {
-  }
+  }, silently);
   if (is(naviBar_showText, PRESSED) && key != "showText") showTextHandle();
   if (is(naviBar_grammar, PRESSED) && key != "grammarRef") grammarRefHandle();
   if (is(naviBar_wordlist, PRESSED) && key != "wordlist") wordlistHandle();
@@ -571,20 +562,18 @@ void NaviBar::deactivateExcept(const std::string& key) {
 
 void NaviBar::closeVideoPlayer() {
   if (videoPlayer) {
-    try {
+    guarded("NaviBar closeVideoPlayer", [&] {
       videoPlayer->unload();
-    } catch (...) {
-    }
+    }, silently);
   }
   videoPlayer.reset();
 }
 
 void NaviBar::videoTouched() {
-  try {
+  guarded("NaviBar videoTouched", [&] {
     deactivateExcept("video");
     videoHandle();
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void NaviBar::videoHandle() {
@@ -630,15 +619,14 @@ void NaviBar::prevIntTouched() { internalHandle(-1); }
 void NaviBar::nextIntTouched() { internalHandle(1); }
 
 void NaviBar::internalHandle(int num) {
-  try {
+  guarded("NaviBar internalHandle", [&] {
     auto& shell = NaviBarShell::current();
     auto exercise = shell.pageExercise();
     if (!exercise) return;
     int part = -1;
     if (!shell.changePart(*exercise, num, part)) return;
     shell.presentPart(*exercise, part);
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void NaviBar::resetExAudioButtons() {
@@ -662,14 +650,14 @@ void NaviBar::onKeyDown(int keyCode) {
 
 void NaviBar::unload() {
   if (isDisposed()) return;
-  try {
+  guarded("NaviBar unload", [&] {
     if (audioPlayer) audioPlayer->stopAudio();
     closeVideoPlayer();
     if (_assets) _assets->dispose();
     removeFromParent(true);
-  } catch (...) {
+  }, [&] {
     engine::trace("NaviBar, unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Guard.hpp"
 #include "controls/naviBar/NaviBarShell.hpp"
 #include "engine/core/Trace.hpp"
 
@@ -37,7 +38,7 @@ void ShowAllButton::showAllFunction() {
 }
 
 void ShowAllButton::forEachExercise(bool show) {
-  try {
+  guarded("ShowAllButton forEachExercise, the whole walk", [&] {
     auto& shell = NaviBarShell::current();
     if (!shell.hasPage()) return;
     auto list = shell.pageExercises();
@@ -45,19 +46,17 @@ void ShowAllButton::forEachExercise(bool show) {
     for (int i = 0; i < n; ++i) {
       if (!list[i]) continue;
       bool ok = false;
-      try {
+      guarded("ShowAllButton forEachExercise", [&] {
         ok = show ? shell.showAll(*list[i]) : shell.hideAll(*list[i]);
-      } catch (...) {
-      }
+      }, silently);
       if (!ok) engine::trace(shell.describe(*list[i]), show ? " showAll error." : " hideAll error.");
     }
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void ShowAllButton::initButton() {
   setState(DISABLED);
-  try {
+  guarded("ShowAllButton initButton", [&] {
     auto& shell = NaviBarShell::current();
     if (!shell.hasPage()) {
       engine::trace("ShowAllButton, init Button error.");
@@ -70,9 +69,9 @@ void ShowAllButton::initButton() {
       setState(c->isFreeWriting ? DISABLED : ENABLED);
       return;
     }
-  } catch (...) {
+  }, [&] {
     engine::trace("ShowAllButton, init Button error.");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -1,5 +1,6 @@
 #include "controls/naviBar/WB_CB_Button.hpp"
 
+#include "base/Guard.hpp"
 #include "controls/naviBar/NaviBarShell.hpp"
 #include "engine/core/Trace.hpp"
 
@@ -55,7 +56,7 @@ void WB_CB_Button::cbWbListener() {
   engine::trace("WB-CB Button Pressed");
   if (this->state() != ENABLED) return;
   auto& shell = NaviBarShell::current();
-  try {
+  guarded("WB_CB_Button cbWbListener", [&] {
     const ScreenState screen = shell.position().state;
     // Each screen below the one on show goes first; a step that fails ends the walk.
     if (screen == ScreenState::SECTION) {
@@ -87,8 +88,7 @@ void WB_CB_Button::cbWbListener() {
       engine::trace("WB-CB Button Error.");
     }
     shell.setSectionCoverVisible(false);
-  } catch (...) {
-  }
+  }, silently);
 }
 
 void WB_CB_Button::loadSection() {

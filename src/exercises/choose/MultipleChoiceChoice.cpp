@@ -1,5 +1,6 @@
 #include "exercises/choose/MultipleChoiceChoice.hpp"
 
+#include "base/Guard.hpp"
 #include "utilities/Dispose.hpp"
 #include "utilities/Scale9Image.hpp"
 
@@ -24,7 +25,7 @@ void MultipleChoiceChoice::alphaState(bool opaque) {
 }
 
 void MultipleChoiceChoice::unload() {
-  try {
+  guarded("MultipleChoiceChoice unload", [&] {
     removeEventListeners();
     if (auto nine = std::dynamic_pointer_cast<Scale9Image>(_mark))
       nine->unload();
@@ -33,8 +34,7 @@ void MultipleChoiceChoice::unload() {
     _mark.reset();
     removeFromParent(false);
     dispose();
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace ebook

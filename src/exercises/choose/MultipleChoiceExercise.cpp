@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ConfigurationLists.hpp"
 #include "engine/display/Image.hpp"
@@ -236,14 +237,14 @@ void MultipleChoiceExercise::hideAll() {
 void MultipleChoiceExercise::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("MultipleChoiceExercise unload", [&] {
     for (auto& sentence : _sentences) sentence->unload();
     _sentences.clear();
     Dispose::atlas(_atlas);
     _atlas.reset();
-  } catch (...) {
+  }, [&] {
     engine::trace("Multiple Choice Exercise, unload error.");
-  }
+  });
   ExerciseBase::unload();
 }
 

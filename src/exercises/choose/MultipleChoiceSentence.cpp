@@ -1,5 +1,6 @@
 #include "exercises/choose/MultipleChoiceSentence.hpp"
 
+#include "base/Guard.hpp"
 #include "utilities/Dispose.hpp"
 
 namespace ebook {
@@ -35,15 +36,14 @@ void MultipleChoiceSentence::setChecked(bool on) {
 }
 
 void MultipleChoiceSentence::unload() {
-  try {
+  guarded("MultipleChoiceSentence unload", [&] {
     for (auto& c : choice) c->unload();
     choice.clear();
     Dispose::frameClip(check);
     check.reset();
     removeFromParent(false);
     dispose();
-  } catch (...) {
-  }
+  });
 }
 
 }  // namespace ebook

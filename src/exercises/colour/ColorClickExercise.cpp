@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "demo/AssetDeclarations.hpp"
+#include "base/Guard.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
 #include "exercises/ItemChecking.hpp"
@@ -226,7 +227,7 @@ void ColorClickExercise::hideAll() {
 void ColorClickExercise::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("ColorClickExercise unload", [&] {
     if (_songButton) _songButton->unload();
     GameParts::stopSong(_song);
     _songButton.reset();
@@ -252,9 +253,9 @@ void ColorClickExercise::unload() {
     _palette.reset();
     _colouredSprite.reset();
     _masks.clear();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload Error");
-  }
+  });
   ExerciseBase::unload();
 }
 

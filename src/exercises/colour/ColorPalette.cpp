@@ -1,5 +1,6 @@
 #include "exercises/colour/ColorPalette.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -26,7 +27,7 @@ ColorPaletteItem* ColorPalette::swatch(int id) const {
 }
 
 void ColorPalette::unload() {
-  try {
+  guarded("ColorPalette unload", [&] {
     currColor = nullptr;
     for (auto& c : colors) c->unload();
     colors.clear();
@@ -34,9 +35,9 @@ void ColorPalette::unload() {
     _panel.reset();
     removeFromParent(false);
     dispose();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error!");
-  }
+  });
 }
 
 }  // namespace ebook

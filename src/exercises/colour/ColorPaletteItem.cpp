@@ -1,5 +1,6 @@
 #include "exercises/colour/ColorPaletteItem.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Filter.hpp"
 #include "utilities/Dispose.hpp"
@@ -29,7 +30,7 @@ void ColorPaletteItem::setSelected(bool on) {
 }
 
 void ColorPaletteItem::unload() {
-  try {
+  guarded("ColorPaletteItem unload", [&] {
     removeEventListeners();
     Dispose::filter(*this);
     Dispose::image(_fill);
@@ -38,9 +39,9 @@ void ColorPaletteItem::unload() {
     _border.reset();
     removeFromParent(false);
     dispose();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error!");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -2,8 +2,9 @@
 
 #include <exception>
 
-#include "demo/AssetDeclarations.hpp"
-#include "demo/ExerciseAssets.hpp"
+#include "base/Guard.hpp"
+#include "declarations/AssetDeclarations.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ConfigurationLists.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
@@ -411,7 +412,7 @@ void DragAndDropPicturesExercise::hideAll() {
 void DragAndDropPicturesExercise::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("DragAndDropPicturesExercise unload", [&] {
     _currDrag = nullptr;
     _dropFlag = -1;
     if (_clickBG) {
@@ -441,9 +442,9 @@ void DragAndDropPicturesExercise::unload() {
     _solutionCopies.clear();
     _solutionButtons.clear();
     _atlas.reset();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload Error.");
-  }
+  });
   ExerciseBase::unload();
 }
 

@@ -1,5 +1,6 @@
 #include "exercises/drag/DragBaseObject.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "utilities/Dispose.hpp"
 
@@ -23,7 +24,7 @@ void DragBaseObject::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("DragBaseObject unload", [&] {
     removeEventListeners();
     Dispose::image(_picture);
     if (_textField) _textField->removeFromParent(true);
@@ -31,9 +32,9 @@ void DragBaseObject::unload() {
     _textField.reset();
     removeFromParent(false);
     dispose();
-  } catch (...) {
+  }, [&] {
     engine::trace("Drag Base Object unload Error !!!!");
-  }
+  });
 }
 
 }  // namespace ebook

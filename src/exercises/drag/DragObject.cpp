@@ -1,5 +1,6 @@
 #include "exercises/drag/DragObject.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Filter.hpp"
 #include "utilities/Dispose.hpp"
@@ -36,7 +37,7 @@ void DragObject::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("DragObject unload", [&] {
     removeEventListeners();
     removeFilter();
     if (_picture) _picture->unload();
@@ -45,9 +46,9 @@ void DragObject::unload() {
     _textField.reset();
     removeFromParent(false);
     dispose();
-  } catch (...) {
+  }, [&] {
     engine::trace("Drag Object unload Error !!!!");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -1,5 +1,6 @@
 #include "exercises/drag/DropObject.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Filter.hpp"
 #include "utilities/Dispose.hpp"
@@ -74,7 +75,7 @@ void DropObject::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("DropObject unload", [&] {
     removeEventListeners();
     Dispose::filter(*this);
     if (_bgMC) Dispose::frameClip(_bgMC);
@@ -85,9 +86,9 @@ void DropObject::unload() {
     _textField.reset();
     removeFromParent(false);
     dispose();
-  } catch (...) {
+  }, [&] {
     engine::trace("Drop Object unload Error !!!!");
-  }
+  });
 }
 
 }  // namespace ebook

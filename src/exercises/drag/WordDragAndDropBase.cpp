@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ConfigurationLists.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
@@ -389,7 +390,7 @@ void WordDragAndDropBase::hideAll() {
 void WordDragAndDropBase::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("WordDragAndDropBase unload", [&] {
     _currDrag = nullptr;
     _dropFlag = -1;
     if (_clickBG) {
@@ -416,9 +417,9 @@ void WordDragAndDropBase::unload() {
     _chips.clear();
     _overlays.clear();
     _overlayButtons.clear();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
   ExerciseBase::unload();
 }
 

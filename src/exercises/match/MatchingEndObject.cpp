@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "utilities/Dispose.hpp"
 
@@ -52,7 +53,7 @@ void MatchingEndObject::setChecked(bool on) {
 }
 
 void MatchingEndObject::unload() {
-  try {
+  guarded("MatchingEndObject unload", [&] {
     removeEventListeners();
     if (checkBtn) checkBtn->unload();
     checkBtn.reset();
@@ -60,9 +61,9 @@ void MatchingEndObject::unload() {
     _clip.reset();
     removeFromParent(false);
     dispose();
-  } catch (...) {
+  }, [&] {
     engine::trace("Matching End Object, unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ConfigurationLists.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
@@ -323,7 +324,7 @@ void MatchingExercise::hideAll() {
 void MatchingExercise::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("MatchingExercise unload", [&] {
     _currStart = nullptr;
     _currEnd = nullptr;
     if (_clickBG) {
@@ -346,9 +347,9 @@ void MatchingExercise::unload() {
     _linesSolution.clear();
     _solutionBtns.clear();
     _linesSpr.reset();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload Error.");
-  }
+  });
   ExerciseBase::unload();
 }
 

@@ -1,5 +1,6 @@
 #include "exercises/picturePlacing/C2CPEndObject.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
 
@@ -42,12 +43,12 @@ void C2CPEndObject::removeTouchListener() {
 }
 
 void C2CPEndObject::unload() {
-  try {
+  guarded("C2CPEndObject unload", [&] {
     _listener = nullptr;
     removeFromParent(true);
-  } catch (...) {
+  }, [&] {
     engine::trace(QUALIFIED_NAME, ", unload Error.");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -1,5 +1,6 @@
 #include "exercises/picturePlacing/C2CPStartObject.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Filter.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -57,12 +58,12 @@ void C2CPStartObject::removeTouchListener() {
 }
 
 void C2CPStartObject::unload() {
-  try {
+  guarded("C2CPStartObject unload", [&] {
     _listener = nullptr;
     removeFromParent(true);
-  } catch (...) {
+  }, [&] {
     engine::trace("Click to Click Picture Start Object unload Error !!!!");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "demo/GameAssets.hpp"
+#include "declarations/GameAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "games/GameParts.hpp"
@@ -167,7 +167,7 @@ void Click2ClickPictureGame::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
   std::vector<int> ids;
   for (const auto& pair : _pairs) ids.push_back(pair.first.id);
-  demo::declarePicturePlacingFolder(out, objectFolder(), ids);
+  files::declarePicturePlacingFolder(out, objectFolder(), ids);
 }
 
 }  // namespace ebook

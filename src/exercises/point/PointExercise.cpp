@@ -1,6 +1,7 @@
 #include "exercises/point/PointExercise.hpp"
 
-#include "demo/PointExerciseAssets.hpp"
+#include "base/Guard.hpp"
+#include "declarations/PointExerciseAssets.hpp"
 
 #include <algorithm>
 #include <exception>
@@ -157,7 +158,7 @@ void PointExercise::solve(PointObjectParams& object) {
 void PointExercise::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("PointExercise unload", [&] {
     if (_presented) ExerciseBaseServices::audioPlayer().stopAudio();
     _presented = false;
     if (_params)
@@ -173,17 +174,17 @@ void PointExercise::unload() {
     _atlasBitmapData.clear();
     Dispose::atlas(_atlas);
     _atlas.reset();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error.");
-  }
+  });
   ExerciseBase::unload();
 }
 
 void PointExercise::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
   std::vector<std::string> words{"one", "two", "three"};
-  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
-  demo::declarePointObject(out, objectFolder(), position().objNo, words);
+  if (!out.folderWords.empty()) words = out.folderWords;
+  files::declarePointObject(out, objectFolder(), position().objNo, words);
 }
 
 }  // namespace ebook

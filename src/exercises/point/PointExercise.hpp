@@ -52,7 +52,7 @@ class PointExercise : public ExerciseBase, public CheckAllCapable, public ShowAl
   const std::vector<engine::ImagePtr>& bgImages() const { return _bgImages; }
   bool imageListenersActive() const { return _imageListenersActive; }
   bool pixelMapsReady() const { return _mapsReady; }
-  // The demo book's object: the words of demoContent ({"words": [...]}), or three.
+  // Its object folder: the words asked for (folderWords), or three.
   void declareAssets(AssetDeclarations& out) const override;
   std::string className() const override { return "PointExercise"; }
 

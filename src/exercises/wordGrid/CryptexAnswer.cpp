@@ -1,5 +1,6 @@
 #include "exercises/wordGrid/CryptexAnswer.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 
 namespace ebook {
@@ -21,13 +22,13 @@ void CryptexAnswer::setSolved(bool on) {
 }
 
 void CryptexAnswer::unload() {
-  try {
+  guarded("CryptexAnswer unload", [&] {
     if (_check) _check->removeFromParent(true);
     _check.reset();
     removeFromParent(true);
-  } catch (...) {
+  }, [&] {
     engine::trace(QUALIFIED_NAME, ", unload Error");
-  }
+  });
 }
 
 }  // namespace ebook

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "demo/GameAssets.hpp"
+#include "declarations/GameAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "games/GameParts.hpp"
@@ -172,10 +172,10 @@ void CryptexGame::unload() {
 
 void CryptexGame::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  std::vector<demo::WordGridWord> words;
+  std::vector<files::WordGridWord> words;
   for (const auto& [answer, check] : _answers)
     words.push_back({answer.id, static_cast<int>(std::lround(answer.width)), static_cast<int>(std::lround(answer.height))});
-  demo::declareWordGridFolder(out, objectFolder(), words);
+  files::declareWordGridFolder(out, objectFolder(), words);
 }
 
 }  // namespace ebook

@@ -1,5 +1,6 @@
 #include "exercises/wordGrid/CryptexLetter.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
 
@@ -37,12 +38,12 @@ void CryptexLetter::removeTouchListener() {
 }
 
 void CryptexLetter::unload() {
-  try {
+  guarded("CryptexLetter unload", [&] {
     _listener = nullptr;
     removeFromParent(true);
-  } catch (...) {
+  }, [&] {
     engine::trace(QUALIFIED_NAME, ", unload Error");
-  }
+  });
 }
 
 }  // namespace ebook

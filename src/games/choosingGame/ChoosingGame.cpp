@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "demo/GameAssets.hpp"
+#include "declarations/GameAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Filter.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -484,10 +484,8 @@ void ChoosingGame::unload() {
 
 void ChoosingGame::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  // The words the quiz asks about, when the page names them ({"words": [...]}).
-  std::vector<std::string> words;
-  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
-  demo::declareTeamQuizFolder(out, objectFolder(), words);
+  // The words the quiz asks about, when they are asked for (folderWords).
+  files::declareTeamQuizFolder(out, objectFolder(), out.folderWords);
 }
 
 }  // namespace ebook

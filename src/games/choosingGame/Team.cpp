@@ -1,5 +1,6 @@
 #include "games/choosingGame/Team.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Filter.hpp"
 
@@ -26,15 +27,15 @@ void Team::setPoints(int points) {
 }
 
 void Team::unload() {
-  try {
+  guarded("Team unload", [&] {
     if (_logo) _logo->removeFromParent(true);
     if (_counter) _counter->removeFromParent(true);
     _logo.reset();
     _counter.reset();
     dispose();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ",unload error");
-  }
+  });
 }
 
 }  // namespace ebook

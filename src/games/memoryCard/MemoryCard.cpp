@@ -1,5 +1,6 @@
 #include "games/memoryCard/MemoryCard.hpp"
 
+#include "base/Guard.hpp"
 #include "engine/anim/Transitions.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
@@ -164,7 +165,7 @@ void MemoryCard::blink(const std::shared_ptr<MemoryCard>& partner, std::function
 void MemoryCard::unload() {
   if (_unloaded) return;
   _unloaded = true;
-  try {
+  guarded("MemoryCard unload", [&] {
     if (_t) {
       _t->stop();
       _t->removeEventListeners();
@@ -180,9 +181,9 @@ void MemoryCard::unload() {
         channel->reset();
       }
     removeFromParent(true);
-  } catch (...) {
+  }, [&] {
     engine::trace("Memory Card, Unload error.");
-  }
+  });
 }
 
 }  // namespace ebook

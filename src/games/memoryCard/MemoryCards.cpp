@@ -3,7 +3,8 @@
 #include <cmath>
 #include <exception>
 
-#include "demo/GameAssets.hpp"
+#include "base/Guard.hpp"
+#include "declarations/GameAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/Event.hpp"
 #include "games/GameParts.hpp"
@@ -150,7 +151,7 @@ void MemoryCards::layOut() {
 void MemoryCards::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("MemoryCards unload", [&] {
     GameParts::stopSong(_song);
     if (_audionOnOffButton) _audionOnOffButton->unload();
     _audionOnOffButton.reset();
@@ -166,15 +167,15 @@ void MemoryCards::unload() {
     first_card.reset();
     second_card.reset();
     acceptClick = false;
-  } catch (...) {
+  }, [&] {
     engine::trace("Memory Cards unload error.");
-  }
+  });
   ExerciseBase::unload();
 }
 
 void MemoryCards::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  demo::declareMemoryFolder(out, objectFolder(), _items);
+  files::declareMemoryFolder(out, objectFolder(), _items);
 }
 
 }  // namespace ebook

@@ -4,7 +4,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "demo/GameAssets.hpp"
+#include "declarations/GameAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "games/GameParts.hpp"
@@ -244,10 +244,8 @@ void Puzzle::unload() {
 
 void Puzzle::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  // The demo book's pieces name the page's words ({"words": [...]}), else their number.
-  std::vector<std::string> words;
-  if (demoContent.is_object() && demoContent.contains("words")) words = demoContent["words"].get<std::vector<std::string>>();
-  demo::declarePuzzleFolder(out, objectFolder(), words);
+  // The pieces name the words asked for (folderWords), else their number.
+  files::declarePuzzleFolder(out, objectFolder(), out.folderWords);
 }
 
 }  // namespace ebook

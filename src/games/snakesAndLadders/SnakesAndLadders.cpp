@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "demo/GameAssets.hpp"
+#include "base/Guard.hpp"
+#include "declarations/GameAssets.hpp"
 #include "engine/anim/Transitions.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Filter.hpp"
@@ -418,7 +419,7 @@ void SnakesAndLadders::onAnswerButtonTriggered(engine::TouchEvent& event, engine
 void SnakesAndLadders::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("SnakesAndLadders unload", [&] {
     GameParts::stopSong(_song);
     if (_audionOnOffButton) _audionOnOffButton->unload();
     _audionOnOffButton.reset();
@@ -450,15 +451,15 @@ void SnakesAndLadders::unload() {
     _cmdAnswer2.reset();
     _abuttons.reset();
     _imgChooseNumberOfPlayers.reset();
-  } catch (...) {
+  }, [&] {
     engine::trace("SnakesAndLadders unload error.");
-  }
+  });
   ExerciseBase::unload();
 }
 
 void SnakesAndLadders::declareAssets(AssetDeclarations& out) const {
   ExerciseBase::declareAssets(out);
-  demo::declareBoardRaceFolder(out, objectFolder(), _images);
+  files::declareBoardRaceFolder(out, objectFolder(), _images);
 }
 
 }  // namespace ebook

@@ -1,5 +1,8 @@
 #include "toolbar/overlay/OverlayCanvas.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
 #include "toolbar/ToolbarMain.hpp"
@@ -123,33 +126,53 @@ void OverlayCanvas::drawStroke(Stroke& stroke) {
     _texture->draw(stroke, engine::Matrix::identity(), 1, engine::BlendMode::Normal);
     return;
   }
-  // A see-through stroke is drawn whole first, so that where it crosses itself it
-  // keeps one shade. Only the pixels under it take part.
-  if (!_scratch) _scratch = engine::RenderTexture::create(_width, _length, _texture->scale());
-  const engine::Rect area = _scratch->pixelCover(stroke.localBounds());
-  if (area.width <= 0 || area.height <= 0) return;
-  _scratch->clear(0, 0, area);
-  _scratch->draw(stroke, engine::Matrix::identity(), 1, engine::BlendMode::Normal);
-  const double scale = _scratch->scale();
-  auto region = engine::Texture::fromTexture(
-      _scratch->texture(), engine::Rect(area.x * scale, area.y * scale, area.width * scale, area.height * scale));
-  engine::Image sheet(region);
-  sheet.setWidth(area.width);
-  sheet.setHeight(area.height);
-  _texture->draw(sheet, engine::Matrix::translation(area.x, area.y), stroke.lineAlpha(), engine::BlendMode::Normal);
+  // A see-through stroke is one layer: where it crosses itself it keeps one shade, and
+  // it shows its colour at its alpha.
+  _texture->drawLayer(stroke, engine::Matrix::identity(), stroke.lineAlpha());
 }
 
 void OverlayCanvas::update() {
   if (_destroyed || !_overlay || !_texture) return;
   _texture->clear();
-  const int begin = _overlay->initObjectsHidden;
-  const int end = begin + _overlay->currentObjectsVisible;
-  for (int i = begin; i < end && i < static_cast<int>(_overlay->objects.size()); ++i) {
+  _next = _overlay->initObjectsHidden;
+  drawSome();
+}
+
+void OverlayCanvas::drawSome() {
+  if (_destroyed || !_overlay || !_texture || _next < 0) return stopDrawing();
+  const int end = std::min(_overlay->initObjectsHidden + _overlay->currentObjectsVisible,
+                           static_cast<int>(_overlay->objects.size()));
+  auto* rt = engine::Runtime::current();
+  // Without frames to go on in, the whole redraw is drawn now.
+  double budget = rt ? DRAW_BUDGET_PER_FRAME : std::numeric_limits<double>::infinity();
+  bool drewOne = false;
+  for (; _next < end; ++_next) {
+    const int i = _next;
     if (_overlay->objectTypes[i] != Overlay::OBJECT_SHAPE) continue;
     auto stroke = std::dynamic_pointer_cast<Stroke>(_overlay->objects[i]);
     if (!stroke) continue;
+    const double cost = stroke->drawCost();
+    if (drewOne && cost > budget) break;
     engine::trace("Drawing Shape with Index: ", i, " and numVer: ", stroke->describe());
     drawStroke(*stroke);
+    budget -= cost;
+    drewOne = true;
+  }
+  if (_next >= end) return stopDrawing();
+  if (_stepper || !rt) return;
+  std::weak_ptr<engine::DisplayObject> weak = self();
+  _stepper = rt->addStepper(
+      [weak](double) {
+        if (auto me = std::static_pointer_cast<OverlayCanvas>(weak.lock())) me->drawSome();
+      },
+      weak);
+}
+
+void OverlayCanvas::stopDrawing() {
+  _next = -1;
+  if (_stepper) {
+    if (auto* rt = engine::Runtime::current()) rt->removeStepper(_stepper);
+    _stepper = 0;
   }
 }
 
@@ -162,10 +185,9 @@ void OverlayCanvas::onContextRestored() {
 void OverlayCanvas::destroy() {
   if (_destroyed) return;
   _destroyed = true;
+  stopDrawing();
   if (_texture) _texture->dispose();
-  if (_scratch) _scratch->dispose();
   _texture.reset();
-  _scratch.reset();
   _current.reset();
   removeChildren(0, -1, true);
   removeEventListeners();

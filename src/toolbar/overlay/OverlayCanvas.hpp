@@ -5,6 +5,7 @@
 // and drawn again from the history at every change, so undo, redo, clear and a
 // rebuilt screen only change the history, and a lost GPU context is made good by
 // drawing again.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,8 +25,16 @@ class OverlayCanvas : public engine::Sprite {
                                                Overlay* overlay);
   OverlayCanvas(int appWidth, int appHeight, int canvasYOffset, int canvasLength, Overlay* overlay);
 
-  // Draws the shown strokes of the history again.
+  // What one frame draws of a redraw, in Stroke::drawCost units (some 10 ms of the
+  // software renderer). A redraw that costs more goes on over the next frames, at least
+  // one stroke a frame, so a crowded screen never holds the window (nor a stop signal).
+  static constexpr double DRAW_BUDGET_PER_FRAME = 4e6;
+
+  // Draws the shown strokes of the history again (all of them now, or the first ones now
+  // and the rest over the next frames).
   void update();
+  // Strokes of the last redraw are still to be drawn at the next frames.
+  bool drawPending() const { return _next >= 0; }
   // The texture's content was lost with the GPU context and the context is back:
   // draws again after 100 ms.
   void onContextRestored();
@@ -41,14 +50,18 @@ class OverlayCanvas : public engine::Sprite {
  private:
   void onTouch(engine::TouchEvent& e);
   void drawStroke(Stroke& stroke);
+  // Draws the next strokes of the redraw within the frame's budget; schedules the rest.
+  void drawSome();
+  void stopDrawing();
   Overlay* _overlay;
   int _width, _length;
   engine::RenderTexturePtr _texture;
-  engine::RenderTexturePtr _scratch;  // for strokes drawn at less than full alpha
   std::shared_ptr<engine::Image> _picture;
   std::shared_ptr<Stroke> _current;
   double _markerY = 0;
   bool _destroyed = false;
+  int _next = -1;               // the history index the redraw goes on from, or -1
+  std::uint64_t _stepper = 0;   // the frame step that goes on with it
 };
 
 using OverlayCanvasPtr = std::shared_ptr<OverlayCanvas>;

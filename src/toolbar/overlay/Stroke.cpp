@@ -75,6 +75,14 @@ void Stroke::render(engine::Painter& painter, const engine::RenderState& state) 
   if (!_vertices.empty()) painter.drawTriangles(_vertices, state);
 }
 
+double Stroke::drawCost() const {
+  const double t = std::max(_thickness, 1.0);
+  double cost = static_cast<double>(_points.size()) * t * t;
+  for (std::size_t i = 1; i < _points.size(); ++i)
+    cost += (std::abs(_points[i].x - _points[i - 1].x) + t) * (std::abs(_points[i].y - _points[i - 1].y) + t);
+  return cost;
+}
+
 std::string Stroke::describe() const { return std::to_string(_points.size()) + " points"; }
 
 }  // namespace ebook::toolbar

@@ -35,6 +35,9 @@ class Stroke : public engine::DisplayObject {
   void render(engine::Painter& painter, const engine::RenderState& state) override;
   std::string className() const override { return "Stroke"; }
   std::string describe() const override;
+  // What a draw of the stroke costs, in square points the renderer walks: each segment
+  // its box widened by the thickness, each point its disc. A redraw budgets by it.
+  double drawCost() const;
 
  private:
   void addSegment(const engine::Point& a, const engine::Point& b);

@@ -4,12 +4,13 @@
 // (or to the container the item stands in). The same builder names the files the
 // record asks of the object folder, for the demo book, and checks a record's keys and
 // values for the validator.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "unitTypes/records/PageRecord.hpp"
 
@@ -18,6 +19,16 @@ namespace ebook {
 class UnitTypeBase;
 class ExerciseBase;
 class MyScrollPane;
+
+// What a caller of declareObject may do around each item's own declarations.
+struct DeclarationHooks {
+  // Before the item declares: what its declarations ask for (AssetDeclarations::folderWords).
+  std::function<void(const ItemRecord& item, AssetDeclarations& out)> before;
+  // After an exercise item has declared: may restyle or add to what it declared.
+  // `first` is the index of its first picture in out.pictures.
+  std::function<void(const ItemRecord& item, const ExerciseBase& exercise, std::size_t first, AssetDeclarations& out)>
+      after;
+};
 
 // What one object's build has made so far, and where the next item goes.
 struct PageBuildContext {
@@ -32,6 +43,8 @@ struct PageBuildContext {
   MyScrollPane* container = nullptr;
   // Problems found while building (declaring and validating collect them here).
   std::vector<std::string> errors;
+  // While declaring: what the caller adds around each item (none: the kinds' own only).
+  const DeclarationHooks* hooks = nullptr;
 
   // Adds the item where the current item stands, and remembers it by its id.
   void add(const engine::DisplayObjectPtr& object, const ItemRecord& item);
@@ -68,7 +81,8 @@ class ItemBuilders {
   // Declares what every item of the record needs at the position; problems (an unknown
   // kind, a value its setter cannot take) go to `errors`.
   static void declareObject(const PageTable& table, const ObjectRecord& record, const struct ExercisePosition& position,
-                            AssetDeclarations& out, std::vector<std::string>* errors = nullptr);
+                            AssetDeclarations& out, std::vector<std::string>* errors = nullptr,
+                            const DeclarationHooks* hooks = nullptr);
   // The keys of every item (content included) that its kind does not know.
   static std::vector<std::string> unknownKeys(const ObjectRecord& record);
 };

@@ -88,10 +88,12 @@ void ItemBuilders::buildObject(UnitTypeBase& page, const PageTable& table, const
 }
 
 void ItemBuilders::declareObject(const PageTable& table, const ObjectRecord& record, const ExercisePosition& position,
-                                 AssetDeclarations& out, std::vector<std::string>* errors) {
+                                 AssetDeclarations& out, std::vector<std::string>* errors,
+                                 const DeclarationHooks* hooks) {
   PageBuildContext c;
   c.table = &table;
   c.object = &record;
+  c.hooks = hooks;
   for (const auto& item : record.items) {
     const ItemBuilder* builder = find(item.kind);
     if (!builder) {

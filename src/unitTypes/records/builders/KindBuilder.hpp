@@ -25,7 +25,6 @@
 #include "exercises/ExerciseBase.hpp"
 #include "unitTypes/records/ItemBuilder.hpp"
 #include "unitTypes/records/builders/DeclarationServices.hpp"
-#include "unitTypes/records/builders/DemoDirectives.hpp"
 #include "unitTypes/records/builders/Placement.hpp"
 #include "unitTypes/records/builders/RecordArgs.hpp"
 
@@ -99,13 +98,15 @@ class KindBuilder : public ItemBuilder {
     c.add(e, item);
     c.exercises.push_back(e);
     applyAll(_after, *e, item, c, false);
-    e->demoContent = item.demo;
     try {
+      if (c.hooks && c.hooks->before) c.hooks->before(item, out);
+      const std::size_t first = out.pictures.size();
       e->declareAssets(out);
-      declareDemo(item, e->objectFolder(), e->filesPrefix(), out);
+      if (c.hooks && c.hooks->after) c.hooks->after(item, *e, first, out);
     } catch (const std::exception& ex) {
       c.error(item, std::string("declareAssets: ") + ex.what());
     }
+    out.folderWords.clear();
     e->unload();
   }
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 
-namespace ebook::demo {
+namespace ebook::files {
 
 void declarePointObject(AssetDeclarations& out, const std::string& objectFolder, int objNo,
                         const std::vector<std::string>& words);
 
-}  // namespace ebook::demo
+}  // namespace ebook::files

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 
 namespace ebook {
 
@@ -14,7 +14,7 @@ namespace ebook {
 // ComicStrip under "assets/exercises".
 void declarePresentationExerciseAssets(AssetDeclarations& out);
 
-namespace demo {
+namespace files {
 
 // A small scene in the karaoke picture form: a park picture and three objects (a cat, a
 // dog and the sun), each a picture and a word, lit in turn by the page sound; or the
@@ -55,5 +55,5 @@ void declareBalloonAtlas(AssetDeclarations& out, const std::string& objectFolder
 void declareComicPage(AssetDeclarations& out, const std::string& objectFolder, const std::string& name, int page,
                       double scale);
 
-}  // namespace demo
+}  // namespace files
 }  // namespace ebook

@@ -1,4 +1,4 @@
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -6,31 +6,31 @@
 #include "exercises/ScoreBoxAssets.hpp"
 #include "exercises/ScoreBoxType.hpp"
 
-namespace ebook::demo {
+namespace ebook::files {
 
-void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix, double x,
-                   const std::string& instruction) {
+void declareRubrik(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix, double x) {
   DeclaredPicture p;
   p.folder = objectFolder;
   p.name = prefix + "rubrik";
   p.width = static_cast<int>(std::clamp(1024 - 2 * std::round(x), 80.0, 900.0));
   p.height = 56;
-  p.label = instruction;
   p.look = "button";
   out.picture(p);
 }
 
-void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix, double x,
-                       double y, double scale, const std::vector<DeclaredText>& printed) {
+void declareBackground(AssetDeclarations& out, const std::string& objectFolder, const std::string& prefix,
+                       std::optional<double> x, std::optional<double> y, double scale) {
   DeclaredPicture p;
   p.folder = objectFolder;
   p.name = prefix + "BG";
   const double k = scale > 0 ? scale : 1;
-  p.width = static_cast<int>(std::clamp(std::floor((1024 - x) / k), 120.0, 800.0));
-  p.height = static_cast<int>(std::clamp(std::floor((582 - y) / k), 80.0, 440.0));
+  p.width = static_cast<int>(std::clamp(std::floor((1024 - x.value_or(112)) / k), 120.0, 800.0));
+  p.height = static_cast<int>(std::clamp(std::floor((582 - y.value_or(76)) / k), 80.0, 440.0));
   p.label = "picture";
   p.look = "background";
-  p.texts = printed;
+  p.placedX = x.value_or(0);
+  p.placedY = y.value_or(0);
+  p.placedScale = scale;
   out.picture(p);
 }
 
@@ -93,4 +93,4 @@ void declareExerciseFrameworkAssets(AssetDeclarations& out) {
   }
 }
 
-}  // namespace ebook::demo
+}  // namespace ebook::files

@@ -2,6 +2,8 @@
 // What a screen, page or exercise needs in the application folder, declared from its
 // own configuration. The demo-book generator walks every declaration and writes
 // placeholder files for them, so the demo folder never drifts from what the code asks.
+// Declarations say which files, of what size and shape; what a placeholder says is the
+// generator's, except where a kind's own file format carries words (a game's questions).
 // Every field has a default, so designated initializers name only what matters:
 //   d.picture({.folder = "assets/naviBar", .name = "back", .width = 70, .height = 60,
 //              .atlas = "naviBar", .look = "button"});
@@ -33,6 +35,11 @@ struct DeclaredPicture {
                          // "blank"; else a plain box
   std::string format{};  // "jpg": a loose picture written as JPEG (.jpg); else PNG
   std::vector<DeclaredText> texts{};  // printed over the look, in picture points
+  // Where the page puts the picture's top-left corner (0, 0 when it gives no place) and
+  // at what scale, so words laid out in page points can be placed on it.
+  double placedX = 0;
+  double placedY = 0;
+  double placedScale = 1;
 };
 
 struct DeclaredFrames {
@@ -79,6 +86,11 @@ class AssetDeclarations {
   void sound(DeclaredSound s) { sounds.push_back(std::move(s)); }
   void file(DeclaredFile f) { files.push_back(std::move(f)); }
   void video(DeclaredVideo v) { videos.push_back(std::move(v)); }
+
+  // Set by whoever asks a kind that reads files of its own folder (a game's questions, a
+  // scene's objects) for its declarations, and cleared after: the words those files are
+  // about. Empty: the kind's own few.
+  std::vector<std::string> folderWords;
 
   std::vector<DeclaredPicture> pictures;
   std::vector<DeclaredFrames> frameSets;

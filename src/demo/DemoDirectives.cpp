@@ -1,8 +1,12 @@
-#include "unitTypes/records/builders/DemoDirectives.hpp"
+#include "demo/DemoDirectives.hpp"
 
 #include <algorithm>
+#include <cmath>
 
+#include "demo/DemoPlay.hpp"
+#include "demo/DemoWording.hpp"
 #include "demo/VideoDescriptionXml.hpp"
+#include "exercises/ExerciseBase.hpp"
 
 namespace ebook {
 
@@ -32,6 +36,54 @@ std::size_t objectNumberOf(const std::string& folder) {
   }
 }
 }  // namespace
+
+void wordDemo(const ItemRecord& item, const std::string& folder, const std::string& prefix, std::size_t first,
+              AssetDeclarations& out) {
+  const nlohmann::json& demo = item.demo;
+  const bool given = demo.is_object();
+  const std::string rubric =
+      given && demo.contains("rubric") ? demo["rubric"].get<std::string>() : demoInstructionFor(item.kind);
+  for (std::size_t i = first; i < out.pictures.size(); ++i) {
+    DeclaredPicture& d = out.pictures[i];
+    if (d.folder != folder || !d.atlas.empty()) continue;
+    if (d.name == prefix + "rubrik" && d.label.empty()) d.label = rubric;
+    if (d.name != prefix + "BG" || d.look != "background" || !given || !demo.contains("printed")) continue;
+    const double scale = d.placedScale > 0 ? d.placedScale : 1;
+    auto px = [&](double v) { return static_cast<int>(std::lround(v / scale)); };
+    d.texts.clear();
+    for (const auto& t : demo["printed"]) {
+      DeclaredText p;
+      p.text = t.at("text").get<std::string>();
+      p.x = px(t.value("x", 0.0) - d.placedX);
+      p.y = px(t.value("y", 0.0) - d.placedY);
+      p.width = px(t.value("width", 100.0));
+      p.height = px(t.value("height", 30.0));
+      p.size = px(t.value("size", 24.0));
+      d.texts.push_back(std::move(p));
+    }
+  }
+}
+
+const DeclarationHooks& demoHooks() {
+  static const DeclarationHooks hooks{
+      [](const ItemRecord& item, AssetDeclarations& out) {
+        out.folderWords.clear();
+        if (item.demo.is_object() && item.demo.contains("words"))
+          out.folderWords = item.demo["words"].get<std::vector<std::string>>();
+      },
+      [](const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
+        wordDemo(item, e.objectFolder(), e.filesPrefix(), first, out);
+        declareDemo(item, e.objectFolder(), e.filesPrefix(), out);
+        showPlay(item, e, first, out);
+      },
+  };
+  return hooks;
+}
+
+void declareDemoObject(const PageTable& table, const ObjectRecord& record, const ExercisePosition& position,
+                       AssetDeclarations& out, std::vector<std::string>* errors) {
+  ItemBuilders::declareObject(table, record, position, out, errors, &demoHooks());
+}
 
 void declareDemo(const ItemRecord& item, const std::string& folder, const std::string& prefix, AssetDeclarations& out) {
   if (!item.demo.is_object()) return;

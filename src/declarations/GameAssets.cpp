@@ -1,4 +1,4 @@
-#include "demo/GameAssets.hpp"
+#include "declarations/GameAssets.hpp"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 #include "games/puzzle/Puzzle.hpp"
 #include "games/snakesAndLadders/SnakesAndLadders.hpp"
 
-namespace ebook::demo {
+namespace ebook::files {
 
 namespace {
 void picture(AssetDeclarations& out, const std::string& folder, const std::string& atlas, const std::string& name, int w,
@@ -235,7 +235,7 @@ void declareWordGridFolder(AssetDeclarations& out, const std::string& folder, co
   declareGameSong(out, folder);
 }
 
-}  // namespace ebook::demo
+}  // namespace ebook::files
 
 namespace ebook {
 
@@ -247,16 +247,16 @@ void declareGameAssets(AssetDeclarations& out) {
     std::string folder = ExerciseBase::objectFolder(p);
     switch (row.kind) {
       case GameObjectTable::Kind::MemoryCards:
-        demo::declareMemoryFolder(out, folder, row.words);
+        files::declareMemoryFolder(out, folder, row.words);
         break;
       case GameObjectTable::Kind::Puzzle:
-        demo::declarePuzzleFolder(out, folder);
+        files::declarePuzzleFolder(out, folder);
         break;
       case GameObjectTable::Kind::ChoosingGame:
-        demo::declareTeamQuizFolder(out, folder, row.words);
+        files::declareTeamQuizFolder(out, folder, row.words);
         break;
       case GameObjectTable::Kind::SnakesAndLadders:
-        demo::declareBoardRaceFolder(out, folder, row.words);
+        files::declareBoardRaceFolder(out, folder, row.words);
         break;
     }
   }

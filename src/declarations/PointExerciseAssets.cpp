@@ -1,11 +1,11 @@
-#include "demo/PointExerciseAssets.hpp"
+#include "declarations/PointExerciseAssets.hpp"
 
 #include <sstream>
 
 #include "exercises/point/PointExercise.hpp"
 #include "unitTypes/records/Layout.hpp"
 
-namespace ebook::demo {
+namespace ebook::files {
 
 void declarePointObject(AssetDeclarations& out, const std::string& folder, int objNo,
                         const std::vector<std::string>& words) {
@@ -56,4 +56,4 @@ void declarePointObject(AssetDeclarations& out, const std::string& folder, int o
   out.sound({.folder = folder, .name = "obj" + std::to_string(objNo), .minMs = last + 1000, .words = spoken});
 }
 
-}  // namespace ebook::demo
+}  // namespace ebook::files

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "demo/AssetDeclarations.hpp"
+#include "declarations/AssetDeclarations.hpp"
 
-namespace ebook::demo {
+namespace ebook::files {
 
 // The song (a tone long enough to hear it start again) and the toggle's pictures.
 void declareGameSong(AssetDeclarations& out, const std::string& folder);
@@ -48,7 +48,7 @@ struct WordGridWord {
 // per word, both clear in the middle so the grid's letters show through) and the song.
 void declareWordGridFolder(AssetDeclarations& out, const std::string& folder, const std::vector<WordGridWord>& words);
 
-}  // namespace ebook::demo
+}  // namespace ebook::files
 
 namespace ebook {
 // The declarer of the game section's objects.

@@ -1,10 +1,10 @@
-#include "demo/PresentationExerciseAssets.hpp"
+#include "declarations/PresentationExerciseAssets.hpp"
 
 #include <algorithm>
 #include <sstream>
 #include <vector>
 
-#include "demo/ExerciseAssets.hpp"
+#include "declarations/ExerciseAssets.hpp"
 #include "exercises/AudioButtonExercise.hpp"
 #include "exercises/AudioTextBalloonExercise.hpp"
 #include "exercises/AudioTextExercise.hpp"
@@ -20,7 +20,7 @@
 namespace ebook {
 
 void declarePresentationExerciseAssets(AssetDeclarations& out) {
-  demo::declareCheckButtonFrames(out, WriteExercise::SHARED_FOLDER, WriteExercise::ATLAS,
+  files::declareCheckButtonFrames(out, WriteExercise::SHARED_FOLDER, WriteExercise::ATLAS,
                                  WriteExercise::CHECK_BUTTON_PREFIX);
 
   out.picture({.folder = ClickShowExercise::SHARED_FOLDER, .name = ClickShowExercise::CLICK_TEXTURE, .width = 100,
@@ -82,7 +82,7 @@ void declarePresentationExerciseAssets(AssetDeclarations& out) {
   out.frames(hideButton);
 }
 
-namespace demo {
+namespace files {
 namespace {
 
 constexpr int kPictureSize = 170;
@@ -298,5 +298,5 @@ void declareComicPage(AssetDeclarations& out, const std::string& objectFolder, c
                .label = "Page " + std::to_string(page), .look = "photo"});
 }
 
-}  // namespace demo
+}  // namespace files
 }  // namespace ebook

@@ -1,0 +1,21 @@
+#pragma once
+// What a kind's placeholders show so that its page can be played from the screen alone,
+// drawn from the item's own settings (answers, ids, colours) and the words its table
+// gives the demo book ({"words": [...]}):
+//  - picture drag-and-drop: each source shows its word (else its number); the targets
+//    share one see-through picture, and the page picture carries, under each target,
+//    the word of the source it takes;
+//  - colouring: every region starts white, so the colour it is given shows true.
+#include <cstddef>
+
+#include "declarations/AssetDeclarations.hpp"
+#include "unitTypes/records/PageRecord.hpp"
+
+namespace ebook {
+
+class ExerciseBase;
+
+// Restyles what the item declared (its pictures from `first` on, and its page picture).
+void showPlay(const ItemRecord& item, const ExerciseBase& exercise, std::size_t first, AssetDeclarations& out);
+
+}  // namespace ebook
