@@ -13,6 +13,7 @@
 
 #include "demo/PageAssets.hpp"
 #include "exercises/ExerciseBase.hpp"
+#include "exercises/ScoreBox.hpp"
 #include "support/BookPages.hpp"
 #include "unitTypes/PageRegistry.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
@@ -40,6 +41,13 @@ int celebrationsOf(const PageTable& t, const ObjectRecord& o) {
     if (row && row->afterCheck) checked = 1;
   }
   return (exercises == 1 && aloneCelebrates ? 1 : forced) + checked;
+}
+
+// The score boxes under a display object.
+void findScoreBoxes(const engine::DisplayObject& o, std::vector<const ScoreBox*>& out) {
+  if (auto* box = dynamic_cast<const ScoreBox*>(&o)) out.push_back(box);
+  if (auto* c = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
+    for (const auto& k : c->children()) findScoreBoxes(*k, out);
 }
 
 }  // namespace
@@ -126,6 +134,14 @@ TEST_P(PlayWalk, EveryCaseWithAnEndIsPlayedToItsEndByTaps) {
       if (!book.tapBar("naviBar_check")) p.fail("the bar's check button is not there to tap");
       p.advance(300);
       for (auto& [row, e, item] : checked) ok = row->afterCheck(p, *e, *item, book) && ok;
+      // Everything is answered right and checked: each box shows its total on both sides.
+      std::vector<const ScoreBox*> boxes;
+      findScoreBoxes(*page, boxes);
+      for (const ScoreBox* box : boxes) {
+        const std::string full = std::to_string(box->total()) + " / " + std::to_string(box->total());
+        if (box->total() == 0 || box->text() != full)
+          p.fail("the score box shows \"" + box->text() + "\" after the check, not its full total");
+      }
     }
     p.advance(2500);
     const int want = celebrationsOf(*c.table, *c.record);
