@@ -84,11 +84,6 @@ const std::set<std::string>& unplayedKinds() {
       "MultipleChoiceExercise",
       "WriteExercise",
       "ShowAnswerPicturesExercise",
-      "PointExercise",
-      "MemoryCards",
-      "Puzzle",
-      "ChoosingGame",
-      "SnakesAndLadders",
       "Click2ClickPictureGame",
       "CryptexGame",
   };
