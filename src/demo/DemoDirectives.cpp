@@ -107,7 +107,9 @@ void declareDemo(const ItemRecord& item, const std::string& folder, const std::s
   std::replace(stem.begin(), stem.end(), '/', '_');
   nlohmann::json lines = item.demo["video"];
   if (!lines.empty() && lines[0].is_array()) {
-    std::size_t n = std::min(objectNumberOf(folder), lines.size());
+    // An object past the list has no video: its folder gets no description.
+    const std::size_t n = objectNumberOf(folder);
+    if (n < 1 || n > lines.size()) return;
     lines = lines[n - 1];
   }
   DeclaredVideo v;
