@@ -32,7 +32,7 @@ struct DeclaredPicture {
   int height = 50;
   std::string atlas{};   // empty: a loose PNG; else the atlas (file stem) that holds it
   std::string label{};   // text drawn on the placeholder; empty: the name
-  std::string look{};    // "button", "background", "icon", "photo", "frame", "bar", "sheet", "outline",
+  std::string look{};    // "button", "background", "icon", "photo", "frame", "bar", "sheet", "outline", "ring",
                          // "blank"; else a plain box
   std::string format{};  // "jpg": a loose picture written as JPEG (.jpg); else PNG
   std::vector<DeclaredText> texts{};  // printed over the look, in picture points

@@ -414,6 +414,15 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     SDL_Rect inner{static_cast<int>(border * 2), static_cast<int>(border * 2), static_cast<int>(w - 4 * border),
                    static_cast<int>(h - 4 * border)};
     if (inner.w > 0 && inner.h > 0) SDL_FillRect(s, &inner, 0);
+  } else if (look == "ring") {
+    // An oval ring with a clear middle: a mark drawn round something printed underneath.
+    const double thick = std::clamp(shortSide / 12, 2.0, 6.0);
+    for (int py = 0; py < spec.height; ++py)
+      for (int px = 0; px < spec.width; ++px) {
+        const double nx = (px + 0.5 - w / 2) / (w / 2), ny = (py + 0.5 - h / 2) / (h / 2);
+        const double d = (std::hypot(nx, ny) - 1) * shortSide / 2;  // about points from the rim
+        blendPixel(pixelAt(s, px, py), dark, std::clamp(0.5 - (std::fabs(d + thick / 2 + 0.5) - thick / 2), 0.0, 1.0));
+      }
   } else if (look == "blank") {
     // White with a thin grey edge, for pictures the program tints.
     fillRoundRect(s, 0, 0, w, h, 0, [&](double) { return Rgb{0.6, 0.6, 0.6}; });

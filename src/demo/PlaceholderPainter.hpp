@@ -22,8 +22,9 @@ struct PlaceholderSpec {
   int height = 50;
   std::string label;      // main text
   std::string look;       // "button", "background", "icon", "photo", "frame", "bar", "sheet",
-                          // "outline" (a border with a clear middle), "blank" (white, to be
-                          // tinted), "bubble" (a panel in the middle of a clear picture);
+                          // "outline" (a border with a clear middle), "ring" (an oval
+                          // one), "blank" (white, to be tinted), "bubble" (a panel in the
+                          // middle of a clear picture);
                           // else a plain box
   std::string colourKey;  // picks the colour; empty: the label
   int frameIndex = -1;    // frame sets: this frame's position (0-based) and the set's size
