@@ -9,6 +9,7 @@
 //              .atlas = "naviBar", .look = "button"});
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ebook {
@@ -39,6 +40,9 @@ struct DeclaredPicture {
   // Colours (0xRRGGBB) shown as small ringed dots in the middle: the colours a region to
   // be coloured takes.
   std::vector<std::uint32_t> dots{};
+  // A track drawn through these points (picture points, in order), a round cell at each:
+  // a board's path.
+  std::vector<std::pair<int, int>> path{};
   // Where the page puts the picture's top-left corner (0, 0 when it gives no place) and
   // at what scale, so words laid out in page points can be placed on it.
   double placedX = 0;

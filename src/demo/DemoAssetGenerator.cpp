@@ -224,6 +224,7 @@ std::string specKey(const PlaceholderSpec& s) {
     << s.label;
   for (const auto& t : s.texts) k << '|' << t.x << ',' << t.y << ',' << t.width << ',' << t.height << ',' << t.size << ':' << t.text.size() << ':' << t.text;
   for (auto dot : s.dots) k << "|dot" << dot;
+  for (const auto& [x, y] : s.path) k << "|at" << x << ',' << y;
   return k.str();
 }
 

@@ -306,6 +306,16 @@ void drawLabel(SDL_Surface* s, const std::string& text, int x, int y, int w, int
 const Rgb kInk{0.13, 0.13, 0.16};
 const Rgb kWhite{1, 1, 1};
 
+// A track through the points with a round cell at each, under the printed words.
+void drawPath(SDL_Surface* s, const std::vector<std::pair<int, int>>& path, const Rgb& rim, const Rgb& fill) {
+  for (std::size_t i = 1; i < path.size(); ++i)
+    drawLine(s, path[i - 1].first, path[i - 1].second, path[i].first, path[i].second, 14, rim);
+  for (const auto& [x, y] : path) {
+    fillDisc(s, x, y, 22, rim);
+    fillDisc(s, x, y, 19, fill);
+  }
+}
+
 // A row of small dots in the middle, each ringed in ink so a pale colour shows on white.
 void drawDots(SDL_Surface* s, const std::vector<std::uint32_t>& dots) {
   if (dots.empty()) return;
@@ -446,6 +456,7 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     fillRoundRect(s, border, border, w - 2 * border, h - 2 * border, 0, [&](double) { return light; });
     drawLabel(s, spec.label, pad, pad, spec.width - 2 * pad, spec.height - 2 * pad, 48, kInk);
   }
+  drawPath(s, spec.path, dark, kWhite);
   // Printed words, each as large as its box allows (a line of 29 points takes a font of
   // about 22 pixels).
   for (const auto& t : spec.texts)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "declarations/AssetDeclarations.hpp"
@@ -32,6 +33,7 @@ struct PlaceholderSpec {
   std::string frameText;  // frame sets: the frame's own text (its number when empty)
   std::vector<DeclaredText> texts;  // printed over the look, each centred in its box
   std::vector<std::uint32_t> dots;  // 0xRRGGBB, drawn as ringed dots in a row in the middle
+  std::vector<std::pair<int, int>> path;  // a track through these points, a cell at each
 };
 
 struct SurfaceDeleter {
