@@ -7,6 +7,7 @@
 // Every field has a default, so designated initializers name only what matters:
 //   d.picture({.folder = "assets/naviBar", .name = "back", .width = 70, .height = 60,
 //              .atlas = "naviBar", .look = "button"});
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -43,6 +44,9 @@ struct DeclaredPicture {
   // A track drawn through these points (picture points, in order), a round cell at each:
   // a board's path.
   std::vector<std::pair<int, int>> path{};
+  // Rectangles (x, y, width, height in picture points) drawn as thin outlines: places to
+  // tap.
+  std::vector<std::array<int, 4>> outlines{};
   // Where the page puts the picture's top-left corner (0, 0 when it gives no place) and
   // at what scale, so words laid out in page points can be placed on it.
   double placedX = 0;

@@ -310,6 +310,41 @@ void showCircling(const ItemRecord& item, const ExerciseBase& e, std::size_t fir
                w * 0.8, side});
   }
 }
+// Word drag-and-drop without gap frames and without sentences of its own (number
+// tiles): each gap gets a line to write on, printed at its foot, so it can be found.
+void showGapLines(const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
+  const json& frames = setting(item, "drBackground");
+  const json& ownWords = setting(item, "customTexts");
+  if (!frames.is_boolean() || frames.get<bool>() || (ownWords.is_array() && !ownWords.empty())) return;
+  DeclaredPicture* page = pagePicture(out, first, e);
+  if (!page) return;
+  const double ox = number(setting(item, "x"), 0), oy = number(setting(item, "y"), 0);
+  const auto corners = pointsOf(setting(item, "setHitMCsXY"), ox, oy);
+  const json& sizes = setting(item, "setHitMCsDimensions");
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const bool sized = sizes.is_array() && i < sizes.size() && sizes[i].is_array() && sizes[i].size() >= 2;
+    const double w = sized ? number(sizes[i][0], 63) : 63, h = sized ? number(sizes[i][1], 63) : 63;
+    printWord(*page, "____", {corners[i][0], corners[i][1] + h * 0.55, w, h * 0.45});
+  }
+}
+// Tap-to-show pages (the picture dictionary): each tap area is outlined on the page
+// picture; its word is the exercise's own, shown once tapped.
+void showTapAreas(const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
+  DeclaredPicture* page = pagePicture(out, first, e);
+  const json& items = setting(item, "addItem");
+  if (!page || !items.is_array()) return;
+  const double k = page->placedScale > 0 ? page->placedScale : 1;
+  const double ox = number(setting(item, "x"), 0), oy = number(setting(item, "y"), 0);
+  for (const auto& entry : items) {
+    if (!entry.is_object() || !entry.contains("click") || !entry["click"].is_object()) continue;
+    const json& c = entry["click"];
+    auto at = [&](const char* key, double fallback) { return number(c.value(key, json()), fallback); };
+    page->outlines.push_back({static_cast<int>(std::lround((ox + at("x", 0) - page->placedX) / k)),
+                              static_cast<int>(std::lround((oy + at("y", 0) - page->placedY) / k)),
+                              static_cast<int>(std::lround(at("width", 0) / k)),
+                              static_cast<int>(std::lround(at("height", 0) / k))});
+  }
+}
 }  // namespace
 
 void showPlay(const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
@@ -318,6 +353,8 @@ void showPlay(const ItemRecord& item, const ExerciseBase& e, std::size_t first, 
   if (item.kind == "MatchingExercise") showMatching(item, e, first, out);
   if (item.kind == "FollowExercise") showFollow(item, e, first, out);
   if (item.kind == "CircleExercise") showCircling(item, e, first, out);
+  if (item.kind == "DragAndDropExercise") showGapLines(item, e, first, out);
+  if (item.kind == "ClickShowExercise") showTapAreas(item, e, first, out);
 }
 
 }  // namespace ebook

@@ -11,6 +11,8 @@
 //    and, beside each start, the words of the ends it joins.
 //  - follow-the-order: each area shows its place in the order (and its word);
 //  - circling: each area shows the item it stands for; the marks are rings.
+//  - word drag-and-drop without gap frames or sentences: a line at each gap's foot.
+//  - tap-to-show (the picture dictionary): each tap area outlined.
 #include <cstddef>
 
 #include "declarations/AssetDeclarations.hpp"

@@ -457,6 +457,13 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     drawLabel(s, spec.label, pad, pad, spec.width - 2 * pad, spec.height - 2 * pad, 48, kInk);
   }
   drawPath(s, spec.path, dark, kWhite);
+  for (const auto& [bx, by, bw, bh] : spec.outlines) {
+    const double x0 = bx + 1.5, y0 = by + 1.5, x1 = bx + bw - 1.5, y1 = by + bh - 1.5;
+    drawLine(s, x0, y0, x1, y0, 3, dark);
+    drawLine(s, x1, y0, x1, y1, 3, dark);
+    drawLine(s, x1, y1, x0, y1, 3, dark);
+    drawLine(s, x0, y1, x0, y0, 3, dark);
+  }
   // Printed words, each as large as its box allows (a line of 29 points takes a font of
   // about 22 pixels).
   for (const auto& t : spec.texts)

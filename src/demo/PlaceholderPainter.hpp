@@ -6,6 +6,7 @@
 // every frame of a frame set its own tint and number. Colours
 // follow the name, so a picture looks the same on every run. Callable from several
 // threads (the text renderer is used under a lock).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ struct PlaceholderSpec {
   std::vector<DeclaredText> texts;  // printed over the look, each centred in its box
   std::vector<std::uint32_t> dots;  // 0xRRGGBB, drawn as ringed dots in a row in the middle
   std::vector<std::pair<int, int>> path;  // a track through these points, a cell at each
+  std::vector<std::array<int, 4>> outlines;  // x, y, width, height: thin outlined boxes
 };
 
 struct SurfaceDeleter {

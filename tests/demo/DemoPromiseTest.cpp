@@ -312,3 +312,42 @@ TEST(DemoPromise, CircleMarksAreRingsAndNamedAreasShowTheirWords) {
   EXPECT_GT(marks, 20);
   EXPECT_GE(named, 12);
 }
+
+// The picture dictionary: every tap area is outlined on the page picture, inside it (a
+// few pages place their areas so that they overlap; their outlines cross).
+TEST(DemoPromise, EveryDictionaryTapAreaIsOutlined) {
+  int pages = 0;
+  for (const auto& c : casesOf("ClickShowExercise")) {
+    if (c.where.rfind("dictionary", 0) != 0) continue;
+    SCOPED_TRACE(c.where);
+    const DeclaredPicture* page = nullptr;
+    for (const auto& p : c.out.pictures)
+      if (p.folder == c.folder && p.atlas.empty() && p.look == "background") page = &p;
+    ASSERT_TRUE(page);
+    std::size_t areas = 0;
+    for (const auto& item : c.record->items)
+      if (item.kind == "ClickShowExercise") areas += item.settings.at("addItem").size();
+    ASSERT_EQ(page->outlines.size(), areas);
+    for (std::size_t i = 0; i < areas; ++i) {
+      const auto& [x, y, w, h] = page->outlines[i];
+      EXPECT_TRUE(x >= 0 && y >= 0 && w > 10 && h > 10 && x + w <= page->width && y + h <= page->height) << i;
+    }
+    ++pages;
+  }
+  EXPECT_GE(pages, 30);
+}
+
+// Number tiles: a word drag-and-drop without gap frames or sentences of its own shows a
+// line at the foot of each gap.
+TEST(DemoPromise, NumberTileGapsShowALine) {
+  for (const auto& c : casesOf("DragAndDropExercise")) {
+    if (c.where != "work 2 P4/O2") continue;
+    const DeclaredPicture* page = find(c.out, c.folder, "", "dnd_BG");
+    ASSERT_TRUE(page);
+    int lines = 0;
+    for (const auto& t : page->texts) lines += t.text == "____";
+    EXPECT_EQ(lines, 2);
+    return;
+  }
+  FAIL() << "no case work 2 P4/O2";
+}
