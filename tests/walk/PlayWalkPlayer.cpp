@@ -81,16 +81,11 @@ const KindRow* findKind(const std::string& kind) {
 const std::set<std::string>& unplayedKinds() {
   // One kind a line, so a kind that gets its player leaves by its own line.
   static const std::set<std::string> kinds{
-      "MultipleChoiceExercise",
-      "WriteExercise",
-      "ShowAnswerPicturesExercise",
       "PointExercise",
       "MemoryCards",
       "Puzzle",
       "ChoosingGame",
       "SnakesAndLadders",
-      "Click2ClickPictureGame",
-      "CryptexGame",
   };
   return kinds;
 }

@@ -71,7 +71,15 @@ struct KindRow {
   PlayFn afterCheck = nullptr;
   // The kind celebrates its own end (when alone on the page, or made to).
   bool celebratesItsEnd = false;
+  // When set and true for an item, the bar's check does not reach it (a free writing
+  // page): its player sees its end, and the page is not checked for it.
+  bool (*uncheckable)(const ebook::ItemRecord&) = nullptr;
 };
+
+// Whether the item is finished with the bar's check button.
+inline bool endsByCheck(const KindRow& row, const ebook::ItemRecord& item) {
+  return row.afterCheck && !(row.uncheckable && row.uncheckable(item));
+}
 
 // Adds its rows to the walk's table when the program starts.
 struct KindRows {

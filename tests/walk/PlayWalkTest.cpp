@@ -38,7 +38,7 @@ int celebrationsOf(const PageTable& t, const ObjectRecord& o) {
     const bool celebrates = row && row->celebratesItsEnd;
     aloneCelebrates = celebrates;
     if (celebrates && i.settings.value("forceBravo", false)) ++forced;
-    if (row && row->afterCheck) checked = 1;
+    if (row && endsByCheck(*row, i)) checked = 1;
   }
   return (exercises == 1 && aloneCelebrates ? 1 : forced) + checked;
 }
@@ -126,7 +126,7 @@ TEST_P(PlayWalk, EveryCaseWithAnEndIsPlayedToItsEndByTaps) {
       const KindRow* row = findKind(item.kind);
       if (!row) continue;
       ok = row->play(p, *e, item, book) && ok;
-      if (row->afterCheck) checked.emplace_back(row, e, &item);
+      if (endsByCheck(*row, item)) checked.emplace_back(row, e, &item);
     }
     if (!checked.empty()) {
       p.advance(200);
