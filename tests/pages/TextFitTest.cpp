@@ -200,7 +200,9 @@ TEST(TextFit, BoxesLieOverTheirRunsAndTextsClearTheirNeighbours) {
     for (const auto& o : table->objects) checkObject(*table, o, boxes, pairs);
     if (table->anyObject) checkObject(*table, *table->anyObject, boxes, pairs);
   }
-  // The walk measured the rows it is about.
-  EXPECT_GT(boxes, 80);
-  EXPECT_GT(pairs, 300);
+  // The walk measured every table and the rows it is about (551 boxes and 1878 pairs of
+  // texts on one line when this was written).
+  EXPECT_GT(tables, 100);
+  EXPECT_GT(boxes, 500);
+  EXPECT_GT(pairs, 1700);
 }

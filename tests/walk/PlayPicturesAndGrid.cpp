@@ -1,6 +1,9 @@
-// The players of the answer pictures (a tap on each answer button), the picture-placing
+// The players of click-to-show (a tap on each tap area), the answer pictures (a tap on
+// each answer button), the picture-placing
 // game (a start picture, then its spot) and the word grid (a word's first letter, then
 // its last). The pairs and the words come from the page tables.
+#include "exercises/ClickShowExercise.hpp"
+#include "exercises/ClickShowObject.hpp"
 #include "exercises/ShowAnswerPicturesExercise.hpp"
 #include "exercises/picturePlacing/C2CPEndObject.hpp"
 #include "exercises/picturePlacing/C2CPStartObject.hpp"
@@ -39,6 +42,27 @@ bool playAnswerPictures(Player& p, ExerciseBase& base, const ItemRecord& r, Book
   }
   if (!e->isSolved) p.fail("every answer button was tapped and the answers are not all shown");
   return e->isSolved;
+}
+
+bool playClickShow(Player& p, ExerciseBase& base, const ItemRecord& r, BookPages&) {
+  auto* e = as<ClickShowExercise>(p, base, r);
+  if (!e) return false;
+  const json items = r.settings.value("addItem", json::array());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string item = "tap area " + std::to_string(i + 1);
+    if (i >= e->items().size() || !e->items()[i]->click()) {
+      p.fail(item + " is not on the page");
+      return false;
+    }
+    const json& a = items[i]["click"];
+    const double x = a["x"], y = a["y"], w = a["width"], h = a["height"];
+    // A tap area may lie under later ones (a whole picture under its parts): the pupil
+    // taps where it shows.
+    const engine::Point corner = e->localToGlobal({x, y});
+    if (!p.tapUncovered({corner.x, corner.y, w, h}, *e->items()[i]->click(), item)) return false;
+  }
+  if (!e->isSolved()) p.fail("every tap area was tapped and the exercise is not solved");
+  return e->isSolved();
 }
 
 bool playPicturePlacing(Player& p, ExerciseBase& base, const ItemRecord& r, BookPages&) {
@@ -103,6 +127,7 @@ bool playWordGrid(Player& p, ExerciseBase& base, const ItemRecord& r, BookPages&
 }
 
 const KindRows kPictureAndGridKinds{{
+    {"ClickShowExercise", "isSolved: every item revealed", playClickShow},
     {"ShowAnswerPicturesExercise", "isSolved: every answer shown", playAnswerPictures},
     {"Click2ClickPictureGame", "isSolved: every start picture on its spot", playPicturePlacing, nullptr, true},
     {"CryptexGame", "isSolved: every word found", playWordGrid, nullptr, true},

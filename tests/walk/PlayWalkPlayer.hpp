@@ -43,6 +43,9 @@ class Player {
   // failure names the item and what the point hits.
   bool tapAt(engine::Point p, const engine::DisplayObject& meant, const std::string& item);
   bool tapMiddle(const engine::DisplayObject& o, const std::string& item);
+  // A tap where the item shows within a stage rectangle that later items partly cover:
+  // its middle when that reaches it, else the first point of a grid over it that does.
+  bool tapUncovered(const engine::Rect& area, const engine::DisplayObject& meant, const std::string& item);
 
   // A celebration takes the bar's buttons away while it lasts: the pupil waits for it.
   void waitCelebrationOver(double limitMs = 15000);
@@ -92,6 +95,9 @@ const KindRow* findKind(const std::string& kind);
 
 // Kinds with an end that the walk does not play yet: their cases are counted apart.
 const std::set<std::string>& unplayedKinds();
+
+// Kinds without an end (to look at, listen to or read): their cases are touched once.
+const std::set<std::string>& presentationKinds();
 
 // The exercise as the kind's own class, or none with a failure saying what it is.
 template <class E>
