@@ -76,7 +76,7 @@ ExerciseBase::~ExerciseBase() {
 }
 
 std::string ExerciseBase::objectFolder(const ExercisePosition& p) {
-  return "assets/books/book" + std::to_string(p.bookNo) + "/" + p.unitType + "/" + std::to_string(p.unitNo) + "/part" +
+  return "assets/books/book" + std::to_string(p.bookNo) + "/" + p.unitType.text() + "/" + std::to_string(p.unitNo) + "/part" +
          std::to_string(p.partNo) + "/obj" + std::to_string(p.objNo);
 }
 

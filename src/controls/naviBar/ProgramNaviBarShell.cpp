@@ -155,7 +155,7 @@ bool ProgramNaviBarShell::loadSection(int number, bool coverVisible) {
   auto* b = book();
   return b && guarded([&] { b->loadSection(number, coverVisible); });
 }
-bool ProgramNaviBarShell::loadUnit(const std::string& unitType, int unitNo) {
+bool ProgramNaviBarShell::loadUnit(const UnitType& unitType, int unitNo) {
   auto* s = section();
   return s && guarded([&] { s->loadUnit(unitType, unitNo); });
 }
