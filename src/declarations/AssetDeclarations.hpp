@@ -7,6 +7,7 @@
 // Every field has a default, so designated initializers name only what matters:
 //   d.picture({.folder = "assets/naviBar", .name = "back", .width = 70, .height = 60,
 //              .atlas = "naviBar", .look = "button"});
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct DeclaredPicture {
                          // "blank"; else a plain box
   std::string format{};  // "jpg": a loose picture written as JPEG (.jpg); else PNG
   std::vector<DeclaredText> texts{};  // printed over the look, in picture points
+  // Colours (0xRRGGBB) shown as small ringed dots in the middle: the colours a region to
+  // be coloured takes.
+  std::vector<std::uint32_t> dots{};
   // Where the page puts the picture's top-left corner (0, 0 when it gives no place) and
   // at what scale, so words laid out in page points can be placed on it.
   double placedX = 0;

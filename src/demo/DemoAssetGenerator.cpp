@@ -223,6 +223,7 @@ std::string specKey(const PlaceholderSpec& s) {
   k << s.width << 'x' << s.height << '|' << s.look << '|' << s.colourKey.size() << ':' << s.colourKey << '|'
     << s.label;
   for (const auto& t : s.texts) k << '|' << t.x << ',' << t.y << ',' << t.width << ',' << t.height << ',' << t.size << ':' << t.text.size() << ':' << t.text;
+  for (auto dot : s.dots) k << "|dot" << dot;
   return k.str();
 }
 

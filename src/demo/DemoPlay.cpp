@@ -1,6 +1,7 @@
 #include "demo/DemoPlay.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,14 @@ void showColouring(const ItemRecord& item, const ExerciseBase& e, std::size_t fi
   using K = ColorClickExercise;
   const json& regions = setting(item, "addColorItem");
   if (!regions.is_array()) return;
+  // The swatches' colours, by their number (1, 2, 3 ... in the palette's order).
+  std::vector<std::uint32_t> swatches;
+  const json& palette = setting(item, "setColorPalette");
+  if (palette.is_array() && palette.size() > 1 && palette[1].is_array())
+    for (const auto& swatch : palette[1])
+      swatches.push_back(swatch.is_object() ? swatch.value("code", 0u) : 0u);
+  const json& free = setting(item, "free");
+  const bool strict = !(free.is_boolean() && free.get<bool>());
   for (const auto& region : regions) {
     if (!region.is_object()) continue;
     const int id = region.value("id", 0);
@@ -101,6 +110,13 @@ void showColouring(const ItemRecord& item, const ExerciseBase& e, std::size_t fi
     if (!p) continue;
     p->look = "blank";
     p->label = " ";
+    // A strict region shows the colour it takes; one that takes any swatch shows none.
+    const json& answer = region.contains("answer") ? region["answer"] : json();
+    if (!strict || !answer.is_array() || answer.empty() || answer.size() >= swatches.size()) continue;
+    for (const auto& number : answer) {
+      const int k = number.is_number_integer() ? number.get<int>() : 0;
+      if (k >= 1 && k <= static_cast<int>(swatches.size())) p->dots.push_back(swatches[static_cast<std::size_t>(k - 1)]);
+    }
   }
 }
 }  // namespace

@@ -5,7 +5,8 @@
 //  - picture drag-and-drop: each source shows its word (else its number); the targets
 //    share one see-through picture, and the page picture carries, under each target,
 //    the word of the source it takes;
-//  - colouring: every region starts white, so the colour it is given shows true.
+//  - colouring: every region starts white, so the colour it is given shows true; a
+//    strict region shows a dot of each colour it takes (none when it takes any).
 #include <cstddef>
 
 #include "declarations/AssetDeclarations.hpp"

@@ -306,6 +306,21 @@ void drawLabel(SDL_Surface* s, const std::string& text, int x, int y, int w, int
 const Rgb kInk{0.13, 0.13, 0.16};
 const Rgb kWhite{1, 1, 1};
 
+// A row of small dots in the middle, each ringed in ink so a pale colour shows on white.
+void drawDots(SDL_Surface* s, const std::vector<std::uint32_t>& dots) {
+  if (dots.empty()) return;
+  const double n = static_cast<double>(dots.size());
+  const double r = std::clamp(std::min(s->w / (n * 3), s->h / 6.0), 3.0, 12.0);
+  const double step = r * 2.6;
+  double cx = s->w / 2.0 - step * (n - 1) / 2;
+  for (std::uint32_t code : dots) {
+    Rgb c{((code >> 16) & 0xFF) / 255.0, ((code >> 8) & 0xFF) / 255.0, (code & 0xFF) / 255.0};
+    fillDisc(s, cx, s->h / 2.0, r, kInk);
+    fillDisc(s, cx, s->h / 2.0, r - std::max(1.5, r / 5), c);
+    cx += step;
+  }
+}
+
 }  // namespace
 
 void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -426,6 +441,7 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
   // about 22 pixels).
   for (const auto& t : spec.texts)
     drawLabel(s, t.text, t.x, t.y, t.width, t.height, t.size > 0 ? t.size : std::max(6, t.height * 3 / 4), kInk);
+  drawDots(s, spec.dots);
   return surface;
 }
 

@@ -30,6 +30,7 @@ struct PlaceholderSpec {
   int frameCount = 0;
   std::string frameText;  // frame sets: the frame's own text (its number when empty)
   std::vector<DeclaredText> texts;  // printed over the look, each centred in its box
+  std::vector<std::uint32_t> dots;  // 0xRRGGBB, drawn as ringed dots in a row in the middle
 };
 
 struct SurfaceDeleter {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@ namespace {
 struct Declared {
   std::string where;
   std::string folder;
+  const ObjectRecord* record = nullptr;
   AssetDeclarations out;
 };
 
@@ -40,6 +43,7 @@ std::vector<Declared> casesOf(const std::string& kind) {
     d.where = c.unitType + " " + std::to_string(c.unitNo) + " P" + std::to_string(c.partNo) + "/O" +
               std::to_string(c.objNo);
     d.folder = ExerciseBase::objectFolder(at);
+    d.record = c.record;
     declareDemoObject(*c.table, *c.record, at, d.out);
     list.push_back(std::move(d));
   }
@@ -110,4 +114,43 @@ TEST(DemoPromise, EveryColouringRegionStartsWhite) {
     }
   }
   EXPECT_GT(regions, 40);
+}
+
+// Strict colouring: a region that takes some of the swatches shows a dot of exactly the
+// colours its answer names, in the palette's colours; a region that takes any swatch,
+// and every region of a free page, shows none.
+TEST(DemoPromise, EachStrictColouringRegionShowsTheColourItTakes) {
+  using K = ColorClickExercise;
+  int dotted = 0, plain = 0;
+  std::set<std::string> strictPages;
+  for (const auto& c : casesOf("ColorClickExercise")) {
+    SCOPED_TRACE(c.where);
+    for (const auto& item : c.record->items) {
+      if (item.kind != "ColorClickExercise") continue;
+      const auto& s = item.settings;
+      const bool free = s.contains("free") && s["free"].get<bool>();
+      const auto& swatches = s.at("setColorPalette").at(1);
+      for (const auto& region : s.at("addColorItem")) {
+        const int id = region.at("id").get<int>();
+        const DeclaredPicture* p = find(c.out, c.folder, K::OBJECT_ATLAS, K::REGION_PREFIX + std::to_string(id - 1));
+        ASSERT_TRUE(p) << "region " << id;
+        std::vector<std::uint32_t> expected;
+        const auto& answer = region.at("answer");
+        if (!free && !answer.empty() && answer.size() < swatches.size())
+          for (const auto& k : answer) expected.push_back(swatches.at(k.get<std::size_t>() - 1).at("code").get<std::uint32_t>());
+        EXPECT_EQ(p->dots, expected) << "region " << id;
+        if (expected.empty()) {
+          ++plain;
+        } else {
+          ++dotted;
+          strictPages.insert(c.where);
+        }
+      }
+    }
+  }
+  // Units 3 and 6 colour eight shapes and eight animals in one colour each.
+  EXPECT_TRUE(strictPages.count("unit 3 P8/O1")) << "unit 3";
+  EXPECT_TRUE(strictPages.count("unit 6 P4/O2")) << "unit 6";
+  EXPECT_GE(dotted, 16);
+  EXPECT_GT(plain, 40);
 }
