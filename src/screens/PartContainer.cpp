@@ -151,10 +151,9 @@ void PartContainer::unload() {
   guarded("PartContainer unload", [&] {
     if (auto* unit = dynamic_cast<UnitContainer*>(parent())) unit->resetPartButtonsScale();
     if (exerciseContainer) {
-      try {
+      guarded("PartContainer unload of its open child", [&] {
         exerciseContainer->unload();
-      } catch (...) {
-      }
+      }, silently);
     }
     if (_partBG) Dispose::image(_partBG, false);
     if (_partImage) Dispose::image(_partImage, false);

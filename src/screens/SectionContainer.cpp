@@ -153,10 +153,9 @@ void SectionContainer::unload() {
   _sequence.cancel();
   guarded("SectionContainer unload", [&] {
     if (unitContainer) {
-      try {
+      guarded("SectionContainer unload of its open child", [&] {
         unitContainer->unload();
-      } catch (...) {
-      }
+      }, silently);
     }
     releaseCover();
     releaseBackground();
