@@ -47,6 +47,24 @@ bool Player::tapMiddle(const engine::DisplayObject& o, const std::string& item) 
   return tapAt({b.x + b.width / 2, b.y + b.height / 2}, o, item);
 }
 
+bool Player::tapUncovered(const engine::Rect& area, const engine::DisplayObject& meant, const std::string& item) {
+  auto reaches = [&](engine::Point p) {
+    for (const engine::DisplayObject* o = _book.app().headless().stage().hitTest(p); o; o = o->parent())
+      if (o == &meant) return true;
+    return false;
+  };
+  const engine::Point middle{area.x + area.width / 2, area.y + area.height / 2};
+  if (!reaches(middle)) {
+    constexpr int kSteps = 8;
+    for (int i = 1; i < kSteps; ++i)
+      for (int j = 1; j < kSteps; ++j) {
+        const engine::Point p{area.x + area.width * i / kSteps, area.y + area.height * j / kSteps};
+        if (reaches(p)) return tapAt(p, meant, item);
+      }
+  }
+  return tapAt(middle, meant, item);
+}
+
 void Player::waitCelebrationOver(double limitMs) {
   for (double t = 0; t < limitMs && _wasCelebrating; t += 50) advance(50);
 }
@@ -81,16 +99,20 @@ const KindRow* findKind(const std::string& kind) {
 const std::set<std::string>& unplayedKinds() {
   // One kind a line, so a kind that gets its player leaves by its own line.
   static const std::set<std::string> kinds{
-      "MultipleChoiceExercise",
-      "WriteExercise",
-      "ShowAnswerPicturesExercise",
       "PointExercise",
       "MemoryCards",
       "Puzzle",
       "ChoosingGame",
       "SnakesAndLadders",
-      "Click2ClickPictureGame",
-      "CryptexGame",
+  };
+  return kinds;
+}
+
+const std::set<std::string>& presentationKinds() {
+  static const std::set<std::string> kinds{
+      "AudioButtonExercise",   "AudioTextBalloonExercise", "AudioTextExercise",     "DisplayExercise",
+      "FlashcardsExercise",    "KaraokeExercise",          "KaraokeImageExercise",  "KaraokeImageExercise2",
+      "KaraokeScrollExercise", "VideoExercise",
   };
   return kinds;
 }

@@ -43,6 +43,9 @@ class Player {
   // failure names the item and what the point hits.
   bool tapAt(engine::Point p, const engine::DisplayObject& meant, const std::string& item);
   bool tapMiddle(const engine::DisplayObject& o, const std::string& item);
+  // A tap where the item shows within a stage rectangle that later items partly cover:
+  // its middle when that reaches it, else the first point of a grid over it that does.
+  bool tapUncovered(const engine::Rect& area, const engine::DisplayObject& meant, const std::string& item);
 
   // A celebration takes the bar's buttons away while it lasts: the pupil waits for it.
   void waitCelebrationOver(double limitMs = 15000);
@@ -71,7 +74,15 @@ struct KindRow {
   PlayFn afterCheck = nullptr;
   // The kind celebrates its own end (when alone on the page, or made to).
   bool celebratesItsEnd = false;
+  // When set and true for an item, the bar's check does not reach it (a free writing
+  // page): its player sees its end, and the page is not checked for it.
+  bool (*uncheckable)(const ebook::ItemRecord&) = nullptr;
 };
+
+// Whether the item is finished with the bar's check button.
+inline bool endsByCheck(const KindRow& row, const ebook::ItemRecord& item) {
+  return row.afterCheck && !(row.uncheckable && row.uncheckable(item));
+}
 
 // Adds its rows to the walk's table when the program starts.
 struct KindRows {
@@ -84,6 +95,9 @@ const KindRow* findKind(const std::string& kind);
 
 // Kinds with an end that the walk does not play yet: their cases are counted apart.
 const std::set<std::string>& unplayedKinds();
+
+// Kinds without an end (to look at, listen to or read): their cases are touched once.
+const std::set<std::string>& presentationKinds();
 
 // The exercise as the kind's own class, or none with a failure saying what it is.
 template <class E>

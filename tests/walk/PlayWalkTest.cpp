@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <tuple>
 
@@ -38,7 +39,7 @@ int celebrationsOf(const PageTable& t, const ObjectRecord& o) {
     const bool celebrates = row && row->celebratesItsEnd;
     aloneCelebrates = celebrates;
     if (celebrates && i.settings.value("forceBravo", false)) ++forced;
-    if (row && row->afterCheck) checked = 1;
+    if (row && endsByCheck(*row, i)) checked = 1;
   }
   return (exercises == 1 && aloneCelebrates ? 1 : forced) + checked;
 }
@@ -59,8 +60,47 @@ TEST(PlayWalkTable, EachKindHasOneRowAndAPlayedKindIsNotListedUnplayed) {
     EXPECT_TRUE(row.play) << row.kind << " has no player";
     EXPECT_FALSE(std::string(row.end).empty()) << row.kind << " names no end";
     EXPECT_FALSE(unplayedKinds().count(row.kind)) << row.kind << " is played and listed as not played";
+    EXPECT_FALSE(presentationKinds().count(row.kind)) << row.kind << " is played and listed as having no end";
   }
 }
+
+namespace {
+
+// The walk's figures over every page class that ran in this program, printed once at
+// its end when more than one ran (ctest runs each class alone and prints its own line).
+struct Tally {
+  int classes = 0, solved = 0, withEnd = 0, touched = 0, unplayed = 0;
+};
+Tally& tally() {
+  static Tally t;
+  return t;
+}
+std::string walkLine(int solved, int withEnd, int touched) {
+  return "[play walk] solved " + std::to_string(solved) + " of " + std::to_string(withEnd) +
+         " cases with an end; " + std::to_string(touched) + " presentation cases touched";
+}
+class TallyPrinter : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    const Tally& t = tally();
+    if (t.classes < 2) return;
+    std::printf("[play walk] the %d page classes together:\n%s\n", t.classes,
+                walkLine(t.solved, t.withEnd, t.touched).c_str());
+    if (t.unplayed) std::printf("[play walk] %d cases with an end of kinds not played yet\n", t.unplayed);
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kTallyPrinter = ::testing::AddGlobalTestEnvironment(new TallyPrinter);
+
+// EBOOK_PLAY_WALK_SCREENSHOT=Work4/3/1 writes the screen of that case once it is played
+// (the page class's short name, the part, the object) to the test output folder.
+std::string screenshotWanted(const std::string& shortName, int part, int obj) {
+  const char* want = std::getenv("EBOOK_PLAY_WALK_SCREENSHOT");
+  const std::string key = shortName + "/" + std::to_string(part) + "/" + std::to_string(obj);
+  return want && key == want ? "play-walk-" + shortName + "-" + std::to_string(part) + "-" + std::to_string(obj) + ".png"
+                             : std::string();
+}
+
+}  // namespace
 
 class PlayWalk : public ::testing::TestWithParam<std::string> {};
 
@@ -76,6 +116,8 @@ TEST_P(PlayWalk, EveryCaseWithAnEndIsPlayedToItsEndByTaps) {
   for (const TableCase& c : cases) {
     bool hasEnd = false, playable = true;
     for (const auto& i : c.record->items) {
+      if (!isPiece(i.kind) && !findKind(i.kind) && !unplayedKinds().count(i.kind) && !presentationKinds().count(i.kind))
+        ADD_FAILURE() << i.kind << " has no row in the kind table and is not listed as having no end";
       if (findKind(i.kind)) hasEnd = true;
       if (unplayedKinds().count(i.kind)) {
         hasEnd = true;
@@ -126,7 +168,7 @@ TEST_P(PlayWalk, EveryCaseWithAnEndIsPlayedToItsEndByTaps) {
       const KindRow* row = findKind(item.kind);
       if (!row) continue;
       ok = row->play(p, *e, item, book) && ok;
-      if (row->afterCheck) checked.emplace_back(row, e, &item);
+      if (endsByCheck(*row, item)) checked.emplace_back(row, e, &item);
     }
     if (!checked.empty()) {
       p.advance(200);
@@ -149,13 +191,26 @@ TEST_P(PlayWalk, EveryCaseWithAnEndIsPlayedToItsEndByTaps) {
       p.fail("celebrated " + std::to_string(p.celebrations()) + " times, not " + std::to_string(want));
     for (const auto& f : p.failures()) ADD_FAILURE() << f;
     if (ok && p.failures().empty()) ++solved;
+    if (const std::string shot = screenshotWanted(GetParam(), c.partNo, c.objNo); !shot.empty()) {
+      // The page as the pupil sees it once the celebration is over.
+      p.waitCelebrationOver();
+      p.advance(500);
+      std::printf("[play walk] %s played: %s\n", where.c_str(), book.app().headless().screenshot(shot).c_str());
+    }
     book.close();
   }
-  std::string kinds;
-  for (const auto& k : kindsNotPlayed) kinds += (kinds.empty() ? "" : ", ") + k;
-  std::printf("[play walk] %s: solved %d of %d cases with an end; %d presentation cases touched; "
-              "%d cases with an end of kinds not played yet%s%s\n",
-              GetParam().c_str(), solved, withEnd, touched, unplayed, kinds.empty() ? "" : ": ", kinds.c_str());
+  std::printf("%s\n", walkLine(solved, withEnd, touched).c_str());
+  if (unplayed) {
+    std::string kinds;
+    for (const auto& k : kindsNotPlayed) kinds += (kinds.empty() ? "" : ", ") + k;
+    std::printf("[play walk] %d cases with an end of kinds not played yet: %s\n", unplayed, kinds.c_str());
+  }
+  Tally& t = tally();
+  ++t.classes;
+  t.solved += solved;
+  t.withEnd += withEnd;
+  t.touched += touched;
+  t.unplayed += unplayed;
   EXPECT_EQ(solved, withEnd);
 }
 
