@@ -109,6 +109,9 @@ void collect(const ItemRecord& item, std::vector<PlacedBox>& out) {
         }
         if (s.contains("texts")) b.records(("box of sentence " + n).c_str(), s["texts"]);
       }
+  } else if (k == "ShowAnswerPicturesExercise") {
+    b.squares("answer button", setting(item, "setSolutionButtonMCsXY"), setting(item, "setSolutionButtonMCsPercent"),
+              kCheckSide);
   } else if (k == "CircleExercise") {
     b.records("area", setting(item, "addObject"));
   } else if (k == "KaraokeExercise" || k == "KaraokeScrollExercise") {

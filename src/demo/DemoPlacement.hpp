@@ -19,7 +19,7 @@ struct PlacedBox {
 
 // The boxes an item places on the page (its nested content included): drag sources,
 // targets and their check buttons, matching starts and ends, sentence buttons and boxes,
-// printed lines, circled areas. Kinds placed otherwise give none.
+// show-answer buttons, printed lines, circled areas. Kinds placed otherwise give none.
 std::vector<PlacedBox> placedBoxes(const ItemRecord& item);
 
 // Page points covered by a page picture as the page places it.

@@ -306,6 +306,16 @@ void drawLabel(SDL_Surface* s, const std::string& text, int x, int y, int w, int
 const Rgb kInk{0.13, 0.13, 0.16};
 const Rgb kWhite{1, 1, 1};
 
+// A track through the points with a round cell at each, under the printed words.
+void drawPath(SDL_Surface* s, const std::vector<std::pair<int, int>>& path, const Rgb& rim, const Rgb& fill) {
+  for (std::size_t i = 1; i < path.size(); ++i)
+    drawLine(s, path[i - 1].first, path[i - 1].second, path[i].first, path[i].second, 14, rim);
+  for (const auto& [x, y] : path) {
+    fillDisc(s, x, y, 22, rim);
+    fillDisc(s, x, y, 19, fill);
+  }
+}
+
 // A row of small dots in the middle, each ringed in ink so a pale colour shows on white.
 void drawDots(SDL_Surface* s, const std::vector<std::uint32_t>& dots) {
   if (dots.empty()) return;
@@ -414,6 +424,15 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     SDL_Rect inner{static_cast<int>(border * 2), static_cast<int>(border * 2), static_cast<int>(w - 4 * border),
                    static_cast<int>(h - 4 * border)};
     if (inner.w > 0 && inner.h > 0) SDL_FillRect(s, &inner, 0);
+  } else if (look == "ring") {
+    // An oval ring with a clear middle: a mark drawn round something printed underneath.
+    const double thick = std::clamp(shortSide / 12, 2.0, 6.0);
+    for (int py = 0; py < spec.height; ++py)
+      for (int px = 0; px < spec.width; ++px) {
+        const double nx = (px + 0.5 - w / 2) / (w / 2), ny = (py + 0.5 - h / 2) / (h / 2);
+        const double d = (std::hypot(nx, ny) - 1) * shortSide / 2;  // about points from the rim
+        blendPixel(pixelAt(s, px, py), dark, std::clamp(0.5 - (std::fabs(d + thick / 2 + 0.5) - thick / 2), 0.0, 1.0));
+      }
   } else if (look == "blank") {
     // White with a thin grey edge, for pictures the program tints.
     fillRoundRect(s, 0, 0, w, h, 0, [&](double) { return Rgb{0.6, 0.6, 0.6}; });
@@ -436,6 +455,14 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     fillRoundRect(s, 0, 0, w, h, 0, [&](double) { return dark; });
     fillRoundRect(s, border, border, w - 2 * border, h - 2 * border, 0, [&](double) { return light; });
     drawLabel(s, spec.label, pad, pad, spec.width - 2 * pad, spec.height - 2 * pad, 48, kInk);
+  }
+  drawPath(s, spec.path, dark, kWhite);
+  for (const auto& [bx, by, bw, bh] : spec.outlines) {
+    const double x0 = bx + 1.5, y0 = by + 1.5, x1 = bx + bw - 1.5, y1 = by + bh - 1.5;
+    drawLine(s, x0, y0, x1, y0, 3, dark);
+    drawLine(s, x1, y0, x1, y1, 3, dark);
+    drawLine(s, x1, y1, x0, y1, 3, dark);
+    drawLine(s, x0, y1, x0, y0, 3, dark);
   }
   // Printed words, each as large as its box allows (a line of 29 points takes a font of
   // about 22 pixels).

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/AssetDeclarations.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ItemChecking.hpp"
@@ -101,17 +102,16 @@ void CircleExercise::hideAll() {
 
 void CircleExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("CircleExercise unload", [&] {
     for (auto& o : _objects) {
       o->removeListener();
       o->removeFromParent(true);
     }
     _objects.clear();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload Error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload Error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload Error. ", e->what());
+    else engine::trace(name(), ", unload Error.");
+  });
   ExerciseBase::unload();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/PresentationItems.hpp"
@@ -354,7 +355,7 @@ void ComicStripExercise::resetAudioButtons() {
 
 void ComicStripExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("ComicStripExercise unload", [&] {
     stopSound();
     if (_frameHandler) removeFrameHandler(_frameHandler);
     _frameHandler = 0;
@@ -394,9 +395,9 @@ void ComicStripExercise::unload() {
       bar.setButtonVisible(b, false);
     }
     engine::trace(kTrace, "unloaded.");
-  } catch (...) {
+  }, [&] {
     engine::trace(kTrace, "unload error.");
-  }
+  });
   ExerciseBase::unload();
 }
 

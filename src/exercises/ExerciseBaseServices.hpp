@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "UnitType.hpp"
 #include "engine/assets/Texture.hpp"
 #include "engine/audio/Sound.hpp"
 #include "engine/display/DisplayObject.hpp"
@@ -19,7 +20,7 @@ namespace ebook {
 // The page object the exercise belongs to.
 struct ExercisePosition {
   int bookNo = 1;
-  std::string unitType = "unit";
+  UnitType unitType = UnitKind::UNIT;
   int unitNo = 1;
   int partNo = 1;
   int objNo = 1;

@@ -100,7 +100,7 @@ TEST(DemoPlacement, NoItemCrossesItsPagePictureFrame) {
   }
   EXPECT_GT(onPictures, 500);
   EXPECT_EQ(pictureRightOrBelow,
-            (std::set<std::string>{"hello 1 P2/O2", "Writing 1 P1/O2", "Writing 2 P1/O2", "work 2 P4/O2"}));
+            (std::set<std::string>{"hello 1 P2/O2", "Writing 1 P1/O2", "Writing 2 P1/O2", "work 2 P1/O1", "work 2 P4/O2"}));
 }
 
 // The pages the items used to stick out of: each named item now lies on its picture.

@@ -292,7 +292,7 @@ int main(int argc, char** argv) {
     // What the page's own switch says for a position without a case.
     std::string loadError;
     for (const auto& family : ebook::PageRegistry::families())
-      if (position->unitType == family.key)
+      if (position->unitType == ebook::UnitType(family.key))
         if (const ebook::PageTable* t = ebook::PageTables::find(family.stem, position->unitNo))
           loadError = t->defaultTraceFor(position->unitNo, position->partNo, position->objNo);
     // With --trace every line is on standard error already; it is not echoed twice.

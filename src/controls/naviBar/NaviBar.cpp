@@ -219,7 +219,7 @@ void NaviBar::applyRow(ScreenState state) {
     set(_next, number == count ? DISABLED : ENABLED, Keep);
   };
   auto typeSwitchRule = [&] {
-    if (p.unitType == "unit" || p.unitType == "work") set(naviBar_wbcb, ENABLED, Show);
+    if (p.unitType == UnitKind::UNIT || p.unitType == UnitKind::WORK) set(naviBar_wbcb, ENABLED, Show);
     else set(naviBar_wbcb, DISABLED, Hide);
   };
   auto hideAudio = [&] {
@@ -392,7 +392,7 @@ void NaviBar::handleBack() {
       case ScreenState::PARTS:
         if (!shell.unloadPart()) break;
         shell.setState(ScreenState::UNIT);
-        if (p.unitType == "revisionWork") {
+        if (p.unitType == UnitKind::REVISION_WORK) {
           if (!shell.unloadUnit()) break;
           shell.setState(ScreenState::SECTION);
           if (shell.unloadSection()) shell.setState(ScreenState::BOOK);
@@ -407,7 +407,7 @@ void NaviBar::handleBack() {
         shell.setState(ScreenState::OBJECT);
         unloadObj();
         shell.setState(ScreenState::PARTS);
-        if (p.unitType == "song" || p.unitType == "game" || p.unitType == "poster" || p.unitType == "grammarVideo") {
+        if (p.unitType.isFixed()) {
           if (!shell.unloadPart()) break;
           shell.setState(ScreenState::UNIT);
           if (shell.unloadUnit()) shell.setState(ScreenState::SECTION);

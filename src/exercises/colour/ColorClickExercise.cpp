@@ -237,13 +237,13 @@ void ColorClickExercise::unload() {
     _atlas.reset();
     _objectAtlas.reset();
     for (auto& region : _colorObj) {
-      try {
+      guarded("ColorClickExercise region unload", [&] {
         region->currColor = nullptr;
         region->setBitmapData(nullptr);
         Dispose::image(region);
-      } catch (...) {
+      }, [] {
         engine::trace("Color Object unload Error !!!!");
-      }
+      });
     }
     for (auto& copy : _solution) Dispose::image(copy);
     if (_palette) _palette->unload();
