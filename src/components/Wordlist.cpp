@@ -60,11 +60,11 @@ void Wordlist::build() {
   _pageUnitType = home ? home->unitType : UnitType();
   _pageUnitNo = home ? home->unitNo : 0;
   if (_pageUnitType != UnitKind::UNIT && _pageUnitType != UnitKind::WORK && _pageUnitType != UnitKind::HELLO) {
-    if (bar && bar->naviBar_wordlist) bar->naviBar_wordlist->setState("disabled");
+    if (bar && bar->naviBar_wordlist) bar->naviBar_wordlist->setState(ButtonState::Disabled);
     return;
   }
   unitType = _pageUnitType == UnitKind::WORK ? std::string(keyOf(UnitKind::UNIT)) : _pageUnitType.text();
-  if (bar && bar->naviBar_wordlist) bar->naviBar_wordlist->setState("enabled");
+  if (bar && bar->naviBar_wordlist) bar->naviBar_wordlist->setState(ButtonState::Enabled);
 
   _frame = engine::Image::create(_atlas->getTexture("background"));
   _frame->setName("wordlist_frame");
@@ -162,7 +162,7 @@ void Wordlist::showHidePressed(bool english, bool show) {
 
 void Wordlist::closePressed() {
   NaviBar* bar = ScreenContext::naviBar();
-  if (bar && bar->naviBar_wordlist) bar->naviBar_wordlist->setState("enabled");
+  if (bar && bar->naviBar_wordlist) bar->naviBar_wordlist->setState(ButtonState::Enabled);
   setVisible(false);
   if (bar) {
     bar->listenersActive(true, false, true, false);

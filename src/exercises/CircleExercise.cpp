@@ -80,7 +80,7 @@ void CircleExercise::checkCompletion() {
   if (!isComplete()) return;
   if (ExerciseBaseServices::shell().pageExerciseCount() != 1 && !_forceBravo) return;
   ExerciseBaseServices::shell().playBravo();
-  ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+  ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
   for (const auto& o : _objects) o->removeListener();
 }
 

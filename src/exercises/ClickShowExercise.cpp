@@ -79,7 +79,7 @@ bool ClickShowExercise::isSolved() const {
 
 void ClickShowExercise::itemRevealed() {
   if (isSolved() && ExerciseBaseServices::shell().pageExerciseCount() == 1)
-    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
 }
 
 void ClickShowExercise::showAll() {

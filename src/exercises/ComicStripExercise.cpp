@@ -211,8 +211,8 @@ void ComicStripExercise::takeOffPage() {
 void ComicStripExercise::presentPart(int num) {
   if (isUnloaded()) return;
   ExerciseNaviBar& bar = ExerciseBaseServices::naviBar();
-  bar.setButtonState(Button::NextInternal, num == pageCount() ? "disabled" : "enabled");
-  bar.setButtonState(Button::PrevInternal, num == 1 ? "disabled" : "enabled");
+  bar.setButtonState(Button::NextInternal, num == pageCount() ? ButtonState::Disabled : ButtonState::Enabled);
+  bar.setButtonState(Button::PrevInternal, num == 1 ? ButtonState::Disabled : ButtonState::Enabled);
   if (num < 1 || num > pageCount() || !_presented) return;
   engine::trace(kTrace, "Present Part : ", num);
   takeOffPage();
@@ -265,8 +265,8 @@ void ComicStripExercise::presentPart(int num) {
 
 int ComicStripExercise::changePart(int direction) {
   ExerciseNaviBar& bar = ExerciseBaseServices::naviBar();
-  bar.setButtonState(Button::PrevInternal, "enabled");
-  bar.setButtonState(Button::NextInternal, "enabled");
+  bar.setButtonState(Button::PrevInternal, ButtonState::Enabled);
+  bar.setButtonState(Button::NextInternal, ButtonState::Enabled);
   if (playerState() == kStopped) {
     stopSound();
     _tapSound = false;
@@ -391,7 +391,7 @@ void ComicStripExercise::unload() {
     ExerciseBaseServices::audioPlayer().hide();
     ExerciseNaviBar& bar = ExerciseBaseServices::naviBar();
     for (Button b : {Button::PrevInternal, Button::NextInternal}) {
-      bar.setButtonState(b, "disabled");
+      bar.setButtonState(b, ButtonState::Disabled);
       bar.setButtonVisible(b, false);
     }
     engine::trace(kTrace, "unloaded.");

@@ -179,23 +179,23 @@ void ExerciseBase::presentExercise() {
   if (shell.hasNotification()) shell.showNotification();
   if (showText) {
     shell.addShowTextToPage(showText);
-    bar.setButtonState(B::ShowText, "enabled");
+    bar.setButtonState(B::ShowText, ButtonState::Enabled);
   } else {
-    bar.setButtonState(B::ShowText, "disabled");
+    bar.setButtonState(B::ShowText, ButtonState::Disabled);
   }
   if (grammarRef) {
     shell.addGrammarRefToPage(grammarRef);
-    bar.setButtonState(B::Grammar, "enabled");
+    bar.setButtonState(B::Grammar, ButtonState::Enabled);
   } else {
-    bar.setButtonState(B::Grammar, "disabled");
+    bar.setButtonState(B::Grammar, ButtonState::Disabled);
   }
   if (video) {
     bar.setVideoXML(video);
-    bar.setButtonState(B::Video, dynamic_cast<VideoExercise*>(this) ? "disabled" : "enabled");
+    bar.setButtonState(B::Video, dynamic_cast<VideoExercise*>(this) ? ButtonState::Disabled : ButtonState::Enabled);
   } else {
-    bar.setButtonState(B::Video, "disabled");
+    bar.setButtonState(B::Video, ButtonState::Disabled);
   }
-  bar.setButtonState(B::Check, "disabled");
+  bar.setButtonState(B::Check, ButtonState::Disabled);
   bar.initShowAllButton();
 }
 

@@ -170,15 +170,15 @@ void FollowExercise::checkCompletion() {
   isSolved = true;
   for (std::size_t i = 0; i < _items.size(); ++i) listen(i, false);
   if (ExerciseBaseServices::shell().pageExerciseCount() == 1 || _forceBravo) {
-    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
     ExerciseBaseServices::shell().playBravo();
   }
 }
 
 void FollowExercise::showAll() {
   auto& bar = ExerciseBaseServices::naviBar();
-  if (bar.buttonState(ExerciseNaviBar::Button::Check) == "pressed")
-    bar.setButtonState(ExerciseNaviBar::Button::Check, "enabled");
+  if (bar.buttonState(ExerciseNaviBar::Button::Check) == ButtonState::Pressed)
+    bar.setButtonState(ExerciseNaviBar::Button::Check, ButtonState::Enabled);
   for (auto& a : _arrows)
     if (a.picture) a.picture->setVisible(true);
   for (std::size_t i = 0; i < _items.size(); ++i) listen(i, false);

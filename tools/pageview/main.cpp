@@ -264,7 +264,7 @@ int main(int argc, char** argv) {
         auto button = bar ? bar->button(field) : nullptr;
         const bool onStage = button && button->button && button->stage() && button->clipVisible();
         auto showAll = std::dynamic_pointer_cast<ebook::ShowAllButton>(button);
-        if (!button || button->state() != ebook::NaviBarButton::ENABLED || (!onStage && !showAll)) {
+        if (!button || !button->is(ebook::ButtonState::Enabled) || (!onStage && !showAll)) {
           std::fprintf(stderr, "ebook-page: the bar's %s cannot be pressed on this page (%s)\n", field.c_str(),
                        !button ? "no bar" : onStage || showAll ? button->state().c_str() : "not shown");
           rc = 3;

@@ -25,10 +25,10 @@ void CheckButton::checkFunction() {
   ++_checkDepth;
   if (_checkDepth == 1) _bravoThisCheck = false;
   guarded("CheckButton checkFunction", [&] {
-    if (state() == ENABLED) {
+    if (is(ENABLED)) {
       setState(PRESSED);
       checkEx();
-    } else if (state() == PRESSED) {
+    } else if (is(PRESSED)) {
       setState(ENABLED);
       uncheckEx();
     }

@@ -18,7 +18,7 @@ WB_CB_Button::WB_CB_Button(engine::TextureAtlasPtr atlas, std::string key, ToolT
   setHandler([this] { cbWbListener(); });
 }
 
-void WB_CB_Button::setState(const std::string& state) {
+void WB_CB_Button::setState(ButtonState state) {
   const NaviBarPosition p = NaviBarShell::current().position();
   if (state == ENABLED) {
     auto lead = [this](int frame, const char* text) {
@@ -36,25 +36,23 @@ void WB_CB_Button::setState(const std::string& state) {
       if (p.unitType == UnitKind::REVISION) lead(2, TO_ACTIVITY_BOOK);
       else if (p.unitType == UnitKind::REVISION_WORK) lead(0, TO_COURSEBOOK);
     }
-    setStateText(ENABLED);
+    setStateValue(ENABLED);
     attachHandler();
     setHandCursor(true);
   } else if (state == DISABLED) {
     if (p.unitType == UnitKind::UNIT || p.unitType == UnitKind::REVISION) showFrame(3);
     else if (p.unitType == UnitKind::WORK || p.unitType == UnitKind::REVISION_WORK) showFrame(1);
-    setStateText(DISABLED);
+    setStateValue(DISABLED);
     detachHandler();
     setHandCursor(false);
   } else if (state == PRESSED) {
-    setStateText(PRESSED);
-  } else {
-    engine::trace(stateErrorTrace());
+    setStateValue(PRESSED);
   }
 }
 
 void WB_CB_Button::cbWbListener() {
   engine::trace("WB-CB Button Pressed");
-  if (this->state() != ENABLED) return;
+  if (!is(ENABLED)) return;
   auto& shell = NaviBarShell::current();
   guarded("WB_CB_Button cbWbListener", [&] {
     const ScreenState screen = shell.position().state;

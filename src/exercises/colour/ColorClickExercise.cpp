@@ -210,7 +210,7 @@ void ColorClickExercise::checkCompletion() {
   if (!complete) return;
   if (ExerciseBaseServices::shell().pageExerciseCount() == 1 || _forceBravo) {
     ExerciseBaseServices::shell().playBravo();
-    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
   }
 }
 

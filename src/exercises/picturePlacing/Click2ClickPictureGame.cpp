@@ -114,7 +114,7 @@ void Click2ClickPictureGame::testCompletion() {
   if (!isSolved()) return;
   if (ExerciseBaseServices::shell().pageExerciseCount() == 1) {
     ExerciseBaseServices::shell().playBravo();
-    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
   }
 }
 

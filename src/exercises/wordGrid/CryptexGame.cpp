@@ -128,7 +128,7 @@ void CryptexGame::onLetterTouch(engine::TouchEvent& event, CryptexLetter* letter
     if (!a->solved()) isSolved = false;
   if (isSolved && ExerciseBaseServices::shell().pageExerciseCount() == 1) {
     ExerciseBaseServices::shell().playBravo();
-    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
     for (auto& l : _letterObj) l->removeTouchListener();
   }
 }

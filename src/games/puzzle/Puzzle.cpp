@@ -201,7 +201,7 @@ void Puzzle::testCompletion() {
   _isSolved = true;
   if (ExerciseBaseServices::shell().pageExerciseCount() == 1 || _forceBravo) {
     ExerciseBaseServices::shell().playBravo();
-    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
   }
 }
 
