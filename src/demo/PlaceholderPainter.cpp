@@ -303,6 +303,25 @@ void drawLabel(SDL_Surface* s, const std::string& text, int x, int y, int w, int
     blitText(s, f, block.lines[i], x + w / 2, top + static_cast<int>(i) * skip, colour);
 }
 
+// The box drawLabel's lines cover: centred on the box, as wide as the widest line.
+PlaceholderPainter::InkBox labelInk(const std::string& text, int x, int y, int w, int h, int maxSize) {
+  PlaceholderPainter::InkBox ink;
+  if (PlaceholderPainter::fontFile().empty()) return ink;
+  std::lock_guard<std::mutex> lock(textMutex());
+  TextBlock block = fitText(text, w, h, maxSize);
+  TTF_Font* f = block.size == 0 ? nullptr : fontOfSize(block.size);
+  if (!f) return ink;
+  int widest = 0;
+  for (const auto& l : block.lines) {
+    int lw = 0, lh = 0;
+    TTF_SizeUTF8(f, l.c_str(), &lw, &lh);
+    widest = std::max(widest, lw);
+  }
+  const int total = TTF_FontLineSkip(f) * static_cast<int>(block.lines.size());
+  ink = {x + w / 2 - widest / 2, y + (h - total) / 2, widest, total};
+  return ink;
+}
+
 const Rgb kInk{0.13, 0.13, 0.16};
 const Rgb kWhite{1, 1, 1};
 
@@ -341,6 +360,10 @@ const std::string& PlaceholderPainter::fontFile() {
     return findFontFile();
   }();
   return file;
+}
+
+PlaceholderPainter::InkBox PlaceholderPainter::printedInk(const DeclaredText& t) {
+  return labelInk(t.text, t.x, t.y, t.width, t.height, t.size > 0 ? t.size : std::max(6, t.height * 3 / 4));
 }
 
 SurfacePtr PlaceholderPainter::createSurface(int width, int height) {

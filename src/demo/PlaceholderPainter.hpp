@@ -56,6 +56,12 @@ class PlaceholderPainter {
   static SurfacePtr createSurface(int width, int height);
   // The font file the labels use ("" when none was found: pictures get no text).
   static const std::string& fontFile();
+  // Where a printed text of the picture puts its ink: the box drawLabel fills, in picture
+  // pixels; width 0 when nothing is drawn (no font, no room).
+  struct InkBox {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  static InkBox printedInk(const DeclaredText& text);
 };
 
 }  // namespace ebook

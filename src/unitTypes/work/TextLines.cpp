@@ -318,12 +318,14 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
         }
         std::string word = words[k];
         double w = width(word, bodyBold);
-        // "word@45": the word takes a place of that width, printed to fit.
+        // "word@45": the word takes a place of that width, printed to fit inside it (its
+        // mark is that wide).
+        double room = w + 4;
         if (auto at = word.rfind('@'); at != std::string::npos) {
-          w = std::stod(word.substr(at + 1));
+          w = room = std::stod(word.substr(at + 1));
           word = word.substr(0, at);
         }
-        print(word, x, y, w + 4);
+        print(word, x, y, room);
         _choices.push_back(place(x, w, {word}));
         x += w + _style.space;
       }
