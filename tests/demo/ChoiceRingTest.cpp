@@ -17,6 +17,7 @@
 #include "engine/text/TextLayout.hpp"
 #include "engine/text/Utf8.hpp"
 #include "exercises/ExerciseBase.hpp"
+#include "support/StaticTextLayout.hpp"
 #include "utilities/Tools.hpp"
 
 using namespace ebook;
@@ -73,28 +74,13 @@ bool slash(char32_t c) { return c == U'/'; }
 void staticWords(const json& t, double ox, double oy, std::vector<Word>& out) {
   if (!t.is_object() || !t.contains("text") || !t["text"].is_string()) return;
   const std::string html = t["text"];
-  engine::TextFormat f;
-  f.font = t.value("font", std::string("Arial"));
-  f.size = t.value("size", 14.0);
-  f.bold = t.value("bold", false);
-  f.hAlign = engine::parseHAlign(t.value("hAlign", std::string("center")));
+  const engine::TextFormat f = testing_support::staticTextFormat(t);
   const double x = ox + std::floor(num(t["x"]) + 0.5), y = oy + std::floor(num(t["y"]) + 0.5);
   const double room = std::ceil(num(t["width"])), height = num(t["height"]);
-  const double squeeze = Tools::customTextSqueeze(html, room, f);
-  engine::TextStyle st;
-  st.font = f.font;
-  st.size = f.size;
-  st.bold = f.bold;
-  const engine::StyledText styled = engine::HtmlText::parse(html, st);
-  if (styled.lines.size() != 1) return;
   engine::TextLayout layout;
-  engine::TextLayout::Options o;
-  o.boxWidth = room / squeeze;
-  o.wordWrap = true;
-  layout.build(styled, o);
-  if (layout.lines().size() != 1) return;
-  layout.place(room / squeeze, height, f.hAlign, engine::VAlign::Top);
-  const std::u32string plain = engine::utf8::decode(styled.plainText());
+  double squeeze = 1;
+  std::u32string plain;
+  if (!testing_support::layOutStaticText(html, f, room, height, layout, squeeze, plain)) return;
   const double lineH = layout.caretRect(0).height;
   auto at = [&](std::size_t i) { return x + layout.caretRect(i).x * squeeze; };
   const double top = y + layout.caretRect(0).y;

@@ -13,6 +13,7 @@
 #include "engine/text/HtmlText.hpp"
 #include "engine/text/TextLayout.hpp"
 #include "engine/text/Utf8.hpp"
+#include "support/StaticTextLayout.hpp"
 #include "unitTypes/records/PageTables.hpp"
 #include "utilities/Tools.hpp"
 
@@ -57,38 +58,18 @@ struct Box {
   std::string what;
 };
 
-engine::TextFormat formatOf(const json& t) {
-  engine::TextFormat f;
-  f.font = t.value("font", std::string("Arial"));
-  f.size = t.value("size", 14.0);
-  f.bold = t.value("bold", false);
-  f.hAlign = engine::parseHAlign(t.value("hAlign", std::string("center")));
-  return f;
-}
-
 bool blank(char32_t c) { return c == U' ' || c == 0xA0 || c == U'\t'; }
 
 // One static text where it is drawn (one line of it), and the underline runs it prints.
 void place(const json& t, std::vector<Printed>& texts, std::vector<Run>& runs) {
   const std::string html = t["text"];
-  const engine::TextFormat f = formatOf(t);
+  const engine::TextFormat f = testing_support::staticTextFormat(t);
   const double x = std::floor(t["x"].get<double>() + 0.5), y = std::floor(t["y"].get<double>() + 0.5);
   const double room = std::ceil(t["width"].get<double>()), height = t["height"].get<double>();
-  const double squeeze = ebook::Tools::customTextSqueeze(html, room, f);
-  engine::TextStyle st;
-  st.font = f.font;
-  st.size = f.size;
-  st.bold = f.bold;
-  const engine::StyledText styled = engine::HtmlText::parse(html, st);
-  if (styled.lines.size() != 1) return;
   engine::TextLayout layout;
-  engine::TextLayout::Options o;
-  o.boxWidth = room / squeeze;
-  o.wordWrap = true;
-  layout.build(styled, o);
-  if (layout.lines().size() != 1) return;  // a wrapped paragraph
-  layout.place(room / squeeze, height, f.hAlign, engine::VAlign::Top);
-  const std::u32string plain = engine::utf8::decode(styled.plainText());
+  double squeeze = 1;
+  std::u32string plain;
+  if (!testing_support::layOutStaticText(html, f, room, height, layout, squeeze, plain)) return;  // a wrapped paragraph
   Printed p;
   p.text = html;
   p.top = y;
