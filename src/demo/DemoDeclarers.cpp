@@ -5,7 +5,6 @@
 #include "demo/DemoAssetPlan.hpp"
 #include "declarations/ExerciseAssets.hpp"
 #include "demo/InteractiveExerciseAssets.hpp"
-#include "declarations/GameAssets.hpp"
 #include "demo/MediaAssets.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/ScreenAssets.hpp"
@@ -26,8 +25,8 @@ const std::vector<NamedDeclarer>& demoDeclarers() {
       {"exercise-framework", &files::declareExerciseFrameworkAssets},
       {"presentation exercises", &declarePresentationExerciseAssets},
       {"interactive exercises", &declareInteractiveExerciseAssets},
+      // Every case of every table, the game section's games among them.
       {"pages", &declarePageAssets},
-      {"games", &declareGameAssets},
       {"updater", &declareUpdaterAssets},
       {"word tools", &declareWordToolAssets},
       {"media", &declareMediaAssets},

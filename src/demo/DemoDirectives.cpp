@@ -91,7 +91,9 @@ void declareDemoObject(const PageTable& table, const ObjectRecord& record, const
     auto more = placedBoxes(item);
     boxes.insert(boxes.end(), more.begin(), more.end());
   }
-  fitPagePictures(boxes, first, ExerciseBase::objectFolder(position), out);
+  const std::string folder = ExerciseBase::objectFolder(position);
+  fitPagePictures(boxes, first, folder, out);
+  for (const auto& item : record.items) fitGamePictures(item, first, folder, out);
 }
 
 void declareDemo(const ItemRecord& item, const std::string& folder, const std::string& prefix, AssetDeclarations& out) {

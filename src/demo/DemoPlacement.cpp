@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <pugixml.hpp>
+
+#include "games/memoryCard/MemoryCards.hpp"
+#include "games/puzzle/Puzzle.hpp"
+#include "games/snakesAndLadders/SnakesAndLadders.hpp"
 #include "unitTypes/records/TextMetrics.hpp"
 
 namespace ebook {
@@ -114,6 +119,15 @@ void collect(const ItemRecord& item, std::vector<PlacedBox>& out) {
               kCheckSide);
   } else if (k == "CircleExercise") {
     b.records("area", setting(item, "addObject"));
+  } else if (k == "ClickShowExercise") {
+    const json& items = setting(item, "addItem");
+    if (items.is_array())
+      for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].is_object() && items[i].contains("click") && items[i]["click"].is_object()) {
+          const json& c = items[i]["click"];
+          b.add("tap area " + std::to_string(i + 1), number(c.value("x", json())), number(c.value("y", json())),
+                number(c.value("width", json())), number(c.value("height", json())));
+        }
   } else if (k == "KaraokeExercise" || k == "KaraokeScrollExercise") {
     // [text, x, y, width, height, ...]
     const json& lines = setting(item, "setKaraokeTexts");
@@ -227,30 +241,125 @@ void fitPagePictures(const std::vector<PlacedBox>& boxes, std::size_t first, con
         if (h > p->height) p->height = h, grown = true;
       }
     }
-    // A picture that carries the page's words shows those instead of its size.
-    if (!p->texts.empty()) continue;
-    const PlacedBox frame = pictureBox(*p);
-    std::vector<PlacedBox> on;
-    for (const PlacedBox& b : boxes)
-      if (overlaps(frame, b)) on.push_back(b);
-    if (on.empty()) continue;  // the painter's own label along the bottom is clear
-    // The painter's band: a tenth of the height (60 points on a page read from its top),
-    // inside a rim that follows the shorter side.
-    const double border = std::clamp(std::round(std::min(p->width, p->height) / 24.0), 1.0, 6.0);
-    const int pad = static_cast<int>(border * 2 + 2);
-    const int band = p->height > 1200 ? 60 : std::max(8, p->height / 10);
-    const int bandWidth = p->width - 2 * pad;
-    bool placed = false;
-    for (int y : {p->height - pad - band, pad}) {
-      const PlacedBox where{"", p->placedX + pad * k, p->placedY + y * k, bandWidth * k, band * k};
-      if (std::any_of(on.begin(), on.end(), [&](const PlacedBox& b) { return overlaps(where, b); })) continue;
-      p->texts.push_back({.text = sizeLabelOf(*p), .x = pad, .y = y, .width = bandWidth, .height = band, .size = 32});
-      placed = true;
-      break;
-    }
-    // No free band: a blank line of words keeps the painter's label off the items.
-    if (!placed) p->texts.push_back({.text = " ", .x = pad, .y = pad, .width = 1, .height = 1, .size = 6});
+    placeSizeLabel(*p, boxes);
   }
+}
+
+void placeSizeLabel(DeclaredPicture& picture, const std::vector<PlacedBox>& boxes) {
+  DeclaredPicture* p = &picture;
+  const double k = p->placedScale > 0 ? p->placedScale : 1;
+  // A picture that carries the page's words shows those instead of its size.
+  if (!p->texts.empty()) return;
+  const PlacedBox frame = pictureBox(*p);
+  std::vector<PlacedBox> on;
+  for (const PlacedBox& b : boxes)
+    if (overlaps(frame, b)) on.push_back(b);
+  if (on.empty()) return;  // the painter's own label along the bottom is clear
+  // The painter's band: a tenth of the height (60 points on a page read from its top),
+  // inside a rim that follows the shorter side.
+  const double border = std::clamp(std::round(std::min(p->width, p->height) / 24.0), 1.0, 6.0);
+  const int pad = static_cast<int>(border * 2 + 2);
+  const int band = p->height > 1200 ? 60 : std::max(8, p->height / 10);
+  const int bandWidth = p->width - 2 * pad;
+  for (int y : {p->height - pad - band, pad}) {
+    const PlacedBox where{"", p->placedX + pad * k, p->placedY + y * k, bandWidth * k, band * k};
+    if (std::any_of(on.begin(), on.end(), [&](const PlacedBox& b) { return overlaps(where, b); })) continue;
+    p->texts.push_back({.text = sizeLabelOf(*p), .x = pad, .y = y, .width = bandWidth, .height = band, .size = 32});
+    return;
+  }
+  // No free band: a blank line of words keeps the painter's label off the items.
+  p->texts.push_back({.text = " ", .x = pad, .y = pad, .width = 1, .height = 1, .size = 6});
+}
+
+namespace {
+DeclaredPicture* declared(AssetDeclarations& out, std::size_t first, const std::string& folder, const std::string& atlas,
+                          const std::string& name) {
+  for (std::size_t i = first; i < out.pictures.size(); ++i) {
+    DeclaredPicture& p = out.pictures[i];
+    if (p.folder == folder && p.atlas == atlas && p.name == name) return &p;
+  }
+  return nullptr;
+}
+
+std::string declaredFile(const AssetDeclarations& out, const std::string& folder, const std::string& name) {
+  for (const auto& f : out.files)
+    if (f.folder == folder && f.fileName == name) return f.contents;
+  return {};
+}
+
+// A picture the game centres in the content area.
+void centred(DeclaredPicture& p) {
+  p.placedX = (MemoryCards::CONTENT_WIDTH - p.width) / 2;
+  p.placedY = (MemoryCards::CONTENT_HEIGHT - p.height) / 2;
+  p.placedScale = 1;
+}
+
+// The memory game's cards, laid out as the game lays them: a grid as square as the
+// number of cards allows, with further rows for cards that do not fill one.
+void memoryCards(const ItemRecord& item, const DeclaredPicture& back, std::vector<PlacedBox>& boxes) {
+  // The game takes its words and grid as it is made.
+  static const json none;
+  auto arg = [&](const char* key) -> const json& {
+    return item.args.is_object() && item.args.contains(key) ? item.args[key] : none;
+  };
+  const json& words = arg("words");
+  const int cards = words.is_array() ? static_cast<int>(words.size()) * 2 : 0;
+  if (cards == 0) return;
+  const double root = std::sqrt(static_cast<double>(cards));
+  const int rows = root == std::floor(root) ? static_cast<int>(root) : static_cast<int>(std::floor(root));
+  const int columns = root == std::floor(root) ? rows : cards / rows;
+  const double left = number(arg("left"), 250), top = number(arg("top"), 30);
+  const double across = number(arg("horizontalGap"), 60), down = number(arg("verticalGap"), 10);
+  for (int i = 0; i < cards; ++i)
+    boxes.push_back({"card " + std::to_string(i + 1), left + (back.width + across) * (i % columns),
+                     top + (back.height + down) * (i / columns), double(back.width), double(back.height)});
+}
+
+// The puzzle's cells and the places its pieces start from, and where its frame stands,
+// from its layout file.
+void puzzleLayout(const std::string& xml, DeclaredPicture* frame, std::vector<PlacedBox>& boxes) {
+  pugi::xml_document doc;
+  if (xml.empty() || !doc.load_string(xml.c_str())) return;
+  const pugi::xml_node params = doc.child("params");
+  int n = 0;
+  for (const char* list : {"Grid", "RandomPositions"})
+    for (pugi::xml_node r : params.child(list).children("GridRectangle"))
+      boxes.push_back({std::string(list) == "Grid" ? "cell " + std::to_string(++n) : "start place",
+                       r.attribute("x").as_double(), r.attribute("y").as_double(), r.attribute("width").as_double(),
+                       r.attribute("height").as_double()});
+  const pugi::xml_node bg = params.child("Background");
+  if (frame && bg) {
+    frame->placedX = bg.attribute("x").as_double();
+    frame->placedY = bg.attribute("y").as_double();
+    frame->placedScale = bg.attribute("scale").as_double(1);
+  }
+}
+}  // namespace
+
+GameLayout fitGamePictures(const ItemRecord& item, std::size_t first, const std::string& folder, AssetDeclarations& out) {
+  std::vector<PlacedBox> boxes;
+  DeclaredPicture* picture = nullptr;
+  if (item.kind == "MemoryCards") {
+    picture = declared(out, first, folder, "", MemoryCards::BACKGROUND);
+    if (const DeclaredPicture* back = declared(out, first, folder, MemoryCards::ATLAS, MemoryCards::CARD_BACK))
+      memoryCards(item, *back, boxes);
+    if (picture) centred(*picture);
+  } else if (item.kind == "Puzzle") {
+    picture = declared(out, first, folder, "", "puzzle_frame");
+    puzzleLayout(declaredFile(out, folder, Puzzle::PARAMS_FILE), picture, boxes);
+  } else if (item.kind == "SnakesAndLadders") {
+    // A pawn stands with its top-left corner on a square's point, the board's track
+    // through the pawns' middles.
+    picture = declared(out, first, folder, "", SnakesAndLadders::BACKGROUND);
+    if (picture) {
+      centred(*picture);
+      int n = 0;
+      for (const auto& [x, y] : picture->path)
+        boxes.push_back({"square " + std::to_string(++n), picture->placedX + x - 18, picture->placedY + y - 24, 36, 48});
+    }
+  }
+  if (picture) placeSizeLabel(*picture, boxes);
+  return {picture, std::move(boxes)};
 }
 
 }  // namespace ebook

@@ -36,6 +36,21 @@ std::vector<DeclaredPicture*> pagePictures(AssetDeclarations& out, std::size_t f
 void fitPagePictures(const std::vector<PlacedBox>& boxes, std::size_t first, const std::string& folder,
                      AssetDeclarations& out);
 
+// Puts the picture's size label in the first band along its bottom or top edge that no
+// box covers, or leaves it out; a picture that carries words of its own keeps those.
+void placeSizeLabel(DeclaredPicture& picture, const std::vector<PlacedBox>& boxes);
+
+// A game's picture (the memory game's and the board race's background, the puzzle's
+// frame) placed where the game puts it, its size label clear of the boxes the game lays
+// on it: the memory cards from the item and the card its folder declares, the puzzle's
+// cells and start places from its layout file, the board race's squares from its
+// board's track. For any other item, no picture and no boxes.
+struct GameLayout {
+  DeclaredPicture* picture = nullptr;
+  std::vector<PlacedBox> boxes;
+};
+GameLayout fitGamePictures(const ItemRecord& item, std::size_t first, const std::string& folder, AssetDeclarations& out);
+
 // The size label's text as fitPagePictures prints it: "name  W x H".
 std::string sizeLabelOf(const DeclaredPicture& picture);
 

@@ -5,6 +5,8 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +18,11 @@
 #include "demo/DemoPlacement.hpp"
 #include "demo/NaviBarAssets.hpp"
 #include "demo/PageAssets.hpp"
+#include "engine/display/Image.hpp"
 #include "exercises/ExerciseBase.hpp"
+#include "games/memoryCard/MemoryCards.hpp"
+#include "games/puzzle/Puzzle.hpp"
+#include "support/BookPages.hpp"
 #include "unitTypes/records/ItemBuilder.hpp"
 
 using namespace ebook;
@@ -25,6 +31,7 @@ namespace {
 struct Declared {
   std::string where;
   std::string folder;
+  const ObjectRecord* record = nullptr;
   std::vector<PlacedBox> boxes;
   AssetDeclarations out;
 };
@@ -45,6 +52,7 @@ std::vector<Declared> everyCase() {
     Declared d;
     d.where = whereOf(c);
     d.folder = ExerciseBase::objectFolder(at);
+    d.record = c.record;
     declareDemoObject(*c.table, *c.record, at, d.out);
     for (const auto& item : c.record->items) {
       auto more = placedBoxes(item);
@@ -97,8 +105,8 @@ TEST(DemoPlacement, NoItemCrossesItsPagePictureFrame) {
   }
   EXPECT_GT(onPictures, 500);
   // Only these pages put their picture right of or below items that reach onto it.
-  EXPECT_EQ(reaching,
-            (std::set<std::string>{"hello 1 P2/O2", "Writing 1 P1/O2", "Writing 2 P1/O2", "work 2 P1/O1", "work 2 P4/O2"}));
+  EXPECT_EQ(reaching, (std::set<std::string>{"hello 1 P2/O2", "Writing 1 P1/O2", "Writing 2 P1/O2", "work 2 P1/O1",
+                                             "work 2 P4/O2", "poster 1 P1/O2"}));
 }
 
 // A picture that reaches past its corner still stands where its page puts it: that
@@ -148,7 +156,7 @@ TEST(DemoPlacement, APictureThatReachesFurtherKeepsItsPlaceAndItsPrintedWords) {
       }
     }
   }
-  EXPECT_EQ(reaching, 5);
+  EXPECT_EQ(reaching, 6);
 }
 
 // The pages the items used to stick out of: each named item now lies on its picture.
@@ -164,6 +172,7 @@ TEST(DemoPlacement, ItemsThatStoodAcrossTheFrameLieOnThePicture) {
       {"hello 1 P2/O2", "check button 1"}, {"hello 1 P2/O2", "check button 2"},
       {"Writing 1 P1/O2", "line 1"},       {"Writing 2 P1/O2", "line 1"},
       {"work 2 P1/O1", "answer button 1"}, {"work 2 P4/O2", "check button 1"},
+      {"poster 1 P1/O2", "tap area 1"},
   };
   for (const auto& n : named) {
     SCOPED_TRACE(std::string(n.where) + ": " + n.item);
@@ -185,7 +194,7 @@ TEST(DemoPlacement, ItemsThatStoodAcrossTheFrameLieOnThePicture) {
 // A size label stands where no item or printed line of the page covers it, or is left
 // out; the stories' pictures, read from their top, are among them.
 TEST(DemoPlacement, SizeLabelsStandClearOfEveryItem) {
-  int labelled = 0, stories = 0;
+  int labelled = 0, stories = 0, tapAreas = 0;
   for (const auto& c : cases()) {
     SCOPED_TRACE(c.where);
     AssetDeclarations out = c.out;
@@ -204,10 +213,105 @@ TEST(DemoPlacement, SizeLabelsStandClearOfEveryItem) {
         const PlacedBox label{"label", p->placedX + t.x * k, p->placedY + t.y * k, t.width * k, t.height * k};
         for (const PlacedBox& b : c.boxes) EXPECT_FALSE(overlaps(label, b)) << describe(b) << " covers the size label";
       }
+      for (const PlacedBox& b : c.boxes) tapAreas += overlaps(frame, b) && b.what.rfind("tap area", 0) == 0;
     }
   }
+  // The picture dictionary's outlined tap areas among them.
+  EXPECT_GT(tapAreas, 200);
   EXPECT_GT(labelled, 50);
   EXPECT_GT(stories, 0);
+}
+
+// The games' pictures keep their size labels off the cards, cells, start places and
+// squares the games lay on them: in a free band, or left out.
+TEST(DemoPlacement, GamesSizeLabelsStandClearOfTheirCardsTilesAndSquares) {
+  std::map<std::string, int> games;
+  for (const auto& c : cases()) {
+    for (const auto& item : c.record->items) {
+      AssetDeclarations out = c.out;
+      const GameLayout game = fitGamePictures(item, 0, c.folder, out);
+      if (!game.picture) continue;
+      SCOPED_TRACE(c.where + " " + item.kind);
+      ++games[item.kind];
+      EXPECT_FALSE(game.boxes.empty());
+      const DeclaredPicture& p = *game.picture;
+      const PlacedBox frame = pictureBox(p);
+      if (p.texts.empty()) {
+        for (const PlacedBox& b : game.boxes) EXPECT_FALSE(overlaps(frame, b)) << "the painter's label under " << describe(b);
+        continue;
+      }
+      for (const DeclaredText& t : p.texts) {
+        if (t.text != sizeLabelOf(p)) continue;
+        const PlacedBox label{"label", p.placedX + t.x * p.placedScale, p.placedY + t.y * p.placedScale,
+                              t.width * p.placedScale, t.height * p.placedScale};
+        for (const PlacedBox& b : game.boxes) EXPECT_FALSE(overlaps(label, b)) << describe(b) << " covers the size label";
+      }
+    }
+  }
+  EXPECT_GE(games["MemoryCards"], 3);
+  EXPECT_GE(games["Puzzle"], 3);
+  EXPECT_GE(games["SnakesAndLadders"], 1);
+}
+
+// The reader lays the games out as the games do: opened on the demo book, the memory
+// game's background and cards and the puzzle's frame and pieces stand where the reader
+// says.
+TEST(DemoPlacement, TheGamesStandWhereTheReaderPutsThem) {
+  testing_support::BookPages pages;
+  auto rect = [](const engine::DisplayObject& o) {
+    return std::to_string(std::lround(o.x())) + "," + std::to_string(std::lround(o.y())) + " " +
+           std::to_string(std::lround(o.width())) + "x" + std::to_string(std::lround(o.height()));
+  };
+  auto rectOf = [](const PlacedBox& b) {
+    return std::to_string(std::lround(b.x)) + "," + std::to_string(std::lround(b.y)) + " " +
+           std::to_string(std::lround(b.width)) + "x" + std::to_string(std::lround(b.height));
+  };
+  for (const char* kind : {"MemoryCards", "Puzzle"}) {
+    SCOPED_TRACE(kind);
+    const Declared* found = nullptr;
+    const ItemRecord* game = nullptr;
+    for (const auto& c : cases())
+      for (const auto& item : c.record->items)
+        if (!found && item.kind == kind && c.where.rfind("game ", 0) == 0) found = &c, game = &item;
+    ASSERT_TRUE(found);
+    AssetDeclarations out = found->out;
+    const GameLayout layout = fitGamePictures(*game, 0, found->folder, out);
+    ASSERT_TRUE(layout.picture);
+    std::set<std::string> boxes;
+    for (const PlacedBox& b : layout.boxes) boxes.insert(rectOf(b));
+    auto page = pages.open("UnitTypes.Game.Game1", 1, std::stoi(found->where.substr(found->where.rfind('O') + 1)));
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->exercisesArray.size(), 1u);
+    auto& shown = *page->exercisesArray[0];
+    EXPECT_EQ(shown.x(), 0);
+    EXPECT_EQ(shown.y(), 0);
+    const engine::DisplayObject* picture = nullptr;
+    // The puzzle leaves its frame picture unnamed: its one unnamed picture.
+    for (std::size_t i = 0; i < shown.numChildren(); ++i) {
+      const auto& child = shown.getChildAt(i);
+      const bool unnamedPicture = child->name().empty() && dynamic_cast<const engine::Image*>(child.get());
+      if (child->name() == layout.picture->name || (kind == std::string("Puzzle") && unnamedPicture))
+        picture = child.get();
+    }
+    ASSERT_TRUE(picture) << [&] {
+      std::string names;
+      for (std::size_t i = 0; i < shown.numChildren(); ++i) names += shown.getChildAt(i)->name() + " ";
+      return names;
+    }();
+    EXPECT_EQ(rect(*picture), rectOf(pictureBox(*layout.picture)));
+    int placed = 0;
+    std::vector<engine::DisplayObject*> items;
+    if (auto* memory = dynamic_cast<MemoryCards*>(&shown))
+      for (const auto& card : memory->cards()) items.push_back(card.get());
+    if (auto* puzzle = dynamic_cast<Puzzle*>(&shown))
+      for (const auto& piece : puzzle->pieces()) items.push_back(piece.get());
+    for (const engine::DisplayObject* item : items) {
+      EXPECT_EQ(boxes.count(rect(*item)), 1u) << rect(*item);
+      ++placed;
+    }
+    EXPECT_GE(placed, 12);
+    pages.close();
+  }
 }
 
 // The exit scene asks its question at the top, above the bars at the foot of the screen
