@@ -26,7 +26,15 @@ std::string lower(std::string s) {
 
 bool isPicture(const std::string& ext) { return ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "bmp" || ext == "gif"; }
 bool isSound(const std::string& ext) { return ext == "mp3" || ext == "wav" || ext == "ogg"; }
+
+// Decodes posted ahead of the file the load has reached: enough to keep the pool's
+// threads busy, few enough that what waits to be taken in stays small.
+std::size_t decodeAhead() { return 2 * WorkerPool::shared().threads(); }
 }  // namespace
+
+AssetManager::Decoded::~Decoded() {
+  if (surface) SDL_FreeSurface(surface);
+}
 
 AssetManager::AssetManager(double scaleFactor, bool useMipMaps) : _scaleFactor(scaleFactor), _mipMaps(useMipMaps) {
   ++gManagers;
@@ -109,6 +117,7 @@ void AssetManager::loadQueue(Progress progress) {
   _loadingItems = std::move(_queue);
   _queue.clear();
   _next = 0;
+  _posted = 0;
   std::uint64_t gen = ++_generation;
   std::uint64_t startFrame = rt->frameCount();
   std::weak_ptr<AssetManager> weak = weak_from_this();
@@ -132,10 +141,23 @@ void AssetManager::step() {
   // there loading fills the frame's work budget instead (at least one file a frame).
   Runtime* rt = Runtime::current();
   double budget = rt ? rt->workBudget() : 0;
+  postAhead();
   for (int n = 0; _next < _loadingItems.size(); ++n) {
     if (budget > 0 ? n > 0 && rt->frameWallMs() >= budget : n >= filesPerFrame) break;
-    loadItem(_loadingItems[_next++]);
+    Item& item = _loadingItems[_next];
+    if (item.task && !item.task->done()) {
+      // With a budget the frame waits for a decode only within what is left of it (a
+      // later frame takes it in); without one it waits for it.
+      if (budget > 0) {
+        if (!item.task->waitFor(budget - rt->frameWallMs())) break;
+      } else {
+        item.task->wait();
+      }
+    }
+    ++_next;
+    loadItem(item);
     if (gen != _generation) return;  // disposed from inside a load
+    postAhead();
   }
   if (_next < _loadingItems.size()) {
     double ratio = static_cast<double>(_next) / (_loadingItems.size() + 1);
@@ -170,6 +192,7 @@ void AssetManager::finish() {
   _pendingAtlases.clear();
   _loadingItems.clear();
   _next = 0;
+  _posted = 0;
   _loading = false;
   if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
   _stepper = 0;
@@ -178,19 +201,54 @@ void AssetManager::finish() {
   if (p) p(1.0);
 }
 
+void AssetManager::postAhead() {
+  _posted = std::max(_posted, _next);
+  const std::size_t ahead = decodeAhead();
+  while (_posted < _loadingItems.size() && _posted < _next + ahead) {
+    Item& item = _loadingItems[_posted++];
+    const bool picture = isPicture(item.ext), sound = isSound(item.ext);
+    if (!picture && !sound) continue;
+    if (sound) Sound::prepareDecoding();
+    auto out = std::make_shared<Decoded>();
+    out->bytes = std::move(item.bytes);
+    item.bytes.clear();
+    item.decoded = out;
+    const std::string path = item.path;
+    const std::string what = path.empty() ? item.name + "." + item.ext : path;
+    const std::string name = item.name;
+    // Limits are read here, on the event thread: the renderer's and the budget's.
+    const PictureLimits limits = picture ? pictureLimits() : PictureLimits{};
+    item.task = WorkerPool::shared().post([out, path, what, name, limits, picture] {
+      if (picture) {
+        // Decoded from its file: a picture over the limits is refused before it is read.
+        out->surface = path.empty() ? PictureDecoder::decode(out->bytes, what, limits) : PictureDecoder::decodeFile(path, limits);
+      } else {
+        // The sound reads its own file (and reports a broken one).
+        out->sound = path.empty() ? Sound::fromMemory(out->bytes, name) : Sound::fromFile(path);
+      }
+      out->bytes.clear();
+      out->bytes.shrink_to_fit();
+    });
+  }
+}
+
 void AssetManager::loadItem(Item& item) {
+  if (item.task) {
+    // Decoded on the worker pool: take in its result.
+    item.task->replayTraces();
+    auto out = std::move(item.decoded);
+    item.task.reset();
+    if (isSound(item.ext)) {
+      _sounds[item.name] = out->sound;
+    } else {
+      SDL_Surface* surface = out->surface;
+      out->surface = nullptr;
+      addPicture(item, surface);
+    }
+    return;
+  }
   std::vector<std::uint8_t> data;
   if (!item.path.empty()) {
-    if (isSound(item.ext)) {
-      // The sound reads its own file (and reports a broken one).
-      _sounds[item.name] = Sound::fromFile(item.path);
-      return;
-    }
-    if (isPicture(item.ext)) {
-      // Decoded from its file: a picture over the limits is refused before it is read.
-      addPicture(item, PictureDecoder::decodeFile(item.path, pictureLimits()));
-      return;
-    }
     // Tables, atlas descriptions and other files read whole: refused above the cap.
     std::string text;
     if (!io::readWholeFile(item.path, text)) {
@@ -203,9 +261,7 @@ void AssetManager::loadItem(Item& item) {
   }
   const std::string& ext = item.ext;
   const std::string what = item.path.empty() ? item.name + "." + ext : item.path;
-  if (isPicture(ext)) {
-    addPicture(item, PictureDecoder::decode(data, what, pictureLimits()));
-  } else if (ext == "xml" || ext == "fnt" || ext == "ttml" || ext == "dfxp") {
+  if (ext == "xml" || ext == "fnt" || ext == "ttml" || ext == "dfxp") {
     auto doc = xml::parse(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), what);
     if (!doc) {
       problem(item.name, what);
@@ -222,8 +278,6 @@ void AssetManager::loadItem(Item& item) {
       _objects[item.name] = std::make_shared<nlohmann::json>(std::move(*j));
     else
       problem(item.name, what);
-  } else if (isSound(ext)) {
-    _sounds[item.name] = Sound::fromMemory(data, item.name);
   } else {
     _bytes[item.name] = std::make_shared<std::vector<std::uint8_t>>(std::move(data));
   }
@@ -390,7 +444,10 @@ void AssetManager::dispose() {
   _loading = false;
   _progress = nullptr;
   _queue.clear();
+  // Decodes under way finish on their own and are dropped with their results.
   _loadingItems.clear();
+  _next = 0;
+  _posted = 0;
   _pendingAtlases.clear();
   _problems.clear();
   giveBackPictures();

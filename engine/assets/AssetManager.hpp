@@ -2,6 +2,13 @@
 // Loads folders and files of pictures, atlases, sounds, XML and JSON over frames (a
 // few files a frame, or as many as the frame's work budget allows), reporting
 // progress; then answers lookups by file name without extension.
+// Pictures and sounds are read and decoded on the shared worker pool, a few files
+// ahead of the one the load has reached; the frame only takes in what was decoded (a
+// picture's upload to a texture, a sound's table entry), in the order of the queue.
+// With a work budget (a window) a frame waits for a decode only within what is left
+// of the budget, and a decode still under way then goes to a later frame; without one
+// (headless) a frame waits for its files, so that its load ends on the same frame
+// whatever the machine's speed.
 // Textures, sounds, XML, JSON and other files live in separate name spaces.
 #include <cstdint>
 #include <functional>
@@ -18,6 +25,7 @@
 #include "engine/assets/Texture.hpp"
 #include "engine/assets/TextureAtlas.hpp"
 #include "engine/audio/Sound.hpp"
+#include "engine/core/WorkerPool.hpp"
 
 struct SDL_Surface;
 
@@ -106,13 +114,24 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   const PictureBudgetPtr& pictureBudget() const { return _budget; }
 
  private:
+  // What a worker made of a picture or a sound (freed with it when not taken).
+  struct Decoded {
+    std::vector<std::uint8_t> bytes;
+    SDL_Surface* surface = nullptr;
+    SoundPtr sound;
+    ~Decoded();
+  };
   struct Item {
     std::string name;
     std::string ext;
     std::string path;  // empty for bytes
     std::vector<std::uint8_t> bytes;
+    std::shared_ptr<Decoded> decoded;  // posted to the worker pool
+    std::shared_ptr<WorkerPool::Task> task;
   };
   void step();
+  // Posts the decoding of the next few pictures and sounds.
+  void postAhead();
   void loadItem(Item& item);
   void addPicture(const Item& item, SDL_Surface* surface);
   void finish();
@@ -126,6 +145,7 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   std::vector<Item> _queue;
   std::vector<Item> _loadingItems;
   std::size_t _next = 0;
+  std::size_t _posted = 0;  // items up to here were posted (or need no worker)
   bool _loading = false;
   bool _reportedEmpty = false;
   std::uint64_t _stepper = 0;

@@ -14,6 +14,7 @@
 #include "engine/backend/SdlSystem.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
+#include "engine/core/WorkerPool.hpp"
 
 namespace engine {
 namespace {
@@ -76,6 +77,8 @@ void removePlaying(SoundChannel* c) {
 
 // Before the audio device closes: every playback ends and no view outlives the mixer.
 void onAudioStop() {
+  // A decode on the pool uses the device's format: none may outlive it.
+  WorkerPool::shared().waitIdle();
   SoundMixer::stopAll();
   for (auto& r : retired()) {
     if (SdlSystem::audioOpen() && r.channel >= 0) Mix_HaltChannel(r.channel);
@@ -85,6 +88,7 @@ void onAudioStop() {
 }
 
 void registerHooks() {
+  if (WorkerPool::onWorker()) return;  // the event thread registered them (prepareDecoding)
   static bool done = false;
   if (done) return;
   done = true;
@@ -254,6 +258,7 @@ std::shared_ptr<Sound> Sound::decode(void* rwops, const std::string& name) {
     return s;
   }
   registerHooks();
+  DecodeCount::note();
   Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
   if (!chunk) {
     trace("Sound, cannot decode ", name, ": ", Mix_GetError());
@@ -301,6 +306,8 @@ std::shared_ptr<Sound> Sound::fromMemory(const std::vector<std::uint8_t>& bytes,
     return refused(name, "it plays " + minutes(*ms) + ", more than the " + minutes(kMaxSoundMs) + " a sound may last");
   return decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
 }
+
+void Sound::prepareDecoding() { registerHooks(); }
 
 std::shared_ptr<Sound> Sound::refused(const std::string& name, const std::string& why) {
   trace("Sound, refused ", name, ": ", why);

@@ -79,6 +79,10 @@ class Sound : public std::enable_shared_from_this<Sound> {
   // the same way, with a trace naming it.
   static std::shared_ptr<Sound> fromFile(const std::string& path);
   static std::shared_ptr<Sound> fromMemory(const std::vector<std::uint8_t>& bytes, const std::string& name = "memory");
+  // fromFile and fromMemory may run on a worker thread (engine/core/WorkerPool) once
+  // this was called on the event thread: the audio device then waits for the pool's
+  // jobs before it closes.
+  static void prepareDecoding();
   ~Sound();
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;

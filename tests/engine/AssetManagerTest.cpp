@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/assets/AssetManager.hpp"
+#include "engine/core/WorkerPool.hpp"
 #include "engine/display/Image.hpp"
 #include "support/HeadlessApp.hpp"
 
@@ -186,4 +187,80 @@ TEST(AssetManager, ManagersSharingABudgetRefusePicturesPastItAndGiveItBack) {
   EXPECT_TRUE(second->hasTexture("c"));
   second.reset();
   EXPECT_EQ(budget->used(), 0u);
+}
+
+// Pictures and sounds are decoded on the worker pool; the frame only takes them in, in
+// the order of the queue, with the traces their decoding wrote.
+TEST(AssetManager, DecodesPicturesAndSoundsOnTheWorkersAndTakesThemInInOrder) {
+  HeadlessApp app;
+  fs::path dir = makeFolder("assets-workers");
+  fs::copy_file(EBOOK_FIXTURES_DIR "/audio/tone-500ms.mp3", dir / "tone.mp3");
+  writeText(dir / "broken.mp3", "not a sound");
+  auto am = AssetManager::create();
+  am->enqueueFolder(dir.string());
+  std::vector<std::uint8_t> carried;
+  {
+    std::ifstream f(EBOOK_FIXTURES_DIR "/audio/tone-500ms.mp3", std::ios::binary);
+    carried.assign(std::istreambuf_iterator<char>(f), {});
+  }
+  am->enqueueBytes("carried.mp3", carried);
+  DecodeCount::reset();
+  bool done = false;
+  am->loadQueue([&](double r) { done = r == 1; });
+  app.advance(200);
+  ASSERT_TRUE(done);
+  // loose, btn_atlas, tone, carried and broken.mp3 reach a decoder; broken.png is
+  // refused from its first bytes.
+  EXPECT_EQ(DecodeCount::onWorkers(), 5u);
+  EXPECT_EQ(DecodeCount::elsewhere(), 0u);
+  ASSERT_TRUE(am->getTexture("loose"));
+  EXPECT_EQ(am->getTexture("loose")->width(), 20);
+  EXPECT_EQ(am->getTexture("loose")->height(), 10);
+  ASSERT_TRUE(am->getTexture("btn_a"));  // the atlas still finds its picture
+  // The same samples as a decode on the event thread.
+  auto here = Sound::fromFile((dir / "tone.mp3").string());
+  for (const char* name : {"tone", "carried"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(am->getSound(name));
+    EXPECT_EQ(am->getSound(name)->isSilent(), here->isSilent());
+    EXPECT_DOUBLE_EQ(am->getSound(name)->length(), here->length());
+  }
+  ASSERT_TRUE(am->getSound("broken"));
+  EXPECT_TRUE(am->getSound("broken")->isSilent());
+  EXPECT_EQ(am->getSound("broken")->length(), 0);
+  // The decoders' traces are written on the event thread, in the order of the files.
+  auto lines = app.traces().matching("");
+  auto at = [&](const std::string& text) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(text) != std::string::npos) return static_cast<long>(i);
+    return -1L;
+  };
+  EXPECT_GE(at("Sound, cannot decode " + (dir / "broken.mp3").string()), 0);
+  EXPECT_GE(at("Picture, refused " + (dir / "broken.png").string()), 0);
+  EXPECT_LT(at("Sound, cannot decode " + (dir / "broken.mp3").string()), at("Picture, refused " + (dir / "broken.png").string()));
+}
+
+// A manager dropped while its decodes are under way leaves them to finish on their own:
+// nothing it posted reaches it, and the surfaces made for it are freed.
+TEST(AssetManager, DroppedWhileDecodingTakesNothingIn) {
+  HeadlessApp app;
+  fs::path dir = makeFolder("assets-drop-decoding");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto am = AssetManager::create();
+    am->filesPerFrame = 1;
+    am->enqueueFolder(dir.string());
+    bool called = false;
+    am->loadQueue([&](double) { called = true; });
+    app.frame();  // takes in the first file and posts the decodes ahead
+    called = false;
+    if (round == 0)
+      am->dispose();
+    else
+      am.reset();
+    WorkerPool::shared().waitIdle();
+    app.advance(200);
+    EXPECT_FALSE(called);
+    if (am) EXPECT_FALSE(am->hasTexture("loose"));
+  }
 }
