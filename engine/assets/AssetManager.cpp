@@ -42,6 +42,7 @@ AssetManager::AssetManager(double scaleFactor, bool useMipMaps) : _scaleFactor(s
 
 AssetManager::~AssetManager() {
   --gManagers;
+  endPictureDecodes();
   giveBackPictures();
   if (_stepper)
     if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
@@ -50,8 +51,15 @@ AssetManager::~AssetManager() {
 std::size_t AssetManager::liveCount() { return gManagers; }
 
 void AssetManager::setPictureBudget(PictureBudgetPtr budget) {
+  endPictureDecodes();
   giveBackPictures();
   _budget = std::move(budget);
+}
+
+void AssetManager::endPictureDecodes() {
+  if (_budget)
+    for (int i = 0; i < _picturesInFlight; ++i) _budget->endDecode();
+  _picturesInFlight = 0;
 }
 
 void AssetManager::giveBackPictures() {
@@ -118,6 +126,7 @@ void AssetManager::loadQueue(Progress progress) {
   _queue.clear();
   _next = 0;
   _posted = 0;
+  endPictureDecodes();
   std::uint64_t gen = ++_generation;
   std::uint64_t startFrame = rt->frameCount();
   std::weak_ptr<AssetManager> weak = weak_from_this();
@@ -193,6 +202,7 @@ void AssetManager::finish() {
   _loadingItems.clear();
   _next = 0;
   _posted = 0;
+  endPictureDecodes();
   _loading = false;
   if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
   _stepper = 0;
@@ -205,9 +215,17 @@ void AssetManager::postAhead() {
   _posted = std::max(_posted, _next);
   const std::size_t ahead = decodeAhead();
   while (_posted < _loadingItems.size() && _posted < _next + ahead) {
-    Item& item = _loadingItems[_posted++];
+    Item& item = _loadingItems[_posted];
     const bool picture = isPicture(item.ext), sound = isSound(item.ext);
+    // One picture at a time, once the ones before it were taken in: its limits then
+    // hold what is left of the budget, and decoded pictures never pile up past it.
+    if (picture && (_picturesInFlight > 0 || (_budget && _budget->decoding()))) break;
+    ++_posted;
     if (!picture && !sound) continue;
+    if (picture) {
+      ++_picturesInFlight;
+      if (_budget) _budget->beginDecode();
+    }
     if (sound) Sound::prepareDecoding();
     auto out = std::make_shared<Decoded>();
     out->bytes = std::move(item.bytes);
@@ -241,6 +259,7 @@ void AssetManager::loadItem(Item& item) {
     if (isSound(item.ext)) {
       _sounds[item.name] = out->sound;
     } else {
+      endPictureDecodes();
       SDL_Surface* surface = out->surface;
       out->surface = nullptr;
       addPicture(item, surface);
@@ -448,6 +467,7 @@ void AssetManager::dispose() {
   _loadingItems.clear();
   _next = 0;
   _posted = 0;
+  endPictureDecodes();
   _pendingAtlases.clear();
   _problems.clear();
   giveBackPictures();

@@ -3,7 +3,8 @@
 // few files a frame, or as many as the frame's work budget allows), reporting
 // progress; then answers lookups by file name without extension.
 // Pictures and sounds are read and decoded on the shared worker pool, a few files
-// ahead of the one the load has reached; the frame only takes in what was decoded (a
+// ahead of the one the load has reached (pictures one at a time among the managers of
+// a budget, so that each is held to what is left of it); the frame only takes in what was decoded (a
 // picture's upload to a texture, a sound's table entry), in the order of the queue.
 // With a work budget (a window) a frame waits for a decode only within what is left
 // of the budget, and a decode still under way then goes to a later frame; without one
@@ -139,6 +140,8 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   void problem(const std::string& name, const std::string& path) { _problems.push_back({name, path}); }
   PictureLimits pictureLimits() const;
   void giveBackPictures();
+  // The pictures posted and not taken in leave their budget's decoding slot.
+  void endPictureDecodes();
 
   double _scaleFactor;
   bool _mipMaps;  // kept for callers that read it; the renderer makes no mip maps
@@ -146,6 +149,7 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   std::vector<Item> _loadingItems;
   std::size_t _next = 0;
   std::size_t _posted = 0;  // items up to here were posted (or need no worker)
+  int _picturesInFlight = 0;  // posted, not yet taken in
   bool _loading = false;
   bool _reportedEmpty = false;
   std::uint64_t _stepper = 0;

@@ -22,10 +22,18 @@ class PictureBudget {
     return true;
   }
   void give(std::size_t bytes) { _used -= bytes < _used ? bytes : _used; }
+  // Pictures of its managers being decoded on the worker pool: one at a time, so that
+  // each is held to what the ones before it left of the budget.
+  bool decoding() const { return _decoding > 0; }
+  void beginDecode() { ++_decoding; }
+  void endDecode() {
+    if (_decoding > 0) --_decoding;
+  }
 
  private:
   std::size_t _limit;
   std::size_t _used = 0;
+  int _decoding = 0;
 };
 
 using PictureBudgetPtr = std::shared_ptr<PictureBudget>;

@@ -1,5 +1,7 @@
 #include "engine/core/WorkerPool.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -39,6 +41,9 @@ WorkerPool& WorkerPool::shared() {
 }
 
 WorkerPool::WorkerPool(std::size_t threads) {
+  // Each thread would otherwise get its own allocator arena, which keeps what a decode
+  // freed (a page of large pictures held twice over): the threads share the program's.
+  mallopt(M_ARENA_MAX, 1);
   for (std::size_t i = 0; i < std::max<std::size_t>(1, threads); ++i) _threads.emplace_back([this] { run(); });
 }
 

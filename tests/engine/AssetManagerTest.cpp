@@ -261,6 +261,8 @@ TEST(AssetManager, DroppedWhileDecodingTakesNothingIn) {
     WorkerPool::shared().waitIdle();
     app.advance(200);
     EXPECT_FALSE(called);
-    if (am) EXPECT_FALSE(am->hasTexture("loose"));
+    if (am) {
+      EXPECT_FALSE(am->hasTexture("loose"));
+    }
   }
 }
