@@ -2,17 +2,22 @@
 // headless backend and runs the application on it.
 //
 //   ebook [--app-dir DIR] [--documents DIR] [--windowed] [--size WxH] [--trace]
-//         [--headless --screenshot FILE --after MS] [offline] [skipUpdate]
+//         [--taps FILE] [--headless --screenshot FILE --after MS] [offline] [skipUpdate]
+//
+// --taps FILE plays a tap script (see TapScript.hpp) on the book, in the window or
+// headless, for measurements such as scripts/measure-idle.
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Application.hpp"
+#include "TapScript.hpp"
 #include "demo/DemoBook.hpp"
 #include "engine/backend/HeadlessBackend.hpp"
 #include "engine/backend/SdlSystem.hpp"
@@ -35,12 +40,13 @@ struct Options {
   bool headless = false;
   std::string screenshot;
   double afterMs = 0;
+  std::shared_ptr<ebook_app::TapScript> taps;
   std::vector<std::string> invokeArguments;
 };
 
 void usage() {
   std::fprintf(stderr,
-               "usage: ebook [--app-dir DIR] [--documents DIR] [--windowed] [--size WxH] [--trace]\n"
+               "usage: ebook [--app-dir DIR] [--documents DIR] [--windowed] [--size WxH] [--trace] [--taps FILE]\n"
                "             [--headless --screenshot FILE --after MS] [offline] [skipUpdate]\n");
 }
 
@@ -89,6 +95,16 @@ bool parse(int argc, char** argv, Options& o) {
       }
     } else if (a == "--trace") {
       o.trace = true;
+    } else if (a == "--taps") {
+      const char* v = value("a tap script");
+      if (!v) return false;
+      auto script = std::make_shared<ebook_app::TapScript>();
+      std::string error;
+      if (!script->load(v, error)) {
+        std::fprintf(stderr, "ebook: --taps: %s\n", error.c_str());
+        return false;
+      }
+      o.taps = script;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--screenshot") {
@@ -138,6 +154,13 @@ bool demoBookFolder(std::string& out) {
   return true;
 }
 
+// The tap script's steps run on every frame.
+void playTaps(const Options& o, engine::Runtime& rt) {
+  if (!o.taps || o.taps->empty()) return;
+  auto taps = o.taps;
+  rt.addStepper([taps, &rt](double ms) { taps->step(rt, ms); }, taps);
+}
+
 int runHeadless(const Options& o) {
   int w = o.width > 0 ? o.width : 1024, h = o.height > 0 ? o.height : 768;
   engine::Host::instance().headless = true;
@@ -145,6 +168,7 @@ int runHeadless(const Options& o) {
   // The same command gives the same result: the virtual clock waits for network work.
   backend.setHoldForPendingWork(true);
   int rc = 0;
+  playTaps(o, backend.runtime());
   {
     ebook::Application app(backend.runtime(), w, h);
     double left = o.afterMs;
@@ -181,6 +205,7 @@ int runWindow(const Options& o) {
   };
   int w = 0, h = 0;
   backend.outputSize(w, h);
+  playTaps(o, backend.runtime());
   {
     ebook::Application app(backend.runtime(), w, h);
     backend.onResize = [&app](int nw, int nh) { app.onResize(nw, nh); };

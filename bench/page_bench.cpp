@@ -127,7 +127,7 @@ std::vector<Position> reachable() {
   std::vector<Position> all;
   forEachObjectFolder([&](const std::string& type, int unit, int part, int obj) {
     if ((type == "unit" && unit <= 10) || (type == "revision" && unit <= 5) || (type == "celebration" && unit <= 3) ||
-        type == "song" || type == "game" || type == "poster" || type == "grammarVideo")
+        ebook::UnitType(type).isFixed())
       all.push_back({type, unit, part, obj, 0});
   });
   for (auto& p : all)

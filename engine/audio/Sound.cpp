@@ -497,6 +497,13 @@ void SoundMixer::stopAll() {
 
 std::size_t SoundMixer::playingCount() { return playing().size(); }
 
+std::vector<std::string> SoundMixer::playingNames() {
+  std::vector<std::string> names;
+  for (auto& c : playing())
+    if (c->_sound) names.push_back(c->_sound->name());
+  return names;
+}
+
 std::size_t SoundMixer::audibleCount() {
   std::size_t n = 0;
   for (auto& c : playing())

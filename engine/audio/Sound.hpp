@@ -134,6 +134,9 @@ class SoundMixer {
   // Stops every playing channel at once; none of them reports completion.
   static void stopAll();
   static std::size_t playingCount();
+  // The names of the sounds playing now (a file's sound is named by its path), oldest
+  // playback first: what can be heard, for tests and diagnostics.
+  static std::vector<std::string> playingNames();
   // Mixer channels in use by playbacks right now (tests, diagnostics).
   static std::size_t audibleCount();
 };

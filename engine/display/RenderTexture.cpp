@@ -72,14 +72,49 @@ void RenderTexture::eraseWith(DisplayObject& object, const RenderState& state) {
 
 void RenderTexture::drawLayer(DisplayObject& object, std::optional<Matrix> matrix, double alpha) {
   if (!currentRenderer() || !_root || !_root->sdlTexture()) return;
-  RenderState state;
-  state.matrix = (matrix ? *matrix : object.transformationMatrix()).then(Matrix::scaling(_scale, _scale));
-  state.alpha = 1;
-  state.blend = BlendMode::Normal;
+  const Matrix m = matrix ? *matrix : object.transformationMatrix();
   const double layerAlpha = std::clamp(alpha * object.alpha(), 0.0, 1.0);
   if (layerAlpha <= 0) return;
+  beginLayer(m.transformRect(object.localBounds()));
+  addToLayer(object, m);
+  endLayer(layerAlpha);
+}
+
+void RenderTexture::beginLayer(const Rect& area) {
+  _layerOpen = false;
+  if (!currentRenderer() || !_root || !_root->sdlTexture()) return;
+  const Rect pixels{area.x * _scale, area.y * _scale, area.width * _scale, area.height * _scale};
   Under under;
-  if (!readUnder(object, state, under)) return;
+  if (!areaUnder(pixels, under) || !clearMask(_layer, under)) return;
+  _layerArea = under;
+  _layerOpen = true;
+}
+
+void RenderTexture::addToLayer(DisplayObject& piece, std::optional<Matrix> matrix) {
+  SDL_Renderer* r = currentRenderer();
+  if (!_layerOpen || !r || !_layer) return;
+  RenderState state;
+  state.matrix = (matrix ? *matrix : piece.transformationMatrix()).then(Matrix::scaling(_scale, _scale));
+  state.alpha = 1;
+  state.blend = BlendMode::Normal;
+  Painter painter(r);
+  painter.beginTarget(*_layer);
+  piece.render(painter, state);
+  painter.endTarget();
+}
+
+void RenderTexture::endLayer(double alpha) {
+  if (!_layerOpen) return;
+  _layerOpen = false;
+  const double layerAlpha = std::clamp(alpha, 0.0, 1.0);
+  if (layerAlpha <= 0 || !_layer || !currentRenderer()) return;
+  Under under = _layerArea;
+  if (!readBack(*_layer, under) || !composite(under, layerAlpha)) return;
+  writeUnder(under);
+  markDisplayChanged();
+}
+
+bool RenderTexture::composite(Under& under, double layerAlpha) const {
   bool changed = false;
   for (std::size_t i = 0; i + 3 < under.dst.size(); i += 4) {
     const unsigned m = under.mask[i + 3];
@@ -96,47 +131,51 @@ void RenderTexture::drawLayer(DisplayObject& object, std::optional<Matrix> matri
     under.dst[i + 3] = static_cast<std::uint8_t>(std::lround(std::clamp(oa, 0.0, 1.0) * 255));
     changed = true;
   }
-  if (!changed) return;
-  writeUnder(under);
-  markDisplayChanged();
+  return changed;
 }
 
-bool RenderTexture::readUnder(DisplayObject& object, const RenderState& state, Under& under) {
-  SDL_Renderer* r = currentRenderer();
-  SDL_Texture* dstTexture = _root ? _root->sdlTexture() : nullptr;
-  if (!r || !dstTexture) return false;
-  const Rect bounds = state.matrix.transformRect(object.localBounds());
+bool RenderTexture::areaUnder(const Rect& bounds, Under& under) const {
+  if (!_root) return false;
   const int x0 = std::max(0, static_cast<int>(std::floor(bounds.x)) - 1);
   const int y0 = std::max(0, static_cast<int>(std::floor(bounds.y)) - 1);
   const int x1 = std::min(_root->width(), static_cast<int>(std::ceil(bounds.right())) + 1);
   const int y1 = std::min(_root->height(), static_cast<int>(std::ceil(bounds.bottom())) + 1);
   if (x1 <= x0 || y1 <= y0) return false;
-  if (!_mask || _mask->width() != _root->width() || _mask->height() != _root->height())
-    _mask = TextureRoot::createTarget(_root->width(), _root->height());
-  SDL_Texture* maskTexture = _mask->sdlTexture();
+  under.x = x0;
+  under.y = y0;
+  under.w = x1 - x0;
+  under.h = y1 - y0;
+  return true;
+}
+
+bool RenderTexture::clearMask(std::shared_ptr<TextureRoot>& mask, const Under& area) {
+  SDL_Renderer* r = currentRenderer();
+  if (!r || !_root) return false;
+  if (!mask || mask->width() != _root->width() || mask->height() != _root->height())
+    mask = TextureRoot::createTarget(_root->width(), _root->height());
+  SDL_Texture* maskTexture = mask->sdlTexture();
   if (!maskTexture) return false;
-  const SDL_Rect area{x0, y0, x1 - x0, y1 - y0};
+  const SDL_Rect rect{area.x, area.y, area.w, area.h};
   SDL_Texture* old = SDL_GetRenderTarget(r);
   SDL_SetRenderTarget(r, maskTexture);
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-  SDL_RenderFillRect(r, &area);
+  SDL_RenderFillRect(r, &rect);
   SDL_SetRenderTarget(r, old);
-  RenderState s = state;
-  s.blend = BlendMode::Normal;
-  Painter painter(r);
-  painter.beginTarget(*_mask);
-  object.render(painter, s);
-  painter.endTarget();
+  return true;
+}
+
+bool RenderTexture::readBack(TextureRoot& mask, Under& under) {
+  SDL_Renderer* r = currentRenderer();
+  SDL_Texture* dstTexture = _root ? _root->sdlTexture() : nullptr;
+  SDL_Texture* maskTexture = mask.sdlTexture();
+  if (!r || !dstTexture || !maskTexture) return false;
+  const SDL_Rect area{under.x, under.y, under.w, under.h};
   const std::size_t pitch = static_cast<std::size_t>(area.w) * 4;
-  under.x = area.x;
-  under.y = area.y;
-  under.w = area.w;
-  under.h = area.h;
   under.mask.assign(pitch * area.h, 0);
   under.dst.assign(pitch * area.h, 0);
-  old = SDL_GetRenderTarget(r);
+  SDL_Texture* old = SDL_GetRenderTarget(r);
   SDL_SetRenderTarget(r, maskTexture);
   const bool readMask =
       SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, under.mask.data(), static_cast<int>(pitch)) == 0;
@@ -144,6 +183,19 @@ bool RenderTexture::readUnder(DisplayObject& object, const RenderState& state, U
   const bool readDst = SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, under.dst.data(), static_cast<int>(pitch)) == 0;
   SDL_SetRenderTarget(r, old);
   return readMask && readDst;
+}
+
+bool RenderTexture::readUnder(DisplayObject& object, const RenderState& state, Under& under) {
+  SDL_Renderer* r = currentRenderer();
+  if (!r || !_root || !_root->sdlTexture()) return false;
+  if (!areaUnder(state.matrix.transformRect(object.localBounds()), under) || !clearMask(_mask, under)) return false;
+  RenderState s = state;
+  s.blend = BlendMode::Normal;
+  Painter painter(r);
+  painter.beginTarget(*_mask);
+  object.render(painter, s);
+  painter.endTarget();
+  return readBack(*_mask, under);
 }
 
 void RenderTexture::writeUnder(const Under& under) {
@@ -154,6 +206,7 @@ void RenderTexture::writeUnder(const Under& under) {
 }
 
 void RenderTexture::clear(std::uint32_t rgb, double alpha, std::optional<Rect> area) {
+  if (!area) _layerOpen = false;
   SDL_Renderer* r = currentRenderer();
   if (!r || !_root) return;
   SDL_Texture* tex = _root->sdlTexture();
@@ -201,6 +254,8 @@ void RenderTexture::restore(bool deviceLost) {
     // The old GPU texture went with the device: a new one is made on next use.
     _root->dropGpu();
     _mask.reset();
+    _layer.reset();
+    _layerOpen = false;
   }
   if (_copy) {
     _root->setPixels(*_copy);
@@ -244,6 +299,8 @@ void RenderTexture::dispose() {
   _texture.reset();
   _root.reset();
   _mask.reset();
+  _layer.reset();
+  _layerOpen = false;
 }
 
 }  // namespace engine

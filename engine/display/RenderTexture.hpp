@@ -48,6 +48,16 @@ class RenderTexture : public std::enable_shared_from_this<RenderTexture> {
   // draw at alpha a leaves colour x a there, and the display applies a again). Done on
   // the CPU side like erasing, over the pixels under the object only.
   void drawLayer(DisplayObject& object, std::optional<Matrix> matrix, double alpha);
+  // The same layer drawn in pieces, over several calls (a long stroke over several
+  // frames): beginLayer empties the layer over an area (in points, the texture's own),
+  // addToLayer draws a piece into it (pieces lie inside the area), endLayer puts the
+  // layer over what the texture holds at the alpha. The pieces of one object give what
+  // drawLayer gives for it whole. Until endLayer nothing of the layer shows; a new
+  // beginLayer or a whole clear drops a layer left open.
+  void beginLayer(const Rect& area);
+  void addToLayer(DisplayObject& piece, std::optional<Matrix> matrix = std::nullopt);
+  void endLayer(double alpha);
+  bool layerOpen() const { return _layerOpen; }
   // Fills with a colour; alpha 0 makes it transparent. With an area (in points), only
   // the pixels it covers.
   void clear(std::uint32_t rgb = 0, double alpha = 0, std::optional<Rect> area = std::nullopt);
@@ -72,10 +82,20 @@ class RenderTexture : public std::enable_shared_from_this<RenderTexture> {
     std::vector<std::uint8_t> mask, dst;
   };
   bool readUnder(DisplayObject& object, const RenderState& state, Under& under);
+  // The pixel rectangle under bounds given in pixels (widened by one pixel, clamped).
+  bool areaUnder(const Rect& pixelBounds, Under& under) const;
+  // Makes a mask target of the texture's size (if need be) transparent over the area.
+  bool clearMask(std::shared_ptr<TextureRoot>& mask, const Under& area);
+  // Reads a mask target and the texture over the area.
+  bool readBack(TextureRoot& mask, Under& under);
+  bool composite(Under& under, double layerAlpha) const;
   void writeUnder(const Under& under);
   double _width = 0, _height = 0, _scale = 1;
   std::shared_ptr<TextureRoot> _root;
   std::shared_ptr<TextureRoot> _mask;  // where an erasing object's coverage is drawn
+  std::shared_ptr<TextureRoot> _layer;  // where a see-through layer is drawn
+  Under _layerArea;
+  bool _layerOpen = false;
   std::shared_ptr<PixelData> _copy;
   std::function<void()> _restore;
   void restore(bool deviceLost);

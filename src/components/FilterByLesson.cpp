@@ -1,5 +1,7 @@
 #include "components/FilterByLesson.hpp"
 
+#include <stdexcept>
+
 #include "base/Guard.hpp"
 #include "components/LessonSelector.hpp"
 #include "components/WordSearchData.hpp"
@@ -106,7 +108,7 @@ std::string FilterByLesson::captionFor(const std::string& key) {
   int n = 0;
   try {
     n = std::stoi(number);
-  } catch (...) {
+  } catch (const std::logic_error&) {  // not a number, or out of range
     return "";
   }
   int q = n / 3 + 1, r = n % 3;
@@ -119,7 +121,8 @@ std::string FilterByLesson::captionFor(const std::string& key) {
 
 void FilterByLesson::groupPressed(MyButton& button) {
   if (_unloaded) return;
-  try {
+  // A failing step ends the handler; what it did before stays done.
+  guarded("FilterByLesson groupPressed", [&] {
     init();
     button.setPressed(true);
     engine::trace("Section Button ", button.name(), " pressed");
@@ -143,9 +146,7 @@ void FilterByLesson::groupPressed(MyButton& button) {
                                                                   json::getNumber(l, "width"), json::getNumber(l, "height"))});
     popup->setButtons(lessons);
     popup->setVisible(true);
-  } catch (...) {
-    // A failing step ends the handler; what it did before stays done.
-  }
+  }, silently);
 }
 
 void FilterByLesson::lessonClicked(const std::string& key) {

@@ -95,14 +95,14 @@ void FlashCardsWindow::build() {
   _next = button("next", A::NEXT_X, A::CONTROLS_Y);
   _sound = button("audio", A::SOUND_X, A::CONTROLS_Y);
   _video = button("video", A::VIDEO_X, A::CONTROLS_Y);
+  // A failing step leaves the window as it got; the window stays usable.
   auto step = [this](int d) {
-    try {
+    guarded("FlashCardsWindow step", [&] {
       auto& b = d < 0 ? _prev : _next;
       if (_unloaded || !b || !b->enabled()) return;
       showPlaceholder();
       activate(_position + d);
-    } catch (...) {
-    }
+    }, silently);
   };
   if (_prev) onTouchEnded(*_prev, [step] { step(-1); });
   if (_next) onTouchEnded(*_next, [step] { step(1); });
@@ -306,7 +306,7 @@ void FlashCardsWindow::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();
-  try {
+  const bool released = guarded("FlashCardsWindow unload", [&] {
     stopSound();
     if (_snd) _snd->close();
     _snd.reset();
@@ -333,10 +333,10 @@ void FlashCardsWindow::unload() {
     Dispose::atlas(_atlas);
     _atlas.reset();
     if (keep) Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
-  } catch (...) {
+  }, [] {
     engine::trace("FlashCards, unload error.");
-    return;
-  }
+  });
+  if (!released) return;
   if (auto* home = ScreenContext::home())
     if (home->bookContainer && home->bookContainer->flashCards.get() == this) home->bookContainer->flashCards.reset();
   engine::trace("FlashCards, unloaded.");

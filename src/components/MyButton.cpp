@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Stage.hpp"
 #include "utilities/Dispose.hpp"
@@ -189,7 +190,7 @@ void MyButton::onTouch(engine::TouchEvent& e) {
 
 void MyButton::dispose() {
   if (isDisposed()) return;
-  try {
+  const bool released = guarded("MyButton dispose", [&] {
     removeEventListeners();
     Dispose::texture(mUpState);
     Dispose::texture(mDownState);
@@ -199,10 +200,10 @@ void MyButton::dispose() {
     mBackground.reset();
     mTextField.reset();
     mContents.reset();
-  } catch (...) {
+  }, [&] {
     engine::trace(name(), ", unload error");
-    return;
-  }
+  });
+  if (!released) return;
   DisplayObjectContainer::dispose();
 }
 

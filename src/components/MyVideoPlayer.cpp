@@ -341,7 +341,7 @@ void MyVideoPlayer::removeVideoEventListener(const std::string& type, const std:
 
 void MyVideoPlayer::unload(bool intro) {
   auto keep = weak_from_this().lock();
-  try {
+  guarded("MyVideoPlayer unload", [&] {
     if (!_released) {
       _released = true;
       _open = false;
@@ -380,11 +380,10 @@ void MyVideoPlayer::unload(bool intro) {
       ToolbarMain::instance().setPageLayerVisible(true);
       if (bar && bar->naviBar_video) bar->naviBar_video->setState(NaviBarButton::ENABLED);
     }
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error: ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error: unknown");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error: ", e->what());
+    else engine::trace(name(), ", unload error: unknown");
+  });
   setHomeTouchable(true);
 }
 

@@ -164,13 +164,13 @@ void Notification::unload() {
   auto keep = std::static_pointer_cast<engine::DisplayObjectContainer>(shared_from_this());
   guarded("Notification unload", [&] {
     removeEventListener(engine::TouchEvent::TOUCH, TOUCH_KEY);
-    try {
+    // Hiding the banner may fail quietly; the release goes on.
+    guarded("Notification hide", [&] {
       setVisible(false);
       if (_timer) _timer->cancel();
       _timer.reset();
       if (engine::Runtime* rt = engine::Runtime::current()) rt->juggler().removeTweens(this);
-    } catch (...) {
-    }
+    }, silently);
     Dispose::image(_background);
     _background.reset();
     Dispose::displayObj(_field);

@@ -50,8 +50,7 @@ bool ToolTip::buttonAllows() const {
   auto owner = _owner.lock();
   if (!owner || !owner->visible()) return false;
   if (!_naviButton) return true;
-  const std::string& s = _naviButton->state();
-  return _naviButton->clipVisible() && (s == NaviBarButton::ENABLED || s == NaviBarButton::PRESSED);
+  return _naviButton->clipVisible() && (_naviButton->is(ButtonState::Enabled) || _naviButton->is(ButtonState::Pressed));
 }
 
 }  // namespace ebook

@@ -344,7 +344,8 @@ void WordSearchWindow::rowTouched(WordSearchScrollButton& row, engine::TouchEven
 }
 
 void WordSearchWindow::chooseRow(WordSearchScrollButton& row) {
-  try {
+  // A failing step ends the choice; what it did before stays done.
+  guarded("WordSearchWindow chooseRow", [&] {
     const auto item = row.item();
     if (!item) return;
     engine::trace(item->data());
@@ -383,9 +384,7 @@ void WordSearchWindow::chooseRow(WordSearchScrollButton& row) {
     prepare(item->sound(), _recording1, _sound1);
     prepare(item->example(), _recording2, _sound2);
     if (!item->image().empty()) WordSearchAssets::setTexture(_view, item->image(), kind, number);
-  } catch (...) {
-    // A failing step ends the choice; what it did before stays done.
-  }
+  }, silently);
 }
 
 void WordSearchWindow::playRecording(int which) {

@@ -57,14 +57,14 @@ void Wordlist::build() {
 
   auto* home = ScreenContext::home();
   NaviBar* bar = ScreenContext::naviBar();
-  _pageUnitType = home ? home->unitType : std::string();
+  _pageUnitType = home ? home->unitType : UnitType();
   _pageUnitNo = home ? home->unitNo : 0;
-  if (_pageUnitType != "unit" && _pageUnitType != "work" && _pageUnitType != "hello") {
-    if (bar && bar->naviBar_wordlist) bar->naviBar_wordlist->setState("disabled");
+  if (_pageUnitType != UnitKind::UNIT && _pageUnitType != UnitKind::WORK && _pageUnitType != UnitKind::HELLO) {
+    if (bar && bar->naviBar_wordlist) bar->naviBar_wordlist->setState(ButtonState::Disabled);
     return;
   }
-  unitType = _pageUnitType == "work" ? "unit" : _pageUnitType;
-  if (bar && bar->naviBar_wordlist) bar->naviBar_wordlist->setState("enabled");
+  unitType = _pageUnitType == UnitKind::WORK ? std::string(keyOf(UnitKind::UNIT)) : _pageUnitType.text();
+  if (bar && bar->naviBar_wordlist) bar->naviBar_wordlist->setState(ButtonState::Enabled);
 
   _frame = engine::Image::create(_atlas->getTexture("background"));
   _frame->setName("wordlist_frame");
@@ -135,9 +135,9 @@ void Wordlist::leaveRow(int number) {
 }
 
 std::string Wordlist::recordingPath(const std::string& fileName) const {
-  if (_pageUnitType == "work")
+  if (_pageUnitType == UnitKind::WORK)
     return "assets/wordlist/audio/unit/" + std::to_string(_pageUnitNo) + "/" + fileName + ".mp3";
-  return "assets/wordlist/audio/" + _pageUnitType + "/" + std::to_string(_pageUnitNo) + "/" + fileName + ".mp3";
+  return "assets/wordlist/audio/" + _pageUnitType.text() + "/" + std::to_string(_pageUnitNo) + "/" + fileName + ".mp3";
 }
 
 void Wordlist::showHidePressed(bool english, bool show) {
@@ -162,7 +162,7 @@ void Wordlist::showHidePressed(bool english, bool show) {
 
 void Wordlist::closePressed() {
   NaviBar* bar = ScreenContext::naviBar();
-  if (bar && bar->naviBar_wordlist) bar->naviBar_wordlist->setState("enabled");
+  if (bar && bar->naviBar_wordlist) bar->naviBar_wordlist->setState(ButtonState::Enabled);
   setVisible(false);
   if (bar) {
     bar->listenersActive(true, false, true, false);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "UnitType.hpp"
 #include "components/MyScrollPane.hpp"
 #include "components/WordlistItem.hpp"
 #include "engine/assets/AssetManager.hpp"
@@ -60,7 +61,7 @@ class Wordlist : public engine::Sprite {
   void leaveRow(int number);
   void emptyView();
   std::string recordingPath(const std::string& fileName) const;
-  const std::string& pageUnitType() const { return _pageUnitType; }
+  const UnitType& pageUnitType() const { return _pageUnitType; }
   int pageUnitNo() const { return _pageUnitNo; }
 
   std::string className() const override { return "Wordlist"; }
@@ -74,7 +75,7 @@ class Wordlist : public engine::Sprite {
   engine::AssetManagerPtr _assets;
   bool _built = false;
   bool _unloaded = false;
-  std::string _pageUnitType;
+  UnitType _pageUnitType;
   int _pageUnitNo = 0;
   engine::ImagePtr _frame;
   engine::ImagePtr _view;

@@ -131,7 +131,7 @@ void WordlistItem::imagePressed() {
   if (!o || _unloaded) return;
   o->leaveRow(_number);
   if (!imageGlows()) {
-    WordSearchAssets::setTexture(Wordlist::imgExample, _data.image, o->pageUnitType(), std::to_string(o->pageUnitNo()));
+    WordSearchAssets::setTexture(Wordlist::imgExample, _data.image, o->pageUnitType().text(), std::to_string(o->pageUnitNo()));
     glow(*_image, true);
   } else {
     o->emptyView();

@@ -266,7 +266,7 @@ void TopBar::closeVideoPage() {
     engine::trace("Navibar, Unit Base unload error.");
   });
   home->state = Constants::PARTS;
-  if (home->unitType == "grammarVideo" || home->unitType == "song") {
+  if (home->unitType == UnitKind::GRAMMAR_VIDEO || home->unitType == UnitKind::SONG) {
     part->unload();
     home->state = Constants::UNIT;
     unit->unload();

@@ -106,7 +106,7 @@ TopBarLook TopBarTexts::follow(TopBarLook look, const TopBarPosition& pos) {
   look.unitTitle = entryOrEmpty(pos.unitTitles, pos.unitNo);
   look.unitDetails = entryOrEmpty(pos.unitDetails, pos.unitNo);
 
-  const std::string& type = pos.unitType;
+  const UnitType& type = pos.unitType;
   // The items of a song, game, video or poster unit are named on their page only.
   auto item = [&](const std::string& lesson, int count, auto&& titleOf, const char* error) {
     look.lesson = lesson;
@@ -120,42 +120,42 @@ TopBarLook TopBarTexts::follow(TopBarLook look, const TopBarPosition& pos) {
     if (!pick(titles, pos.unitNo, look.unitDetails)) engine::trace(error);
   };
 
-  if (type == "unit") {
+  if (type == UnitKind::UNIT) {
     look.lesson = "Unit";
-  } else if (type == "work") {
+  } else if (type == UnitKind::WORK) {
     look.lesson = "Unit";
     look.unitDetails = "Activity Book";
-  } else if (type == "revision") {
+  } else if (type == UnitKind::REVISION) {
     look.lesson = "Review";
     if (pos.unitNo >= 1 && pos.unitNo <= 5) look.unitDetails.clear();
     else engine::trace("Review Number error!");
-  } else if (type == "revisionWork") {
+  } else if (type == UnitKind::REVISION_WORK) {
     look.lesson = "Starter Unit";
     byUnit(revisionWorkDetails(), "ReviewWork Number error!");
-  } else if (type == "celebration") {
+  } else if (type == UnitKind::CELEBRATION) {
     look.lesson.clear();
     look.unitTitle.clear();
     byUnit(celebrationTitles(), "Celebration Number error!");
-  } else if (type == "song" || type == "game" || type == "grammarVideo") {
-    const char* lesson = type == "song" ? "Songs" : type == "game" ? "Games" : "Videos";
-    const char* error = type == "song" ? "Song Number error!" : type == "game" ? "Game Number error!" : "Video Number error!";
+  } else if (type == UnitKind::SONG || type == UnitKind::GAME || type == UnitKind::GRAMMAR_VIDEO) {
+    const char* lesson = type == UnitKind::SONG ? "Songs" : type == UnitKind::GAME ? "Games" : "Videos";
+    const char* error = type == UnitKind::SONG ? "Song Number error!" : type == UnitKind::GAME ? "Game Number error!" : "Video Number error!";
     item(lesson, 10, [](int n) { return "Unit " + std::to_string(n); }, error);
-  } else if (type == "poster") {
+  } else if (type == UnitKind::POSTER) {
     item("Posters", static_cast<int>(posterTitles().size()), [](int n) { return posterTitles()[n - 1]; },
          "Poster Number error!");
-  } else if (type == "Writing") {
+  } else if (type == UnitKind::WRITING) {
     look.lesson = "Writing";
     look.unitTitle.clear();
     byUnit(writingTitles(), "Writing Number error!");
-  } else if (type == "dictionary") {
+  } else if (type == UnitKind::DICTIONARY) {
     look.lesson = "Dictionary";
     look.unitTitle.clear();
     byUnit(dictionaryTitles(), "Picture Dictionary Number error!");
-  } else if (type == "starter") {
+  } else if (type == UnitKind::STARTER) {
     look.lesson = "Starter";
     look.unitTitle.clear();
     byUnit(starterTitles(), "Starter Number error!");
-  } else if (type == "hello") {
+  } else if (type == UnitKind::HELLO) {
     look.lesson.clear();
     look.unitTitle.clear();
     look.unitDetails = helloTitle();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ScreenState.hpp"
+#include "UnitType.hpp"
 
 namespace ebook {
 
@@ -33,7 +34,7 @@ struct TopBarLook {
 
 struct TopBarPosition {
   ScreenState state{};
-  std::string unitType;
+  UnitType unitType;
   int unitNo = 0;
   int objNo = 0;
   // The book menu's lists: entry i for unit i + 1.

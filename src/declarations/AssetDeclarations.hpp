@@ -7,7 +7,10 @@
 // Every field has a default, so designated initializers name only what matters:
 //   d.picture({.folder = "assets/naviBar", .name = "back", .width = 70, .height = 60,
 //              .atlas = "naviBar", .look = "button"});
+#include <array>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ebook {
@@ -31,10 +34,19 @@ struct DeclaredPicture {
   int height = 50;
   std::string atlas{};   // empty: a loose PNG; else the atlas (file stem) that holds it
   std::string label{};   // text drawn on the placeholder; empty: the name
-  std::string look{};    // "button", "background", "icon", "photo", "frame", "bar", "sheet", "outline",
+  std::string look{};    // "button", "background", "icon", "photo", "frame", "bar", "sheet", "outline", "ring",
                          // "blank"; else a plain box
   std::string format{};  // "jpg": a loose picture written as JPEG (.jpg); else PNG
   std::vector<DeclaredText> texts{};  // printed over the look, in picture points
+  // Colours (0xRRGGBB) shown as small ringed dots in the middle: the colours a region to
+  // be coloured takes.
+  std::vector<std::uint32_t> dots{};
+  // A track drawn through these points (picture points, in order), a round cell at each:
+  // a board's path.
+  std::vector<std::pair<int, int>> path{};
+  // Rectangles (x, y, width, height in picture points) drawn as thin outlines: places to
+  // tap.
+  std::vector<std::array<int, 4>> outlines{};
   // Where the page puts the picture's top-left corner (0, 0 when it gives no place) and
   // at what scale, so words laid out in page points can be placed on it.
   double placedX = 0;

@@ -186,7 +186,24 @@ void declareMemoryFolder(AssetDeclarations& out, const std::string& folder, cons
 void declareBoardRaceFolder(AssetDeclarations& out, const std::string& folder, const std::vector<std::string>& words) {
   using S = SnakesAndLadders;
   const std::string atlas = "board_atlas";
-  picture(out, folder, "", S::BACKGROUND, 1024, 582, "Race to the end!", "background");
+  {
+    // The board: its track through the cells a pawn stands on (pawns 36 by 48 stand with
+    // their top left corner at a cell's point), each cell numbered.
+    DeclaredPicture board;
+    board.folder = folder;
+    board.name = S::BACKGROUND;
+    board.width = 1024;
+    board.height = 582;
+    board.label = "Race to the end!";
+    board.look = "background";
+    int number = 1;
+    for (const auto& cell : S::positions()) {
+      const int x = static_cast<int>(cell.x) + 18, y = static_cast<int>(cell.y) + 24;
+      board.path.emplace_back(x, y);
+      board.texts.push_back({std::to_string(number++), x - 15, y - 12, 30, 24, 18});
+    }
+    out.picture(std::move(board));
+  }
   picture(out, folder, atlas, S::SPIN_BG, 130, 130, " ", "icon");
   for (const auto& n : S::spinNumbers()) picture(out, folder, atlas, std::string(S::SPIN_PREFIX) + n.name, 28, 28, n.name, "button");
   picture(out, folder, atlas, S::ANSWER_BUTTON, 300, 160, " ", "button");
@@ -205,7 +222,19 @@ void declareBoardRaceFolder(AssetDeclarations& out, const std::string& folder, c
     std::string colour = std::string(p.picture).substr(std::string(p.picture).find('_') + 1);
     picture(out, folder, atlas, p.picture, 36, 48, label(colour.substr(0, 1)), "icon");
   }
-  picture(out, folder, atlas, S::PLAYER_FRAME, 520, 220, "How many players?", "button");
+  {
+    // The question stands above the row of 2, 3 and 4 buttons (their tops at 81).
+    DeclaredPicture frame;
+    frame.folder = folder;
+    frame.atlas = atlas;
+    frame.name = S::PLAYER_FRAME;
+    frame.width = 520;
+    frame.height = 220;
+    frame.label = " ";
+    frame.look = "button";
+    frame.texts.push_back({"How many players?", 30, 14, 460, 56, 40});
+    out.picture(std::move(frame));
+  }
   for (const auto& b : S::playerButtons())
     picture(out, folder, atlas, b.picture, 110, 90, std::to_string(b.players), "button");
   for (const auto& w : words) {

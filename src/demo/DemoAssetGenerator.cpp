@@ -223,6 +223,9 @@ std::string specKey(const PlaceholderSpec& s) {
   k << s.width << 'x' << s.height << '|' << s.look << '|' << s.colourKey.size() << ':' << s.colourKey << '|'
     << s.label;
   for (const auto& t : s.texts) k << '|' << t.x << ',' << t.y << ',' << t.width << ',' << t.height << ',' << t.size << ':' << t.text.size() << ':' << t.text;
+  for (auto dot : s.dots) k << "|dot" << dot;
+  for (const auto& [x, y] : s.path) k << "|at" << x << ',' << y;
+  for (const auto& b : s.outlines) k << "|box" << b[0] << ',' << b[1] << ',' << b[2] << ',' << b[3];
   return k.str();
 }
 

@@ -29,12 +29,16 @@ struct Canon {
 void canonSpec(Canon& c, const PlaceholderSpec& s) {
   c << s.width << s.height << s.label << s.look << s.colourKey << s.frameIndex << s.frameCount << s.frameText;
   for (const auto& t : s.texts) c << t.text << t.x << t.y << t.width << t.height << t.size;
+  for (auto dot : s.dots) c << std::to_string(dot);
+  for (const auto& [x, y] : s.path) c << x << y;
+  for (const auto& box : s.outlines) c << box[0] << box[1] << box[2] << box[3];
 }
 
 bool sameSpec(const PlaceholderSpec& a, const PlaceholderSpec& b) {
   return a.width == b.width && a.height == b.height && a.label == b.label && a.look == b.look &&
          a.colourKey == b.colourKey && a.frameIndex == b.frameIndex && a.frameCount == b.frameCount &&
-         a.frameText == b.frameText && a.texts == b.texts;
+         a.frameText == b.frameText && a.texts == b.texts && a.dots == b.dots &&
+         a.path == b.path && a.outlines == b.outlines;
 }
 
 std::string sizeText(const PlaceholderSpec& s) {
@@ -137,6 +141,9 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d) {
     spec.look = p.look;
     spec.colourKey = p.name;
     spec.texts = p.texts;
+    spec.dots = p.dots;
+    spec.path = p.path;
+    spec.outlines = p.outlines;
     if (spec.width < 1 || spec.height < 1 || spec.width > 16384 || spec.height > 16384) {
       plan.errors.push_back("picture " + join(folder, p.name) + " has the size " + sizeText(spec));
       continue;

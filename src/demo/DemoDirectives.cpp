@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "demo/DemoPlacement.hpp"
 #include "demo/DemoPlay.hpp"
 #include "demo/DemoWording.hpp"
 #include "demo/VideoDescriptionXml.hpp"
@@ -82,7 +83,15 @@ const DeclarationHooks& demoHooks() {
 
 void declareDemoObject(const PageTable& table, const ObjectRecord& record, const ExercisePosition& position,
                        AssetDeclarations& out, std::vector<std::string>* errors) {
+  const std::size_t first = out.pictures.size();
   ItemBuilders::declareObject(table, record, position, out, errors, &demoHooks());
+  // Each page picture holds whole the items the object lays on it.
+  std::vector<PlacedBox> boxes;
+  for (const auto& item : record.items) {
+    auto more = placedBoxes(item);
+    boxes.insert(boxes.end(), more.begin(), more.end());
+  }
+  fitPagePictures(boxes, first, ExerciseBase::objectFolder(position), out);
 }
 
 void declareDemo(const ItemRecord& item, const std::string& folder, const std::string& prefix, AssetDeclarations& out) {
@@ -107,7 +116,9 @@ void declareDemo(const ItemRecord& item, const std::string& folder, const std::s
   std::replace(stem.begin(), stem.end(), '/', '_');
   nlohmann::json lines = item.demo["video"];
   if (!lines.empty() && lines[0].is_array()) {
-    std::size_t n = std::min(objectNumberOf(folder), lines.size());
+    // An object past the list has no video: its folder gets no description.
+    const std::size_t n = objectNumberOf(folder);
+    if (n < 1 || n > lines.size()) return;
     lines = lines[n - 1];
   }
   DeclaredVideo v;

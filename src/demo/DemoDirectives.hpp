@@ -31,7 +31,7 @@ void declareDemoObject(const PageTable& table, const ObjectRecord& record, const
 // {"video": [caption lines]}: a short captioned clip and the folder's "video.xml";
 // {"video": []}: the clip without captions; {"video": [[lines], [lines], ...]}: the
 // lines of each object number in turn (entry n - 1 for object n), for a record that
-// serves every object of a page.
+// serves every object of a page; an object past the list gets no video.
 // {"picture": {"width", "height", "label"}}: the size and words of the exercise's page
 // picture (its prefix followed by "BG"), for a page laid out over a picture of its own.
 // {"pictures": {name: {"width", "height", "label", "look", "texts": [{text, x, y, width,

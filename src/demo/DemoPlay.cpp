@@ -1,6 +1,9 @@
 #include "demo/DemoPlay.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,14 @@ void showColouring(const ItemRecord& item, const ExerciseBase& e, std::size_t fi
   using K = ColorClickExercise;
   const json& regions = setting(item, "addColorItem");
   if (!regions.is_array()) return;
+  // The swatches' colours, by their number (1, 2, 3 ... in the palette's order).
+  std::vector<std::uint32_t> swatches;
+  const json& palette = setting(item, "setColorPalette");
+  if (palette.is_array() && palette.size() > 1 && palette[1].is_array())
+    for (const auto& swatch : palette[1])
+      swatches.push_back(swatch.is_object() ? swatch.value("code", 0u) : 0u);
+  const json& free = setting(item, "free");
+  const bool strict = !(free.is_boolean() && free.get<bool>());
   for (const auto& region : regions) {
     if (!region.is_object()) continue;
     const int id = region.value("id", 0);
@@ -101,6 +112,237 @@ void showColouring(const ItemRecord& item, const ExerciseBase& e, std::size_t fi
     if (!p) continue;
     p->look = "blank";
     p->label = " ";
+    // A strict region shows the colour it takes; one that takes any swatch shows none.
+    const json& answer = region.contains("answer") ? region["answer"] : json();
+    if (!strict || !answer.is_array() || answer.empty() || answer.size() >= swatches.size()) continue;
+    for (const auto& number : answer) {
+      const int k = number.is_number_integer() ? number.get<int>() : 0;
+      if (k >= 1 && k <= static_cast<int>(swatches.size())) p->dots.push_back(swatches[static_cast<std::size_t>(k - 1)]);
+    }
+  }
+}
+// A box in page points.
+struct Box {
+  double x = 0, y = 0, w = 0, h = 0;
+  bool overlaps(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+// A line of words in page points, printed on the page picture as large as its box
+// allows.
+void printWord(DeclaredPicture& picture, const std::string& text, const Box& b) {
+  const double k = picture.placedScale > 0 ? picture.placedScale : 1;
+  DeclaredText t;
+  t.text = text;
+  t.x = static_cast<int>(std::lround((b.x - picture.placedX) / k));
+  t.y = static_cast<int>(std::lround((b.y - picture.placedY) / k));
+  t.width = static_cast<int>(std::lround(b.w / k));
+  t.height = static_cast<int>(std::lround(b.h / k));
+  t.size = static_cast<int>(std::lround(b.h * 0.7 / k));
+  picture.texts.push_back(std::move(t));
+}
+
+std::vector<std::array<double, 2>> pointsOf(const json& list, double ox, double oy) {
+  std::vector<std::array<double, 2>> out;
+  if (!list.is_array()) return out;
+  for (const auto& p : list)
+    out.push_back(p.is_array() && p.size() >= 2 ? std::array<double, 2>{ox + number(p[0], 0), oy + number(p[1], 0)}
+                                                : std::array<double, 2>{ox, oy});
+  return out;
+}
+
+double scaleAt(const json& scales, std::size_t i) {
+  return scales.is_array() && i < scales.size() ? number(scales[i], 1) : 1;
+}
+
+// The ends' words: the table's words for the demo, else the page picture's name when it
+// lists one word per end ("ball  doll  car"), else the ends' numbers.
+std::vector<std::string> endWords(const ItemRecord& item, const std::string& pictureName, std::size_t ends) {
+  std::vector<std::string> words = demoWords(item);
+  if (words.size() >= ends) return {words.begin(), words.begin() + static_cast<std::ptrdiff_t>(ends)};
+  words.clear();
+  for (std::size_t at = 0; at <= pictureName.size();) {
+    std::size_t next = pictureName.find("  ", at);
+    if (next == std::string::npos) next = pictureName.size();
+    std::string w = pictureName.substr(at, next - at);
+    while (!w.empty() && w.front() == ' ') w.erase(w.begin());
+    if (!w.empty()) words.push_back(w);
+    at = next + 2;
+  }
+  if (words.size() == ends) return words;
+  words.clear();
+  for (std::size_t j = 0; j < ends; ++j) words.push_back(std::to_string(j + 1));
+  return words;
+}
+
+void showMatching(const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
+  DeclaredPicture* page = pagePicture(out, first, e);
+  const json& answers = setting(item, "setAnswers");
+  // A page that prints its own words beside the markers needs none of ours.
+  const json& ownWords = setting(item, "customTexts");
+  if (!page || !page->texts.empty() || !answers.is_array() || (ownWords.is_array() && !ownWords.empty())) return;
+  const double ox = number(setting(item, "x"), 0), oy = number(setting(item, "y"), 0);
+  const auto starts = pointsOf(setting(item, "setStartsXY"), ox, oy);
+  const auto ends = pointsOf(setting(item, "setEndsXY"), ox, oy);
+  const auto buttonCorners = pointsOf(setting(item, "setEndsCheckButtonsXY"), ox, oy);
+  if (starts.empty() || ends.empty()) return;
+  // What the words must keep clear of: every marker (30 points at scale 1) and check
+  // button (40).
+  std::vector<Box> taken;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const double half = 15 * scaleAt(setting(item, "setStartsScale"), i);
+    taken.push_back({starts[i][0] - half, starts[i][1] - half, 2 * half, 2 * half});
+  }
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    const double half = 15 * scaleAt(setting(item, "setEndsScale"), i);
+    taken.push_back({ends[i][0] - half, ends[i][1] - half, 2 * half, 2 * half});
+  }
+  for (std::size_t i = 0; i < buttonCorners.size(); ++i) {
+    const double side = 40 * scaleAt(setting(item, "setEndsCheckButtonsScale"), i);
+    taken.push_back({buttonCorners[i][0], buttonCorners[i][1], side, side});
+  }
+  // A start's word names the ends it joins.
+  const std::vector<std::string> endWord = endWords(item, page->label, ends.size());
+  std::vector<std::string> startWord(starts.size());
+  for (std::size_t j = 0; j < ends.size() && j < answers.size(); ++j) {
+    if (!answers[j].is_array()) continue;
+    for (const auto& a : answers[j]) {
+      const int k = a.is_number_integer() ? a.get<int>() : 0;
+      if (k < 1 || k > static_cast<int>(starts.size())) continue;
+      std::string& w = startWord[static_cast<std::size_t>(k - 1)];
+      w += (w.empty() ? "" : ", ") + endWord[j];
+    }
+  }
+  // The words stand on the side of each marker away from the other column (or row).
+  auto mean = [](const std::vector<std::array<double, 2>>& v, int axis) {
+    double sum = 0;
+    for (const auto& p : v) sum += p[static_cast<std::size_t>(axis)];
+    return sum / static_cast<double>(v.size());
+  };
+  const double dx = mean(ends, 0) - mean(starts, 0), dy = mean(ends, 1) - mean(starts, 1);
+  const bool columns = std::fabs(dx) > std::fabs(dy);
+  const double height = 30, gap = 6;
+  auto place = [&](const std::vector<std::array<double, 2>>& at, const std::vector<std::string>& words, double away) {
+    for (std::size_t i = 0; i < at.size() && i < words.size(); ++i) {
+      if (words[i].empty()) continue;
+      const double cx = at[i][0], cy = at[i][1];
+      Box b;
+      if (columns) {
+        b = {0, cy - height / 2, 150, height};
+        b.x = away < 0 ? cx - 15 - gap - b.w : cx + 15 + gap;
+        // Past anything beside the marker on that side (its check button).
+        for (const Box& t : taken)
+          if (b.overlaps(t)) b.x = away < 0 ? std::min(b.x, t.x - gap - b.w) : std::max(b.x, t.x + t.w + gap);
+      } else {
+        // As wide as the room between the marker and its neighbours in the row.
+        double room = 150;
+        for (std::size_t n = 0; n < at.size(); ++n)
+          if (n != i) room = std::min(room, std::fabs(at[n][0] - cx) - gap);
+        b = {cx - room / 2, 0, room, height};
+        b.y = away < 0 ? cy - 15 - gap - height : cy + 15 + gap;
+      }
+      // Kept on the picture.
+      const double k = page->placedScale > 0 ? page->placedScale : 1;
+      const double left = page->placedX + 4, right = page->placedX + page->width * k - 4;
+      if (b.x < left) {
+        b.w -= left - b.x;
+        b.x = left;
+      }
+      b.w = std::min(b.w, right - b.x);
+      if (b.w < 20) continue;
+      printWord(*page, words[i], b);
+      taken.push_back(b);
+    }
+  };
+  const double towardEnds = columns ? dx : dy;
+  place(starts, startWord, towardEnds > 0 ? -1 : 1);
+  place(ends, endWord, towardEnds > 0 ? 1 : -1);
+}
+// Follow-the-order: each area carries its place in the order, counted over the areas a
+// player taps (a point-sized first area is taken from the start).
+void showFollow(const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
+  DeclaredPicture* page = pagePicture(out, first, e);
+  const json& order = setting(item, "setCorrectOrder");
+  if (!page || !order.is_array()) return;
+  const double ox = number(setting(item, "x"), 0), oy = number(setting(item, "y"), 0);
+  const auto corners = pointsOf(setting(item, "setClickMCsXY"), 0, 0);
+  const json& sizes = setting(item, "setClickMCsDimensions");
+  const std::vector<std::string> words = demoWords(item);
+  int place = 0;
+  for (const auto& step : order) {
+    const int area = step.is_number_integer() ? step.get<int>() : 0;
+    if (area < 1 || area > static_cast<int>(corners.size()) || !sizes.is_array() ||
+        static_cast<std::size_t>(area) > sizes.size() || !sizes[static_cast<std::size_t>(area - 1)].is_array())
+      continue;
+    const auto i = static_cast<std::size_t>(area - 1);
+    const double w = number(sizes[i][0], 0), h = number(sizes[i].size() > 1 ? sizes[i][1] : json(), 0);
+    if (w < 20 || h < 20) continue;
+    ++place;
+    std::string text = std::to_string(place);
+    if (i < words.size()) text += " " + words[i];
+    const double side = std::min(h * 0.6, 48.0);
+    printWord(*page, text, {ox + corners[i][0], oy + corners[i][1] + (h - side) / 2, w, side});
+  }
+}
+
+// Circling: each area shows the item it stands for, from the table's words for the demo;
+// a page that prints its own rows or labels keeps them. The marks are rings, so a found
+// item still shows through its mark.
+void showCircling(const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
+  for (std::size_t i = first; i < out.pictures.size(); ++i) {
+    DeclaredPicture& p = out.pictures[i];
+    if (p.folder == e.objectFolder() && p.atlas == e.filesPrefix() + "atlas" && p.look == "icon") p.look = "ring";
+  }
+  DeclaredPicture* page = pagePicture(out, first, e);
+  const json& areas = setting(item, "addObject");
+  const std::vector<std::string> words = demoWords(item);
+  const json& ownWords = setting(item, "customTexts");
+  if (!page || !page->texts.empty() || !areas.is_array() || words.size() != areas.size() ||
+      (ownWords.is_array() && !ownWords.empty()))
+    return;
+  const double ox = number(setting(item, "x"), 0), oy = number(setting(item, "y"), 0);
+  for (std::size_t k = 0; k < areas.size(); ++k) {
+    const json& a = areas[k];
+    if (!a.is_object()) continue;
+    const double w = number(a.value("width", json()), 50), h = number(a.value("height", json()), 50);
+    const double side = std::min(h * 0.4, 32.0);
+    printWord(*page, words[k],
+              {ox + number(a.value("x", json()), 0) + w * 0.1, oy + number(a.value("y", json()), 0) + (h - side) / 2,
+               w * 0.8, side});
+  }
+}
+// Word drag-and-drop without gap frames and without sentences of its own (number
+// tiles): each gap gets a line to write on, printed at its foot, so it can be found.
+void showGapLines(const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
+  const json& frames = setting(item, "drBackground");
+  const json& ownWords = setting(item, "customTexts");
+  if (!frames.is_boolean() || frames.get<bool>() || (ownWords.is_array() && !ownWords.empty())) return;
+  DeclaredPicture* page = pagePicture(out, first, e);
+  if (!page) return;
+  const double ox = number(setting(item, "x"), 0), oy = number(setting(item, "y"), 0);
+  const auto corners = pointsOf(setting(item, "setHitMCsXY"), ox, oy);
+  const json& sizes = setting(item, "setHitMCsDimensions");
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const bool sized = sizes.is_array() && i < sizes.size() && sizes[i].is_array() && sizes[i].size() >= 2;
+    const double w = sized ? number(sizes[i][0], 63) : 63, h = sized ? number(sizes[i][1], 63) : 63;
+    printWord(*page, "____", {corners[i][0], corners[i][1] + h * 0.55, w, h * 0.45});
+  }
+}
+// Tap-to-show pages (the picture dictionary): each tap area is outlined on the page
+// picture; its word is the exercise's own, shown once tapped.
+void showTapAreas(const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
+  DeclaredPicture* page = pagePicture(out, first, e);
+  const json& items = setting(item, "addItem");
+  if (!page || !items.is_array()) return;
+  const double k = page->placedScale > 0 ? page->placedScale : 1;
+  const double ox = number(setting(item, "x"), 0), oy = number(setting(item, "y"), 0);
+  for (const auto& entry : items) {
+    if (!entry.is_object() || !entry.contains("click") || !entry["click"].is_object()) continue;
+    const json& c = entry["click"];
+    auto at = [&](const char* key, double fallback) { return number(c.value(key, json()), fallback); };
+    page->outlines.push_back({static_cast<int>(std::lround((ox + at("x", 0) - page->placedX) / k)),
+                              static_cast<int>(std::lround((oy + at("y", 0) - page->placedY) / k)),
+                              static_cast<int>(std::lround(at("width", 0) / k)),
+                              static_cast<int>(std::lround(at("height", 0) / k))});
   }
 }
 }  // namespace
@@ -108,6 +350,11 @@ void showColouring(const ItemRecord& item, const ExerciseBase& e, std::size_t fi
 void showPlay(const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
   if (item.kind == "DragAndDropPicturesExercise") showPictureDragAndDrop(item, e, first, out);
   if (item.kind == "ColorClickExercise") showColouring(item, e, first, out);
+  if (item.kind == "MatchingExercise") showMatching(item, e, first, out);
+  if (item.kind == "FollowExercise") showFollow(item, e, first, out);
+  if (item.kind == "CircleExercise") showCircling(item, e, first, out);
+  if (item.kind == "DragAndDropExercise") showGapLines(item, e, first, out);
+  if (item.kind == "ClickShowExercise") showTapAreas(item, e, first, out);
 }
 
 }  // namespace ebook

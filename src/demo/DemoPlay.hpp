@@ -5,7 +5,14 @@
 //  - picture drag-and-drop: each source shows its word (else its number); the targets
 //    share one see-through picture, and the page picture carries, under each target,
 //    the word of the source it takes;
-//  - colouring: every region starts white, so the colour it is given shows true.
+//  - colouring: every region starts white, so the colour it is given shows true; a
+//    strict region shows a dot of each colour it takes (none when it takes any).
+//  - matching: the art is shared, so the page picture carries each end's word beside it
+//    and, beside each start, the words of the ends it joins.
+//  - follow-the-order: each area shows its place in the order (and its word);
+//  - circling: each area shows the item it stands for; the marks are rings.
+//  - word drag-and-drop without gap frames or sentences: a line at each gap's foot.
+//  - tap-to-show (the picture dictionary): each tap area outlined.
 #include <cstddef>
 
 #include "declarations/AssetDeclarations.hpp"

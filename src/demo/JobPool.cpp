@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+#include "base/Guard.hpp"
+
 namespace ebook {
 
 JobPool::JobPool(unsigned workers) {
@@ -45,13 +47,11 @@ void JobPool::work() {
       ++_running;
     }
     std::string error;
-    try {
+    guarded("demo job", [&] {
       error = job();
-    } catch (const std::exception& e) {
-      error = e.what();
-    } catch (...) {
-      error = "unknown failure";
-    }
+    }, [&](const std::exception* e) {
+      error = e ? e->what() : "unknown failure";
+    });
     {
       std::lock_guard<std::mutex> lock(_mutex);
       if (!error.empty()) _errors.push_back(std::move(error));

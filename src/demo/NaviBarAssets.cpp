@@ -118,8 +118,11 @@ void declareNaviBarAssets(AssetDeclarations& out) {
 
   // The exit screen: its scene and the description of its clips.
   const std::string exit = ExitScreen::FOLDER;
+  // The question stands at the top of the scene, above the reactions' bubbles: the
+  // bottom of the screen is the teacher toolbar's and the yes and no buttons'.
   out.picture({.folder = exit, .name = "exit_scene", .width = 1024, .height = 768, .atlas = ExitScreen::ATLAS,
-               .label = "Do you want to leave the book?", .look = "background"});
+               .label = "Do you want to leave the book?", .look = "background",
+               .texts = {{.text = "Do you want to leave the book?", .x = 112, .y = 40, .width = 800, .height = 64, .size = 40}}});
   out.picture({.folder = exit, .name = "exit_kids", .width = 560, .height = 260, .atlas = ExitScreen::ATLAS,
                .label = "Kids", .look = "photo"});
   for (const auto& c : exitScene()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "UnitType.hpp"
 #include "declarations/ExerciseAssets.hpp"
 #include "demo/DemoDirectives.hpp"
 #include "demo/VideoDescriptionXml.hpp"
@@ -15,7 +16,7 @@
 namespace ebook {
 namespace {
 // Page types with one class whatever the unit: their objects hang off unit 1, part 1.
-const std::set<std::string> kFixedTypes{"poster", "song", "game", "grammarVideo"};
+bool isFixed(const std::string& type) { return UnitType(type).isFixed(); }
 
 std::string folderOf(const std::string& type, int unit, int part, int obj) {
   ExercisePosition p;
@@ -43,14 +44,14 @@ const Extra kExtras[] = {
 
 const PageTable* tableFor(const std::string& type, int unit) {
   for (const auto& family : PageRegistry::families())
-    if (type == family.key) return PageTables::find(family.stem, kFixedTypes.count(type) ? 1 : unit);
+    if (type == family.key) return PageTables::find(family.stem, isFixed(type) ? 1 : unit);
   return nullptr;
 }
 
 void forEachObjectFolder(const std::function<void(const std::string&, int, int, int)>& fn) {
   for (const auto& family : PageRegistry::families()) {
     std::string type = family.key;
-    if (kFixedTypes.count(type)) {
+    if (isFixed(type)) {
       int objs = PartContainerParams::getParameters(type, 1, 1).objsNo();
       for (int o = 1; o <= objs; ++o) fn(type, 1, 1, o);
       continue;
@@ -103,7 +104,7 @@ files::ObjectExtras pageSoundOf(int part, int obj) {
 std::vector<TableCase> tableCases() {
   std::vector<TableCase> out;
   for (const PageTable* table : PageTables::all()) {
-    const bool fixed = kFixedTypes.count(table->unitType) > 0;
+    const bool fixed = isFixed(table->unitType);
     const int unit = fixed ? 1 : table->number;
     if (table->anyObject) {
       // One case for every object the part screen offers.

@@ -303,8 +303,52 @@ void drawLabel(SDL_Surface* s, const std::string& text, int x, int y, int w, int
     blitText(s, f, block.lines[i], x + w / 2, top + static_cast<int>(i) * skip, colour);
 }
 
+// The box drawLabel's lines cover: centred on the box, as wide as the widest line.
+PlaceholderPainter::InkBox labelInk(const std::string& text, int x, int y, int w, int h, int maxSize) {
+  PlaceholderPainter::InkBox ink;
+  if (PlaceholderPainter::fontFile().empty()) return ink;
+  std::lock_guard<std::mutex> lock(textMutex());
+  TextBlock block = fitText(text, w, h, maxSize);
+  TTF_Font* f = block.size == 0 ? nullptr : fontOfSize(block.size);
+  if (!f) return ink;
+  int widest = 0;
+  for (const auto& l : block.lines) {
+    int lw = 0, lh = 0;
+    TTF_SizeUTF8(f, l.c_str(), &lw, &lh);
+    widest = std::max(widest, lw);
+  }
+  const int total = TTF_FontLineSkip(f) * static_cast<int>(block.lines.size());
+  ink = {x + w / 2 - widest / 2, y + (h - total) / 2, widest, total};
+  return ink;
+}
+
 const Rgb kInk{0.13, 0.13, 0.16};
 const Rgb kWhite{1, 1, 1};
+
+// A track through the points with a round cell at each, under the printed words.
+void drawPath(SDL_Surface* s, const std::vector<std::pair<int, int>>& path, const Rgb& rim, const Rgb& fill) {
+  for (std::size_t i = 1; i < path.size(); ++i)
+    drawLine(s, path[i - 1].first, path[i - 1].second, path[i].first, path[i].second, 14, rim);
+  for (const auto& [x, y] : path) {
+    fillDisc(s, x, y, 22, rim);
+    fillDisc(s, x, y, 19, fill);
+  }
+}
+
+// A row of small dots in the middle, each ringed in ink so a pale colour shows on white.
+void drawDots(SDL_Surface* s, const std::vector<std::uint32_t>& dots) {
+  if (dots.empty()) return;
+  const double n = static_cast<double>(dots.size());
+  const double r = std::clamp(std::min(s->w / (n * 3), s->h / 6.0), 3.0, 12.0);
+  const double step = r * 2.6;
+  double cx = s->w / 2.0 - step * (n - 1) / 2;
+  for (std::uint32_t code : dots) {
+    Rgb c{((code >> 16) & 0xFF) / 255.0, ((code >> 8) & 0xFF) / 255.0, (code & 0xFF) / 255.0};
+    fillDisc(s, cx, s->h / 2.0, r, kInk);
+    fillDisc(s, cx, s->h / 2.0, r - std::max(1.5, r / 5), c);
+    cx += step;
+  }
+}
 
 }  // namespace
 
@@ -316,6 +360,10 @@ const std::string& PlaceholderPainter::fontFile() {
     return findFontFile();
   }();
   return file;
+}
+
+PlaceholderPainter::InkBox PlaceholderPainter::printedInk(const DeclaredText& t) {
+  return labelInk(t.text, t.x, t.y, t.width, t.height, t.size > 0 ? t.size : std::max(6, t.height * 3 / 4));
 }
 
 SurfacePtr PlaceholderPainter::createSurface(int width, int height) {
@@ -399,6 +447,15 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     SDL_Rect inner{static_cast<int>(border * 2), static_cast<int>(border * 2), static_cast<int>(w - 4 * border),
                    static_cast<int>(h - 4 * border)};
     if (inner.w > 0 && inner.h > 0) SDL_FillRect(s, &inner, 0);
+  } else if (look == "ring") {
+    // An oval ring with a clear middle: a mark drawn round something printed underneath.
+    const double thick = std::clamp(shortSide / 12, 2.0, 6.0);
+    for (int py = 0; py < spec.height; ++py)
+      for (int px = 0; px < spec.width; ++px) {
+        const double nx = (px + 0.5 - w / 2) / (w / 2), ny = (py + 0.5 - h / 2) / (h / 2);
+        const double d = (std::hypot(nx, ny) - 1) * shortSide / 2;  // about points from the rim
+        blendPixel(pixelAt(s, px, py), dark, std::clamp(0.5 - (std::fabs(d + thick / 2 + 0.5) - thick / 2), 0.0, 1.0));
+      }
   } else if (look == "blank") {
     // White with a thin grey edge, for pictures the program tints.
     fillRoundRect(s, 0, 0, w, h, 0, [&](double) { return Rgb{0.6, 0.6, 0.6}; });
@@ -422,10 +479,19 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     fillRoundRect(s, border, border, w - 2 * border, h - 2 * border, 0, [&](double) { return light; });
     drawLabel(s, spec.label, pad, pad, spec.width - 2 * pad, spec.height - 2 * pad, 48, kInk);
   }
+  drawPath(s, spec.path, dark, kWhite);
+  for (const auto& [bx, by, bw, bh] : spec.outlines) {
+    const double x0 = bx + 1.5, y0 = by + 1.5, x1 = bx + bw - 1.5, y1 = by + bh - 1.5;
+    drawLine(s, x0, y0, x1, y0, 3, dark);
+    drawLine(s, x1, y0, x1, y1, 3, dark);
+    drawLine(s, x1, y1, x0, y1, 3, dark);
+    drawLine(s, x0, y1, x0, y0, 3, dark);
+  }
   // Printed words, each as large as its box allows (a line of 29 points takes a font of
   // about 22 pixels).
   for (const auto& t : spec.texts)
     drawLabel(s, t.text, t.x, t.y, t.width, t.height, t.size > 0 ? t.size : std::max(6, t.height * 3 / 4), kInk);
+  drawDots(s, spec.dots);
   return surface;
 }
 

@@ -6,9 +6,11 @@
 // every frame of a frame set its own tint and number. Colours
 // follow the name, so a picture looks the same on every run. Callable from several
 // threads (the text renderer is used under a lock).
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "declarations/AssetDeclarations.hpp"
@@ -22,14 +24,18 @@ struct PlaceholderSpec {
   int height = 50;
   std::string label;      // main text
   std::string look;       // "button", "background", "icon", "photo", "frame", "bar", "sheet",
-                          // "outline" (a border with a clear middle), "blank" (white, to be
-                          // tinted), "bubble" (a panel in the middle of a clear picture);
+                          // "outline" (a border with a clear middle), "ring" (an oval
+                          // one), "blank" (white, to be tinted), "bubble" (a panel in the
+                          // middle of a clear picture);
                           // else a plain box
   std::string colourKey;  // picks the colour; empty: the label
   int frameIndex = -1;    // frame sets: this frame's position (0-based) and the set's size
   int frameCount = 0;
   std::string frameText;  // frame sets: the frame's own text (its number when empty)
   std::vector<DeclaredText> texts;  // printed over the look, each centred in its box
+  std::vector<std::uint32_t> dots;  // 0xRRGGBB, drawn as ringed dots in a row in the middle
+  std::vector<std::pair<int, int>> path;  // a track through these points, a cell at each
+  std::vector<std::array<int, 4>> outlines;  // x, y, width, height: thin outlined boxes
 };
 
 struct SurfaceDeleter {
@@ -50,6 +56,12 @@ class PlaceholderPainter {
   static SurfacePtr createSurface(int width, int height);
   // The font file the labels use ("" when none was found: pictures get no text).
   static const std::string& fontFile();
+  // Where a printed text of the picture puts its ink: the box drawLabel fills, in picture
+  // pixels; width 0 when nothing is drawn (no font, no room).
+  struct InkBox {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  static InkBox printedInk(const DeclaredText& text);
 };
 
 }  // namespace ebook

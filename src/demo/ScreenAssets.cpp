@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "UnitType.hpp"
 #include "controls/TopBar.hpp"
 #include "controls/TopBarTexts.hpp"
 #include "demo/ScreenAssets.hpp"
@@ -102,7 +103,7 @@ std::set<Unit> reachableUnits() {
   std::set<Unit> units;
   for (const auto& family : PageRegistry::families()) {
     const std::string type = family.key;
-    bool item = type == "song" || type == "game" || type == "poster" || type == "grammarVideo";
+    bool item = UnitType(type).isFixed();
     for (int n = 1; n <= (item ? 1 : family.count); ++n) units.insert({type, n});
   }
   for (auto& e : SectionLoader::registry()) {
@@ -110,7 +111,7 @@ std::set<Unit> reachableUnits() {
     for (auto& link : row.unitButtonsLinks) {
       std::string type = link.substr(0, link.rfind('_'));
       int n = std::atoi(link.substr(link.rfind('_') + 1).c_str());
-      bool item = type == "song" || type == "game" || type == "poster" || type == "grammarVideo";
+      bool item = UnitType(type).isFixed();
       units.insert({type, item ? 1 : n});
     }
   }
@@ -118,7 +119,7 @@ std::set<Unit> reachableUnits() {
   // screen, menus or not.
   for (const PageTable* t : PageTables::all()) {
     const std::string& type = t->unitType;
-    bool item = type == "song" || type == "game" || type == "poster" || type == "grammarVideo";
+    bool item = UnitType(type).isFixed();
     units.insert({type, item ? 1 : t->number});
   }
   return units;

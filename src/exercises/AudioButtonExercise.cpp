@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/PresentationItems.hpp"
@@ -85,18 +86,17 @@ void AudioButtonExercise::resetAudioButtons() {
 
 void AudioButtonExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("AudioButtonExercise unload", [&] {
     for (auto& b : _buttons) {
       if (!b.clip) continue;
       b.clip->removeEventListeners();
       b.clip->removeFromParent(true);
       b.clip.reset();
     }
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error. ", e->what());
+    else engine::trace(name(), ", unload error.");
+  });
   ExerciseBase::unload();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
@@ -243,7 +244,7 @@ void AudioTextBalloonExercise::resetAudioButtons() {
 
 void AudioTextBalloonExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("AudioTextBalloonExercise unload", [&] {
     for (auto& b : _buttons) {
       if (!b.clip) continue;
       b.clip->removeEventListeners();
@@ -262,11 +263,10 @@ void AudioTextBalloonExercise::unload() {
       b.picture.reset();
     }
     _gliding = false;
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error. ", e->what());
+    else engine::trace(name(), ", unload error.");
+  });
   ExerciseBase::unload();
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/PresentationItems.hpp"
@@ -147,7 +148,7 @@ void AudioTextExercise::resetAudioButtons() {
 
 void AudioTextExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("AudioTextExercise unload", [&] {
     stopPageAudio();
     for (auto& a : _areas) {
       if (!a.picture) continue;
@@ -156,11 +157,10 @@ void AudioTextExercise::unload() {
       a.picture.reset();
     }
     _texts.release();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error. ", e->what());
+    else engine::trace(name(), ", unload error.");
+  });
   ExerciseBase::unload();
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/AssetDeclarations.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ItemChecking.hpp"
@@ -79,7 +80,7 @@ void CircleExercise::checkCompletion() {
   if (!isComplete()) return;
   if (ExerciseBaseServices::shell().pageExerciseCount() != 1 && !_forceBravo) return;
   ExerciseBaseServices::shell().playBravo();
-  ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+  ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
   for (const auto& o : _objects) o->removeListener();
 }
 
@@ -101,17 +102,16 @@ void CircleExercise::hideAll() {
 
 void CircleExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("CircleExercise unload", [&] {
     for (auto& o : _objects) {
       o->removeListener();
       o->removeFromParent(true);
     }
     _objects.clear();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload Error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload Error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload Error. ", e->what());
+    else engine::trace(name(), ", unload Error.");
+  });
   ExerciseBase::unload();
 }
 

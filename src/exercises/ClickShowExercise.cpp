@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/AssetDeclarations.hpp"
 #include "declarations/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
@@ -78,7 +79,7 @@ bool ClickShowExercise::isSolved() const {
 
 void ClickShowExercise::itemRevealed() {
   if (isSolved() && ExerciseBaseServices::shell().pageExerciseCount() == 1)
-    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
 }
 
 void ClickShowExercise::showAll() {
@@ -98,14 +99,13 @@ void ClickShowExercise::hideAll() {
 
 void ClickShowExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("ClickShowExercise unload", [&] {
     for (auto& i : _items) i->unload();
     _items.clear();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error. ", e->what());
+    else engine::trace(name(), ", unload error.");
+  });
   ExerciseBase::unload();
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "exercises/ItemChecking.hpp"
@@ -102,7 +103,7 @@ void ClickShowObject::touched(engine::Event& event) {
 void ClickShowObject::unload() {
   if (_unloaded) return;
   _unloaded = true;
-  try {
+  guarded("ClickShowObject unload", [&] {
     _onComplete = nullptr;
     removeListener();
     if (_click) _click->removeFromParent(true);
@@ -112,11 +113,10 @@ void ClickShowObject::unload() {
     _picture.reset();
     _text.reset();
     removeFromParent(true);
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error. ", e->what());
+    else engine::trace(name(), ", unload error.");
+  });
 }
 
 }  // namespace ebook

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/PresentationItems.hpp"
@@ -210,8 +211,8 @@ void ComicStripExercise::takeOffPage() {
 void ComicStripExercise::presentPart(int num) {
   if (isUnloaded()) return;
   ExerciseNaviBar& bar = ExerciseBaseServices::naviBar();
-  bar.setButtonState(Button::NextInternal, num == pageCount() ? "disabled" : "enabled");
-  bar.setButtonState(Button::PrevInternal, num == 1 ? "disabled" : "enabled");
+  bar.setButtonState(Button::NextInternal, num == pageCount() ? ButtonState::Disabled : ButtonState::Enabled);
+  bar.setButtonState(Button::PrevInternal, num == 1 ? ButtonState::Disabled : ButtonState::Enabled);
   if (num < 1 || num > pageCount() || !_presented) return;
   engine::trace(kTrace, "Present Part : ", num);
   takeOffPage();
@@ -264,8 +265,8 @@ void ComicStripExercise::presentPart(int num) {
 
 int ComicStripExercise::changePart(int direction) {
   ExerciseNaviBar& bar = ExerciseBaseServices::naviBar();
-  bar.setButtonState(Button::PrevInternal, "enabled");
-  bar.setButtonState(Button::NextInternal, "enabled");
+  bar.setButtonState(Button::PrevInternal, ButtonState::Enabled);
+  bar.setButtonState(Button::NextInternal, ButtonState::Enabled);
   if (playerState() == kStopped) {
     stopSound();
     _tapSound = false;
@@ -354,7 +355,7 @@ void ComicStripExercise::resetAudioButtons() {
 
 void ComicStripExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("ComicStripExercise unload", [&] {
     stopSound();
     if (_frameHandler) removeFrameHandler(_frameHandler);
     _frameHandler = 0;
@@ -390,13 +391,13 @@ void ComicStripExercise::unload() {
     ExerciseBaseServices::audioPlayer().hide();
     ExerciseNaviBar& bar = ExerciseBaseServices::naviBar();
     for (Button b : {Button::PrevInternal, Button::NextInternal}) {
-      bar.setButtonState(b, "disabled");
+      bar.setButtonState(b, ButtonState::Disabled);
       bar.setButtonVisible(b, false);
     }
     engine::trace(kTrace, "unloaded.");
-  } catch (...) {
+  }, [&] {
     engine::trace(kTrace, "unload error.");
-  }
+  });
   ExerciseBase::unload();
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <map>
 
+#include "base/Guard.hpp"
 #include "declarations/AssetDeclarations.hpp"
 #include "declarations/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
@@ -76,7 +77,7 @@ ExerciseBase::~ExerciseBase() {
 }
 
 std::string ExerciseBase::objectFolder(const ExercisePosition& p) {
-  return "assets/books/book" + std::to_string(p.bookNo) + "/" + p.unitType + "/" + std::to_string(p.unitNo) + "/part" +
+  return "assets/books/book" + std::to_string(p.bookNo) + "/" + p.unitType.text() + "/" + std::to_string(p.unitNo) + "/part" +
          std::to_string(p.partNo) + "/obj" + std::to_string(p.objNo);
 }
 
@@ -91,13 +92,12 @@ void ExerciseBase::onLoadProgress(double ratio) {
   if (ratio < 1 || _built || _unloaded) return;
   _built = true;
   auto keep = weak_from_this().lock();  // the build may unload the page that owns us
-  try {
+  guarded("ExerciseBase build", [&] {
     addToStage();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", build error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", build error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", build error. ", e->what());
+    else engine::trace(name(), ", build error.");
+  });
 }
 
 void ExerciseBase::onAddedToStage() {
@@ -179,23 +179,23 @@ void ExerciseBase::presentExercise() {
   if (shell.hasNotification()) shell.showNotification();
   if (showText) {
     shell.addShowTextToPage(showText);
-    bar.setButtonState(B::ShowText, "enabled");
+    bar.setButtonState(B::ShowText, ButtonState::Enabled);
   } else {
-    bar.setButtonState(B::ShowText, "disabled");
+    bar.setButtonState(B::ShowText, ButtonState::Disabled);
   }
   if (grammarRef) {
     shell.addGrammarRefToPage(grammarRef);
-    bar.setButtonState(B::Grammar, "enabled");
+    bar.setButtonState(B::Grammar, ButtonState::Enabled);
   } else {
-    bar.setButtonState(B::Grammar, "disabled");
+    bar.setButtonState(B::Grammar, ButtonState::Disabled);
   }
   if (video) {
     bar.setVideoXML(video);
-    bar.setButtonState(B::Video, dynamic_cast<VideoExercise*>(this) ? "disabled" : "enabled");
+    bar.setButtonState(B::Video, dynamic_cast<VideoExercise*>(this) ? ButtonState::Disabled : ButtonState::Enabled);
   } else {
-    bar.setButtonState(B::Video, "disabled");
+    bar.setButtonState(B::Video, ButtonState::Disabled);
   }
-  bar.setButtonState(B::Check, "disabled");
+  bar.setButtonState(B::Check, ButtonState::Disabled);
   bar.initShowAllButton();
 }
 
@@ -349,7 +349,7 @@ void ExerciseBase::unload() {
   if (_unloaded) return;
   _unloaded = true;
   auto keep = weak_from_this().lock();  // detaching from the page may drop the last owner
-  try {
+  guarded("ExerciseBase unload", [&] {
     engine::trace("ExerciseBase, unload");
     stopSound();
     if (_backgroundImage) _backgroundImage->removeFromParent(true);
@@ -375,11 +375,10 @@ void ExerciseBase::unload() {
     shell.clearGlobalOverlay();
     cancelCallbacks();
     releaseChildren();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error. ", e->what());
+    else engine::trace(name(), ", unload error.");
+  });
 }
 
 void ExerciseBase::declareAssets(AssetDeclarations& out) const {

@@ -110,14 +110,14 @@ class ShellNaviBar : public ExerciseNaviBar {
     }
     return nullptr;
   }
-  void setButtonState(Button button, const std::string& state) override {
+  void setButtonState(Button button, ButtonState state) override {
     NaviBar* bar = naviBarOfBook();
     if (auto b = bar ? buttonOf(*bar, button) : nullptr) b->setState(state);
   }
-  std::string buttonState(Button button) const override {
+  std::optional<ButtonState> buttonState(Button button) const override {
     NaviBar* bar = naviBarOfBook();
     auto b = bar ? buttonOf(*bar, button) : nullptr;
-    return b ? b->state() : "";
+    return b ? b->stateValue() : std::nullopt;
   }
   void setButtonVisible(Button button, bool shown) override {
     NaviBar* bar = naviBarOfBook();

@@ -5,11 +5,14 @@
 // to the shell, and tests install recording fakes.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "UnitType.hpp"
+#include "controls/naviBar/ButtonState.hpp"
 #include "engine/assets/Texture.hpp"
 #include "engine/audio/Sound.hpp"
 #include "engine/display/DisplayObject.hpp"
@@ -19,7 +22,7 @@ namespace ebook {
 // The page object the exercise belongs to.
 struct ExercisePosition {
   int bookNo = 1;
-  std::string unitType = "unit";
+  UnitType unitType = UnitKind::UNIT;
   int unitNo = 1;
   int partNo = 1;
   int objNo = 1;
@@ -75,9 +78,9 @@ class ExerciseNaviBar {
  public:
   enum class Button { ShowText, Grammar, Video, Check, ShowAll, Wordlist, PrevInternal, NextInternal };
   virtual ~ExerciseNaviBar() = default;
-  // "enabled", "disabled" or "pressed".
-  virtual void setButtonState(Button button, const std::string& state) = 0;
-  virtual std::string buttonState(Button button) const = 0;
+  virtual void setButtonState(Button button, ButtonState state) = 0;
+  // None when the bar or the button is missing.
+  virtual std::optional<ButtonState> buttonState(Button button) const = 0;
   // Shows or hides a button's clip (an exercise in parts shows the internal previous
   // and next buttons).
   virtual void setButtonVisible(Button /*button*/, bool /*shown*/) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/AssetDeclarations.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -169,15 +170,15 @@ void FollowExercise::checkCompletion() {
   isSolved = true;
   for (std::size_t i = 0; i < _items.size(); ++i) listen(i, false);
   if (ExerciseBaseServices::shell().pageExerciseCount() == 1 || _forceBravo) {
-    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
     ExerciseBaseServices::shell().playBravo();
   }
 }
 
 void FollowExercise::showAll() {
   auto& bar = ExerciseBaseServices::naviBar();
-  if (bar.buttonState(ExerciseNaviBar::Button::Check) == "pressed")
-    bar.setButtonState(ExerciseNaviBar::Button::Check, "enabled");
+  if (bar.buttonState(ExerciseNaviBar::Button::Check) == ButtonState::Pressed)
+    bar.setButtonState(ExerciseNaviBar::Button::Check, ButtonState::Enabled);
   for (auto& a : _arrows)
     if (a.picture) a.picture->setVisible(true);
   for (std::size_t i = 0; i < _items.size(); ++i) listen(i, false);
@@ -192,7 +193,7 @@ void FollowExercise::hideAll() {
 
 void FollowExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("FollowExercise unload", [&] {
     for (std::size_t i = 0; i < _items.size(); ++i) {
       listen(i, false);
       if (_items[i].click) _items[i].click->removeFromParent(true);
@@ -202,11 +203,10 @@ void FollowExercise::unload() {
       if (a.picture) a.picture->removeFromParent(true);
       a.picture.reset();
     }
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload Error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload Error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload Error. ", e->what());
+    else engine::trace(name(), ", unload Error.");
+  });
   ExerciseBase::unload();
 }
 

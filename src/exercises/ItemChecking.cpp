@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "exercises/ExerciseBaseServices.hpp"
@@ -94,13 +95,12 @@ void ItemChecking::onTouchEnded(engine::DisplayObject& object, const std::string
   object.addEventListener(engine::TouchEvent::TOUCH, key,
                           [raw, who = std::move(who), fn = std::move(fn)](engine::Event& e) {
                             if (!endedTouch(e, raw)) return;
-                            try {
+                            guarded("ItemChecking onTouchEnded", [&] {
                               fn();
-                            } catch (const std::exception& ex) {
-                              engine::trace(who, " error: ", ex.what());
-                            } catch (...) {
-                              engine::trace(who, " error.");
-                            }
+                            }, [&](const std::exception* e) {
+                              if (e) engine::trace(who, " error: ", e->what());
+                              else engine::trace(who, " error.");
+                            });
                           });
 }
 

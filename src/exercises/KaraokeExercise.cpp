@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/audio/Sound.hpp"
 #include "engine/core/Trace.hpp"
@@ -92,14 +93,13 @@ void KaraokeExercise::resetAudioButtons() {
 
 void KaraokeExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("KaraokeExercise unload", [&] {
     stopPageAudio();
     _texts.release();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error. ", e->what());
+    else engine::trace(name(), ", unload error.");
+  });
   ExerciseBase::unload();
 }
 

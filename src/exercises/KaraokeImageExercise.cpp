@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -109,15 +110,14 @@ void KaraokeImageExercise::objectTouched(int number, engine::Event& event) {
 
 void KaraokeImageExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("KaraokeImageExercise unload", [&] {
     if (_params)
       for (auto& o : _params->karaokeObjects()) o.unload();
     releaseScene();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error. ", e->what());
+    else engine::trace(name(), ", unload error.");
+  });
   ExerciseBase::unload();
 }
 

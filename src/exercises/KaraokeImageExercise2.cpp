@@ -3,6 +3,7 @@
 #include <exception>
 #include <set>
 
+#include "base/Guard.hpp"
 #include "declarations/PresentationExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -120,7 +121,7 @@ void KaraokeImageExercise2::targetTouched(engine::Event& event) {
 
 void KaraokeImageExercise2::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("KaraokeImageExercise2 unload", [&] {
     if (_params) {
       // A target shared by several objects is released once.
       std::set<const engine::DisplayObject*> released;
@@ -132,11 +133,10 @@ void KaraokeImageExercise2::unload() {
           }
     }
     releaseScene();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error. ", e->what());
+    else engine::trace(name(), ", unload error.");
+  });
   ExerciseBase::unload();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/AssetDeclarations.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Quad.hpp"
@@ -187,7 +188,7 @@ void ShowAnswerPicturesExercise::hideAll() {
 
 void ShowAnswerPicturesExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("ShowAnswerPicturesExercise unload", [&] {
     for (std::size_t i = 0; i < _answers.size(); ++i) {
       listen(i, false);
       if (_answers[i].field) _answers[i].field->removeFromParent(true);
@@ -199,11 +200,10 @@ void ShowAnswerPicturesExercise::unload() {
       if (p.image) p.image->removeFromParent(true);
       p.image.reset();
     }
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error. ", e->what());
+    else engine::trace(name(), ", unload error.");
+  });
   ExerciseBase::unload();
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/AssetDeclarations.hpp"
 #include "declarations/ExerciseAssets.hpp"
 #include "engine/core/Trace.hpp"
@@ -95,7 +96,7 @@ void WriteExercise::checkButtonTouched(const WriteSentencePtr& sentence, engine:
   if (!sentence || isUnloaded()) return;
   auto& button = sentence->checkButton();
   if (!button || !ItemChecking::endedTouch(event, button.get())) return;
-  try {
+  guarded("WriteExercise checkButtonTouched", [&] {
     engine::trace(name(), ", Check Button ", sentence->num(), " Clicked");
     const std::string state = button->state();
     if (state == ExerciseCheckButton::CORRECT || state == ExerciseCheckButton::WRONG) {
@@ -118,11 +119,10 @@ void WriteExercise::checkButtonTouched(const WriteSentencePtr& sentence, engine:
       sentence->setShowAnswers(!sentence->showAnswers());
     }
     checkCompletion(true);
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", check button error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", check button error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", check button error. ", e->what());
+    else engine::trace(name(), ", check button error.");
+  });
 }
 
 void WriteExercise::checkCompletion(bool refreshScoreBox) {
@@ -174,14 +174,13 @@ void WriteExercise::uncheckAll() {
 
 void WriteExercise::unload() {
   if (isUnloaded()) return;
-  try {
+  guarded("WriteExercise unload", [&] {
     for (auto& s : _sentences) s->unload();
     _sentences.clear();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error. ", e->what());
+    else engine::trace(name(), ", unload error.");
+  });
   ExerciseBase::unload();
 }
 

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ItemChecking.hpp"
 
@@ -76,18 +77,17 @@ void WriteSentence::setChecked(bool checked) {
 void WriteSentence::unload() {
   if (_unloaded) return;
   _unloaded = true;
-  try {
+  guarded("WriteSentence unload", [&] {
     onChange = nullptr;
     for (auto& i : _inputs) i->unload();
     _inputs.clear();
     if (_checkButton) _checkButton->unload();
     _checkButton.reset();
     removeFromParent(true);
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error. ", e->what());
+    else engine::trace(name(), ", unload error.");
+  });
 }
 
 }  // namespace ebook

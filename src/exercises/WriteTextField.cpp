@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/Event.hpp"
 #include "engine/text/Utf8.hpp"
@@ -126,16 +127,15 @@ void WriteTextField::givenAnswer() {
 void WriteTextField::unload() {
   if (_unloaded) return;
   _unloaded = true;
-  try {
+  guarded("WriteTextField unload", [&] {
     onInput = nullptr;
     removeEventListeners();
     clearFocus();
     removeFromParent(true);
-  } catch (const std::exception& e) {
-    engine::trace(name(), ",unload error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ",unload error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ",unload error. ", e->what());
+    else engine::trace(name(), ",unload error.");
+  });
 }
 
 }  // namespace ebook

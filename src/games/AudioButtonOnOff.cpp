@@ -94,13 +94,12 @@ void AudioButtonOnOff::onButtonTouch(engine::TouchEvent& event) {
 
 void AudioButtonOnOff::onToggleTouch(engine::TouchEvent& event) {
   if (!event.getTouch(this, engine::TouchPhase::Ended)) return;
-  try {
+  guarded("AudioButtonOnOff onToggleTouch", [&] {
     toggle();
-  } catch (const std::exception& e) {
-    engine::trace("AudioButtonOnOff, toggle error. ", e.what());
-  } catch (...) {
-    engine::trace("AudioButtonOnOff, toggle error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace("AudioButtonOnOff, toggle error. ", e->what());
+    else engine::trace("AudioButtonOnOff, toggle error.");
+  });
 }
 
 void AudioButtonOnOff::toggle() {

@@ -218,10 +218,9 @@ void BookContainer::unload() {
   _sequence.cancel();
   guarded("BookContainer unload", [&] {
     if (sectionContainer) {
-      try {
+      guarded("BookContainer unload of its open child", [&] {
         sectionContainer->unload();
-      } catch (...) {
-      }
+      }, silently);
     }
     releaseLoader();
     if (_atlas) {

@@ -17,8 +17,6 @@ namespace ebook {
 std::string ExerciseLoader::_last;
 
 namespace {
-bool isFixedType(const std::string& t) { return t == "poster" || t == "song" || t == "grammarVideo" || t == "game"; }
-
 PartContainer* openPartScreen() {
   auto home = Main::homeContainer;
   auto book = home ? home->bookContainer : nullptr;
@@ -28,9 +26,9 @@ PartContainer* openPartScreen() {
 }
 }  // namespace
 
-std::string ExerciseLoader::fullNameFor(const std::string& unitType, int unitNo) {
-  const std::string stem = Tools::capitalizeFirstLetter(unitType);
-  return PageRegistry::fullName(stem, isFixedType(unitType) ? 1 : unitNo);
+std::string ExerciseLoader::fullNameFor(const UnitType& unitType, int unitNo) {
+  const std::string stem = Tools::capitalizeFirstLetter(unitType.text());
+  return PageRegistry::fullName(stem, unitType.isFixed() ? 1 : unitNo);
 }
 
 PageClass ExerciseLoader::getClass() {
@@ -38,8 +36,8 @@ PageClass ExerciseLoader::getClass() {
   if (!home) return {};
   home->state = Constants::OBJECT;
   if (home->naviBar) home->naviBar->handleNaviBar();
-  if (home->unitType == "game") engine::trace("GAME");
-  if (isFixedType(home->unitType))
+  if (home->unitType == UnitKind::GAME) engine::trace("GAME");
+  if (home->unitType.isFixed())
     if (auto* part = openPartScreen()) part->setVisible(true);
   PageClass c;
   c.fullName = fullNameFor(home->unitType, home->unitNo);

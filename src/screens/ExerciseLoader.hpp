@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "UnitType.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
 
 namespace ebook {
@@ -22,7 +23,7 @@ class ExerciseLoader {
   // games have one class each whatever the unit number.
   static PageClass getClass();
   // The full name for a unit type and number ("unit", 7 gives "UnitTypes.Unit.Unit7").
-  static std::string fullNameFor(const std::string& unitType, int unitNo);
+  static std::string fullNameFor(const UnitType& unitType, int unitNo);
   // The class returned last.
   static const std::string& lastClass() { return _last; }
 

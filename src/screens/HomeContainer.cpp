@@ -140,7 +140,7 @@ std::optional<std::string> HomeContainer::getScreenID(bool /*silent*/) const {
   auto upTo = [&](ScreenState level) {
     std::string id = book;
     if (level >= Constants::SECTION) id += "|" + std::to_string(sectionNo);
-    if (level >= Constants::UNIT) id += "|" + unitType + "|" + std::to_string(unitNo);
+    if (level >= Constants::UNIT) id += "|" + unitType.text() + "|" + std::to_string(unitNo);
     if (level >= Constants::PARTS) id += "|" + std::to_string(partNo);
     if (level >= Constants::OBJECT) id += "|" + std::to_string(objNo);
     return id;

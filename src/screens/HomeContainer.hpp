@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ScreenState.hpp"
+#include "UnitType.hpp"
 #include "engine/anim/Timer.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/display/DisplayObject.hpp"
@@ -47,7 +48,7 @@ class HomeContainer : public engine::Sprite {
   int bookNo = 0;
   int booksNo = 0;
   int sectionNo = 0;
-  std::string unitType;
+  UnitType unitType;
   int unitNo = 0;
   int partNo = 0;
   int partsNo = 0;

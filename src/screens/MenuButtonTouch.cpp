@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
 
@@ -24,13 +25,12 @@ void MenuButtonTouch::activate(const engine::DisplayObjectPtr& button, std::func
                              bool on = touch && touch->isTouching(self.get());
                              self->setScale(on ? rest * grow : rest);
                              if (!touch || touch->phase != engine::TouchPhase::Ended || touch->tapCount >= 2) return;
-                             try {
+                             guarded("MenuButtonTouch activate", [&] {
                                if (action) action(*self);
-                             } catch (const std::exception& ex) {
-                               engine::trace(self->name(), ", action error: ", ex.what());
-                             } catch (...) {
-                               engine::trace(self->name(), ", action error.");
-                             }
+                             }, [&](const std::exception* e) {
+                               if (e) engine::trace(self->name(), ", action error: ", e->what());
+                               else engine::trace(self->name(), ", action error.");
+                             });
                            });
   button->setUseHandCursor(true);
 }

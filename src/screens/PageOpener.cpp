@@ -19,10 +19,6 @@
 namespace ebook {
 namespace {
 
-bool isItemKind(const std::string& type) {
-  return type == "game" || type == "song" || type == "poster" || type == "grammarVideo";
-}
-
 // Runs frames until the condition holds, at most `ms` of the program's time.
 bool waitFor(const PageOpener::Advance& advance, const std::function<bool()>& ready, double ms = 20000) {
   for (double t = 0; t <= ms; t += 50) {
@@ -54,25 +50,25 @@ std::optional<PagePosition> PageOpener::positionOf(const std::string& className,
   return std::nullopt;
 }
 
-int PageOpener::sectionFor(const std::string& unitType, int unitNo) {
-  const std::string link = unitType + "_" + std::to_string(unitNo);
+int PageOpener::sectionFor(const UnitType& unitType, int unitNo) {
+  const std::string link = unitType.text() + "_" + std::to_string(unitNo);
   for (const auto& entry : SectionLoader::registry()) {
     for (const auto& l : entry.row().unitButtonsLinks) {
       // The item sections offer every item of their type.
-      if (isItemKind(unitType) ? l.rfind(unitType + "_", 0) == 0 : l == link) return entry.number;
+      if (unitType.isFixed() ? l.rfind(unitType.text() + "_", 0) == 0 : l == link) return entry.number;
     }
   }
   return 0;
 }
 
-bool PageOpener::hasOnePart(const std::string& unitType, int unitNo) {
-  if (isItemKind(unitType)) return true;
+bool PageOpener::hasOnePart(const UnitType& unitType, int unitNo) {
+  if (unitType.isFixed()) return true;
   const PageTable* table = nullptr;
   for (const auto& family : PageRegistry::families())
-    if (unitType == family.key) table = PageTables::find(family.stem, unitNo);
+    if (unitType == UnitType(family.key)) table = PageTables::find(family.stem, unitNo);
   if (table) return !table->switchOnPart;
   return PartContainerParams::getParameters(unitType, unitNo, 2).objsNo() == 0 &&
-         unitType != "unit" && unitType != "work";
+         unitType != UnitKind::UNIT && unitType != UnitKind::WORK;
 }
 
 UnitTypeBasePtr PageOpener::open(PagePosition& p, const Advance& advance, std::string* error) {
@@ -91,18 +87,18 @@ UnitTypeBasePtr PageOpener::open(PagePosition& p, const Advance& advance, std::s
     return fail(error, "section " + std::to_string(section) + " did not build"), nullptr;
 
   // A section of one unit opens it by itself; the others open it as their button would.
-  const int unitArg = isItemKind(p.unitType) ? p.objNo : p.unitNo;
+  const int unitArg = p.unitType.isFixed() ? p.objNo : p.unitNo;
   auto matches = [&] {
     auto u = sectionScreen->unitContainer;
-    return u && u->unitType() == p.unitType && u->unitNo() == (isItemKind(p.unitType) ? 1 : p.unitNo);
+    return u && u->unitType() == p.unitType && u->unitNo() == (p.unitType.isFixed() ? 1 : p.unitNo);
   };
   advance(50);
-  if (!matches() || isItemKind(p.unitType)) sectionScreen->loadUnit(p.unitType, unitArg);
+  if (!matches() || p.unitType.isFixed()) sectionScreen->loadUnit(p.unitType, unitArg);
   auto unit = sectionScreen->unitContainer;
   if (!unit || !waitFor(advance, [&] { return unit->isBuilt(); }))
     return fail(error, "the unit screen did not build"), nullptr;
 
-  if (isItemKind(p.unitType)) {
+  if (p.unitType.isFixed()) {
     // The part screen opens the page of the chosen item at once.
     if (!waitFor(advance, [&] { return unit->partContainer && unit->partContainer->exerciseContainer; }))
       return fail(error, "the item page did not open"), nullptr;
@@ -120,7 +116,7 @@ UnitTypeBasePtr PageOpener::open(PagePosition& p, const Advance& advance, std::s
   int objs = static_cast<int>(part->exButtons().size());
   if (objs == 0) {
     for (const auto& family : PageRegistry::families())
-      if (p.unitType == family.key)
+      if (p.unitType == UnitType(family.key))
         if (const PageTable* t = PageTables::find(family.stem, p.unitNo)) objs = t->objectCount(p.partNo);
   }
   p.objsNo = objs;

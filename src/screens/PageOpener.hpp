@@ -7,13 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "UnitType.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
 
 namespace ebook {
 
 struct PagePosition {
   std::string className;  // "UnitTypes.Unit.Unit7"
-  std::string unitType;   // "unit"
+  UnitType unitType;      // "unit"
   int unitNo = 1;
   int partNo = 1;
   int objNo = 1;
@@ -29,9 +30,9 @@ class PageOpener {
   // from the registry; families of one part take part 1. None for an unknown name.
   static std::optional<PagePosition> positionOf(const std::string& className, int partNo, int objNo);
   // The section screen that leads to the unit, or 0 when no menu does.
-  static int sectionFor(const std::string& unitType, int unitNo);
+  static int sectionFor(const UnitType& unitType, int unitNo);
   // Whether the family's pages have a single part (their folders are under part1).
-  static bool hasOnePart(const std::string& unitType, int unitNo);
+  static bool hasOnePart(const UnitType& unitType, int unitNo);
 
   // Opens the position on the running book (its book menu must be shown). Gives the
   // page, or none with the reason.

@@ -15,12 +15,6 @@
 
 namespace ebook {
 
-namespace {
-bool opensAtOnce(const std::string& type) {
-  return type == "poster" || type == "grammarVideo" || type == "song" || type == "game";
-}
-}  // namespace
-
 std::string PartContainer::folderOf(int bookNo) { return "assets/books/book" + std::to_string(bookNo) + "/exButtons"; }
 
 PartContainer::PartContainer(engine::TexturePtr partBG, engine::TexturePtr partImage)
@@ -41,7 +35,7 @@ void PartContainer::init() {
   ScreenContext::handleNaviBar();
   ScreenContext::listenersActive(false);
   auto* home = ScreenContext::home();
-  getPartParameters(home ? home->unitType : "", home ? home->unitNo : 0);
+  getPartParameters(home ? home->unitType : UnitType(), home ? home->unitNo : 0);
   if (_partBGTexture) {
     _partBG = engine::Image::create(_partBGTexture);
     _partBG->setName("partBG");
@@ -53,7 +47,7 @@ void PartContainer::init() {
   beginLoading(folderOf(home ? home->bookNo : 1), _params.loaderVisible, false, false);
 }
 
-void PartContainer::getPartParameters(const std::string& unitType, int unitNo) {
+void PartContainer::getPartParameters(const UnitType& unitType, int unitNo) {
   _params = PartContainerParams::getParameters(unitType, unitNo);
 }
 
@@ -92,7 +86,7 @@ void PartContainer::addToStage() {
   }
 
   auto* home = ScreenContext::home();
-  if (home && opensAtOnce(home->unitType)) {
+  if (home && home->unitType.isFixed()) {
     home->objNo = home->objOverride;
     home->objsNo = static_cast<int>(_exButtons.size());
     loadExercise();
@@ -157,10 +151,9 @@ void PartContainer::unload() {
   guarded("PartContainer unload", [&] {
     if (auto* unit = dynamic_cast<UnitContainer*>(parent())) unit->resetPartButtonsScale();
     if (exerciseContainer) {
-      try {
+      guarded("PartContainer unload of its open child", [&] {
         exerciseContainer->unload();
-      } catch (...) {
-      }
+      }, silently);
     }
     if (_partBG) Dispose::image(_partBG, false);
     if (_partImage) Dispose::image(_partImage, false);

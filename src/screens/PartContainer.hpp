@@ -41,7 +41,7 @@ class PartContainer : public MenuScreen {
   // count, and its page opens.
   void openObject(int objNo, int objsNo);
   void unload() override;
-  void getPartParameters(const std::string& unitType, int unitNo);
+  void getPartParameters(const UnitType& unitType, int unitNo);
 
   const std::vector<ExButtonRecord>& exButtons() const { return _exButtons; }
   bool sequenceEnded() const { return _sequenceEnded; }

@@ -101,7 +101,7 @@ engine::DisplayObjectContainer* ScreenContext::overlay() { return Main::onTopSpr
 
 bool ScreenContext::videoButtonPressed() {
   auto* n = naviBar();
-  return n && n->naviBar_video && n->naviBar_video->state() == NaviBarButton::PRESSED;
+  return n && n->naviBar_video && n->naviBar_video->is(ButtonState::Pressed);
 }
 
 void ScreenContext::videoHandle() {

@@ -16,12 +16,6 @@
 
 namespace ebook {
 
-namespace {
-bool isItemKind(const std::string& type) {
-  return type == "game" || type == "song" || type == "poster" || type == "grammarVideo";
-}
-}  // namespace
-
 std::string SectionContainer::folderOf(int bookNo, int section) {
   return "assets/books/book" + std::to_string(bookNo) + "/section/" + std::to_string(section);
 }
@@ -130,10 +124,10 @@ void SectionContainer::buttonTouched(const std::string& name) {
   loadUnit(type, number);
 }
 
-void SectionContainer::loadUnit(const std::string& type, int num) {
+void SectionContainer::loadUnit(const UnitType& type, int num) {
   auto* home = ScreenContext::home();
   if (!home) return;
-  if (isItemKind(type)) {
+  if (type.isFixed()) {
     home->unitType = type;
     home->unitNo = 1;
     home->objOverride = num;
@@ -159,10 +153,9 @@ void SectionContainer::unload() {
   _sequence.cancel();
   guarded("SectionContainer unload", [&] {
     if (unitContainer) {
-      try {
+      guarded("SectionContainer unload of its open child", [&] {
         unitContainer->unload();
-      } catch (...) {
-      }
+      }, silently);
     }
     releaseCover();
     releaseBackground();

@@ -53,7 +53,7 @@ class SectionContainer : public MenuScreen {
   // show their buttons.
   void addToStage() override;
   void initUnitButtons();
-  void loadUnit(const std::string& type, int num);
+  void loadUnit(const UnitType& type, int num);
   void unload() override;
 
   bool isActive() const { return _active; }

@@ -14,15 +14,15 @@
 
 namespace ebook {
 
-std::string UnitContainer::folderOf(int bookNo, const std::string& unitType, int unitNo) {
-  return "assets/books/book" + std::to_string(bookNo) + "/" + unitType + "/" + std::to_string(unitNo) + "/parts";
+std::string UnitContainer::folderOf(int bookNo, const UnitType& unitType, int unitNo) {
+  return "assets/books/book" + std::to_string(bookNo) + "/" + unitType.text() + "/" + std::to_string(unitNo) + "/parts";
 }
 
-UnitContainer::UnitContainer(std::string unitType, int unitNo) : _unitType(std::move(unitType)), _unitNo(unitNo) {
+UnitContainer::UnitContainer(UnitType unitType, int unitNo) : _unitType(std::move(unitType)), _unitNo(unitNo) {
   setName(className());
 }
 
-std::shared_ptr<UnitContainer> UnitContainer::create(const std::string& unitType, int unitNo) {
+std::shared_ptr<UnitContainer> UnitContainer::create(const UnitType& unitType, int unitNo) {
   auto u = std::make_shared<UnitContainer>(unitType, unitNo);
   u->init();
   return u;
@@ -38,7 +38,7 @@ void UnitContainer::init() {
   beginLoading(folderOf(home ? home->bookNo : 1, _unitType, _unitNo), _loaderVisible, true, true);
 }
 
-void UnitContainer::getPartParameters(const std::string& unitType, int unitNo) {
+void UnitContainer::getPartParameters(const UnitType& unitType, int unitNo) {
   auto p = UnitContainerParams::getParameters(unitType, unitNo);
   _delayTimer = p.delayTimer;
   _delayTween = p.delayTween;

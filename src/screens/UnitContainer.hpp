@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "UnitType.hpp"
 #include "screens/MenuScreen.hpp"
 
 namespace ebook {
@@ -26,11 +27,11 @@ class UnitContainer : public MenuScreen {
   };
 
   // The folder of a unit, below the application folder.
-  static std::string folderOf(int bookNo, const std::string& unitType, int unitNo);
+  static std::string folderOf(int bookNo, const UnitType& unitType, int unitNo);
 
-  static std::shared_ptr<UnitContainer> create(const std::string& unitType, int unitNo);
+  static std::shared_ptr<UnitContainer> create(const UnitType& unitType, int unitNo);
   // Only the object: create() also reads the table and starts loading.
-  explicit UnitContainer(std::string unitType = "", int unitNo = 0);
+  explicit UnitContainer(UnitType unitType = {}, int unitNo = 0);
 
   std::shared_ptr<PartContainer> partContainer;
 
@@ -39,11 +40,11 @@ class UnitContainer : public MenuScreen {
   // Every part button back to its table scale.
   void resetPartButtonsScale();
   void unload() override;
-  void getPartParameters(const std::string& unitType, int unitNo);
+  void getPartParameters(const UnitType& unitType, int unitNo);
 
   const std::vector<PartButton>& partButtons() const { return _partButtons; }
   bool isActive() const { return _active; }
-  const std::string& unitType() const { return _unitType; }
+  const UnitType& unitType() const { return _unitType; }
   int unitNo() const { return _unitNo; }
   std::string className() const override { return "UnitContainer"; }
 
@@ -53,7 +54,7 @@ class UnitContainer : public MenuScreen {
  private:
   void init();
   void partTouched(const engine::DisplayObject& button);
-  std::string _unitType;
+  UnitType _unitType;
   int _unitNo;
   std::vector<PartButton> _partButtons;
   std::vector<int> _inactiveParts;

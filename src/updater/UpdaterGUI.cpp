@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/host/Host.hpp"
 #include "updater/ChangeText.hpp"
@@ -158,14 +159,13 @@ std::size_t UpdaterGUI::pendingQuitTimers() const {
 
 void UpdaterGUI::unload() {
   if (!_panel) return;
-  try {
+  guarded("UpdaterGUI unload", [&] {
     _panel->unload();
     _panel.reset();
-  } catch (const std::exception& e) {
-    engine::trace("UpdaterGUI, unload error :", e.what());
-  } catch (...) {
-    engine::trace("UpdaterGUI, unload error :", "unknown");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace("UpdaterGUI, unload error :", e->what());
+    else engine::trace("UpdaterGUI, unload error :", "unknown");
+  });
 }
 
 }  // namespace ebook::updater

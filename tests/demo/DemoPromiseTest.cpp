@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "exercises/ExerciseBase.hpp"
 #include "exercises/colour/ColorClickExercise.hpp"
 #include "exercises/drag/DragAndDropPicturesExercise.hpp"
+#include "exercises/match/MatchingExercise.hpp"
 #include "unitTypes/records/PageTables.hpp"
 
 using namespace ebook;
@@ -20,6 +24,7 @@ namespace {
 struct Declared {
   std::string where;
   std::string folder;
+  const ObjectRecord* record = nullptr;
   AssetDeclarations out;
 };
 
@@ -40,6 +45,7 @@ std::vector<Declared> casesOf(const std::string& kind) {
     d.where = c.unitType + " " + std::to_string(c.unitNo) + " P" + std::to_string(c.partNo) + "/O" +
               std::to_string(c.objNo);
     d.folder = ExerciseBase::objectFolder(at);
+    d.record = c.record;
     declareDemoObject(*c.table, *c.record, at, d.out);
     list.push_back(std::move(d));
   }
@@ -110,4 +116,238 @@ TEST(DemoPromise, EveryColouringRegionStartsWhite) {
     }
   }
   EXPECT_GT(regions, 40);
+}
+
+// Strict colouring: a region that takes some of the swatches shows a dot of exactly the
+// colours its answer names, in the palette's colours; a region that takes any swatch,
+// and every region of a free page, shows none.
+TEST(DemoPromise, EachStrictColouringRegionShowsTheColourItTakes) {
+  using K = ColorClickExercise;
+  int dotted = 0, plain = 0;
+  std::set<std::string> strictPages;
+  for (const auto& c : casesOf("ColorClickExercise")) {
+    SCOPED_TRACE(c.where);
+    for (const auto& item : c.record->items) {
+      if (item.kind != "ColorClickExercise") continue;
+      const auto& s = item.settings;
+      const bool free = s.contains("free") && s["free"].get<bool>();
+      const auto& swatches = s.at("setColorPalette").at(1);
+      for (const auto& region : s.at("addColorItem")) {
+        const int id = region.at("id").get<int>();
+        const DeclaredPicture* p = find(c.out, c.folder, K::OBJECT_ATLAS, K::REGION_PREFIX + std::to_string(id - 1));
+        ASSERT_TRUE(p) << "region " << id;
+        std::vector<std::uint32_t> expected;
+        const auto& answer = region.at("answer");
+        if (!free && !answer.empty() && answer.size() < swatches.size())
+          for (const auto& k : answer) expected.push_back(swatches.at(k.get<std::size_t>() - 1).at("code").get<std::uint32_t>());
+        EXPECT_EQ(p->dots, expected) << "region " << id;
+        if (expected.empty()) {
+          ++plain;
+        } else {
+          ++dotted;
+          strictPages.insert(c.where);
+        }
+      }
+    }
+  }
+  // Units 3 and 6 colour eight shapes and eight animals in one colour each.
+  EXPECT_TRUE(strictPages.count("unit 3 P8/O1")) << "unit 3";
+  EXPECT_TRUE(strictPages.count("unit 6 P4/O2")) << "unit 6";
+  EXPECT_GE(dotted, 16);
+  EXPECT_GT(plain, 40);
+}
+
+namespace {
+struct Centre {
+  double x = 0, y = 0;
+};
+
+// The printed words nearest to a point of the page (in page points).
+const DeclaredText* nearestText(const DeclaredPicture& page, Centre at) {
+  const DeclaredText* best = nullptr;
+  double bestDistance = 1e18;
+  const double k = page.placedScale;
+  for (const auto& t : page.texts) {
+    const double cx = page.placedX + (t.x + t.width / 2.0) * k, cy = page.placedY + (t.y + t.height / 2.0) * k;
+    const double d = std::hypot(cx - at.x, cy - at.y);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = &t;
+    }
+  }
+  return best;
+}
+
+std::vector<Centre> centres(const nlohmann::json& list, const nlohmann::json& settings) {
+  std::vector<Centre> out;
+  const double ox = settings.value("x", 0.0), oy = settings.value("y", 0.0);
+  for (const auto& p : list) out.push_back({ox + p.at(0).get<double>(), oy + p.at(1).get<double>()});
+  return out;
+}
+
+std::vector<std::string> splitWords(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at <= text.size();) {
+    std::size_t next = text.find(", ", at);
+    if (next == std::string::npos) next = text.size();
+    out.push_back(text.substr(at, next - at));
+    at = next + 2;
+  }
+  return out;
+}
+}  // namespace
+
+// Matching: beside every end stands its word and beside every start the words of exactly
+// the ends it joins, so each line can be drawn from the screen; the words stay on the
+// page picture and clear of each other.
+TEST(DemoPromise, MatchingWordsNameTheirPartners) {
+  using M = MatchingExercise;
+  int pages = 0;
+  for (const auto& c : casesOf("MatchingExercise")) {
+    SCOPED_TRACE(c.where);
+    const DeclaredPicture* page = find(c.out, c.folder, "", std::string(M::FILES_PREFIX) + "BG");
+    if (!page || page->look != "background") continue;
+    for (const auto& item : c.record->items) {
+      // A page that prints its own words (a starter or hello page) is left as it is.
+      const std::string bg = std::string(M::FILES_PREFIX) + "BG";
+      const bool ownWords = item.settings.contains("customTexts") ||
+                            (item.demo.is_object() && (item.demo.contains("printed") ||
+                                                       (item.demo.contains("pictures") && item.demo["pictures"].contains(bg) &&
+                                                        item.demo["pictures"][bg].contains("texts"))));
+      if (item.kind != "MatchingExercise" || ownWords) continue;
+      const auto& s = item.settings;
+      const auto starts = centres(s.at("setStartsXY"), s), ends = centres(s.at("setEndsXY"), s);
+      const auto& answers = s.at("setAnswers");
+      ASSERT_EQ(page->texts.size(), starts.size() + ends.size());
+      std::vector<std::vector<std::string>> joined(starts.size());
+      std::set<std::string> distinct;
+      for (std::size_t j = 0; j < ends.size(); ++j) {
+        const DeclaredText* word = nearestText(*page, ends[j]);
+        ASSERT_TRUE(word);
+        distinct.insert(word->text);
+        for (const auto& k : answers.at(j)) joined.at(k.get<std::size_t>() - 1).push_back(word->text);
+      }
+      EXPECT_EQ(distinct.size(), ends.size()) << "every end has a word of its own";
+      for (std::size_t k = 0; k < starts.size(); ++k) {
+        const DeclaredText* word = nearestText(*page, starts[k]);
+        ASSERT_TRUE(word);
+        EXPECT_EQ(splitWords(word->text), joined[k]) << "start " << k + 1;
+      }
+      for (std::size_t i = 0; i < page->texts.size(); ++i) {
+        const auto& t = page->texts[i];
+        EXPECT_TRUE(t.x >= 0 && t.y >= 0 && t.x + t.width <= page->width && t.y + t.height <= page->height) << t.text;
+        for (std::size_t j = i + 1; j < page->texts.size(); ++j)
+          EXPECT_FALSE(overlap(t, page->texts[j])) << t.text << " / " << page->texts[j].text;
+      }
+      ++pages;
+    }
+  }
+  EXPECT_GE(pages, 8);
+}
+
+// Follow-the-order: every area a player taps carries its place in the order (1, 2, 3 ...
+// over the tapped areas), and no two places overlap.
+TEST(DemoPromise, EachFollowAreaShowsItsPlaceInTheOrder) {
+  int pages = 0;
+  for (const auto& c : casesOf("FollowExercise")) {
+    SCOPED_TRACE(c.where);
+    const DeclaredPicture* page = find(c.out, c.folder, "", "follow_BG");
+    if (!page || page->look != "background") continue;
+    for (const auto& item : c.record->items) {
+      if (item.kind != "FollowExercise") continue;
+      const auto& s = item.settings;
+      const double ox = s.value("x", 0.0), oy = s.value("y", 0.0);
+      int place = 0;
+      for (const auto& step : s.at("setCorrectOrder")) {
+        const auto i = step.get<std::size_t>() - 1;
+        const auto& corner = s.at("setClickMCsXY").at(i);
+        const auto& size = s.at("setClickMCsDimensions").at(i);
+        if (size.at(0).get<double>() < 20) continue;  // taken from the start
+        ++place;
+        const DeclaredText* word = nearestText(
+            *page, {ox + corner.at(0).get<double>() + size.at(0).get<double>() / 2,
+                    oy + corner.at(1).get<double>() + size.at(1).get<double>() / 2});
+        ASSERT_TRUE(word);
+        EXPECT_EQ(word->text.substr(0, word->text.find(' ')), std::to_string(place));
+      }
+      EXPECT_EQ(page->texts.size(), static_cast<std::size_t>(place));
+      for (std::size_t i = 0; i < page->texts.size(); ++i)
+        for (std::size_t j = i + 1; j < page->texts.size(); ++j)
+          EXPECT_FALSE(overlap(page->texts[i], page->texts[j])) << page->texts[i].text << " / " << page->texts[j].text;
+      ++pages;
+    }
+  }
+  EXPECT_GE(pages, 5);
+}
+
+// Circling: a found mark is a ring (or an outline) that leaves what it circles readable,
+// and where the table names the items, each area shows its own word.
+TEST(DemoPromise, CircleMarksAreRingsAndNamedAreasShowTheirWords) {
+  int marks = 0, named = 0;
+  for (const auto& c : casesOf("CircleExercise")) {
+    SCOPED_TRACE(c.where);
+    for (const auto& p : c.out.pictures)
+      if (p.folder == c.folder && p.atlas == "circle_atlas") {
+        EXPECT_TRUE(p.look == "ring" || p.look == "outline") << p.name << " is " << p.look;
+        ++marks;
+      }
+    const DeclaredPicture* page = find(c.out, c.folder, "", "circle_BG");
+    for (const auto& item : c.record->items) {
+      if (item.kind != "CircleExercise" || !item.demo.is_object() || !item.demo.contains("words")) continue;
+      ASSERT_TRUE(page);
+      const auto& areas = item.settings.at("addObject");
+      const auto words = item.demo["words"].get<std::vector<std::string>>();
+      ASSERT_EQ(words.size(), areas.size());
+      for (std::size_t k = 0; k < areas.size(); ++k) {
+        const auto& a = areas[k];
+        const DeclaredText* word =
+            nearestText(*page, {a.at("x").get<double>() + a.at("width").get<double>() / 2,
+                                a.at("y").get<double>() + a.at("height").get<double>() / 2});
+        ASSERT_TRUE(word);
+        EXPECT_EQ(word->text, words[k]);
+        ++named;
+      }
+    }
+  }
+  EXPECT_GT(marks, 20);
+  EXPECT_GE(named, 12);
+}
+
+// The picture dictionary: every tap area is outlined on the page picture, inside it (a
+// few pages place their areas so that they overlap; their outlines cross).
+TEST(DemoPromise, EveryDictionaryTapAreaIsOutlined) {
+  int pages = 0;
+  for (const auto& c : casesOf("ClickShowExercise")) {
+    if (c.where.rfind("dictionary", 0) != 0) continue;
+    SCOPED_TRACE(c.where);
+    const DeclaredPicture* page = nullptr;
+    for (const auto& p : c.out.pictures)
+      if (p.folder == c.folder && p.atlas.empty() && p.look == "background") page = &p;
+    ASSERT_TRUE(page);
+    std::size_t areas = 0;
+    for (const auto& item : c.record->items)
+      if (item.kind == "ClickShowExercise") areas += item.settings.at("addItem").size();
+    ASSERT_EQ(page->outlines.size(), areas);
+    for (std::size_t i = 0; i < areas; ++i) {
+      const auto& [x, y, w, h] = page->outlines[i];
+      EXPECT_TRUE(x >= 0 && y >= 0 && w > 10 && h > 10 && x + w <= page->width && y + h <= page->height) << i;
+    }
+    ++pages;
+  }
+  EXPECT_GE(pages, 30);
+}
+
+// Number tiles: a word drag-and-drop without gap frames or sentences of its own shows a
+// line at the foot of each gap.
+TEST(DemoPromise, NumberTileGapsShowALine) {
+  for (const auto& c : casesOf("DragAndDropExercise")) {
+    if (c.where != "work 2 P4/O2") continue;
+    const DeclaredPicture* page = find(c.out, c.folder, "", "dnd_BG");
+    ASSERT_TRUE(page);
+    int lines = 0;
+    for (const auto& t : page->texts) lines += t.text == "____";
+    EXPECT_EQ(lines, 2);
+    return;
+  }
+  FAIL() << "no case work 2 P4/O2";
 }

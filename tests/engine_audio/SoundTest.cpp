@@ -170,6 +170,19 @@ TEST_F(SoundTest, StopFreezesThePositionAndNeverCompletes) {
   EXPECT_NEAR(c->position(), 300, 1e-6);
 }
 
+TEST_F(SoundTest, PlayingNamesListWhatIsHeardNowOldestFirst) {
+  auto a = Sound::fromMemory(makeWav(1000), "a");
+  auto b = Sound::fromMemory(makeWav(300), "b");
+  auto first = a->play();
+  b->play();
+  advance(100);
+  EXPECT_EQ(SoundMixer::playingNames(), (std::vector<std::string>{"a", "b"}));
+  advance(300);  // b has ended by itself
+  EXPECT_EQ(SoundMixer::playingNames(), (std::vector<std::string>{"a"}));
+  first->stop();
+  EXPECT_TRUE(SoundMixer::playingNames().empty());
+}
+
 TEST_F(SoundTest, StopAllEndsEveryChannelWithoutCompletion) {
   auto a = Sound::fromMemory(makeWav(1000), "a");
   auto b = Sound::fromMemory(makeWav(500), "b");

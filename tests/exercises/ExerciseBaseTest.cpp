@@ -114,10 +114,10 @@ TEST(ExerciseBase, FolderWiringWithEverythingPresent) {
     EXPECT_TRUE(app.traces().contains(line)) << line;
   EXPECT_TRUE(fakes.audio.enabled);
   EXPECT_EQ(fakes.audio.sound, ex->audio);
-  EXPECT_EQ(fakes.bar.buttonState(B::ShowText), "enabled");
-  EXPECT_EQ(fakes.bar.buttonState(B::Grammar), "enabled");
-  EXPECT_EQ(fakes.bar.buttonState(B::Video), "enabled");
-  EXPECT_EQ(fakes.bar.buttonState(B::Check), "disabled");
+  EXPECT_EQ(fakes.bar.stateText(B::ShowText), "enabled");
+  EXPECT_EQ(fakes.bar.stateText(B::Grammar), "enabled");
+  EXPECT_EQ(fakes.bar.stateText(B::Video), "enabled");
+  EXPECT_EQ(fakes.bar.stateText(B::Check), "disabled");
   EXPECT_EQ(fakes.bar.videoXML, ex->video);
   EXPECT_EQ(fakes.bar.showAllInits, 1);
   EXPECT_EQ(fakes.shell.pageShowText, ex->showText);
@@ -135,9 +135,9 @@ TEST(ExerciseBase, FolderWiringWithNothingPresent) {
   app.advance(100);
   EXPECT_FALSE(fakes.audio.enabled);
   EXPECT_EQ(fakes.audio.disables, 1);
-  EXPECT_EQ(fakes.bar.buttonState(B::ShowText), "disabled");
-  EXPECT_EQ(fakes.bar.buttonState(B::Grammar), "disabled");
-  EXPECT_EQ(fakes.bar.buttonState(B::Video), "disabled");
+  EXPECT_EQ(fakes.bar.stateText(B::ShowText), "disabled");
+  EXPECT_EQ(fakes.bar.stateText(B::Grammar), "disabled");
+  EXPECT_EQ(fakes.bar.stateText(B::Video), "disabled");
   EXPECT_EQ(fakes.bar.videoXML, nullptr);
   EXPECT_EQ(fakes.shell.pageShowText, nullptr);
   EXPECT_TRUE(fakes.shell.notifications.empty());
@@ -152,7 +152,7 @@ TEST(ExerciseBase, VideoExerciseKeepsTheVideoButtonDisabled) {
   fakes.useFolder(f);
   auto ex = VideoExercise::create(nlohmann::json::array({nlohmann::json::array({"grammarVideo"})}), "");
   app.advance(100);
-  EXPECT_EQ(fakes.bar.buttonState(B::Video), "disabled");
+  EXPECT_EQ(fakes.bar.stateText(B::Video), "disabled");
   ASSERT_TRUE(fakes.bar.videoXML);
   EXPECT_EQ(fakes.bar.videoXML, ex->video);
   EXPECT_TRUE(fakes.audio.enabled);

@@ -58,11 +58,12 @@ class FakeNaviBar : public ebook::ExerciseNaviBar {
   // Every call in order, for "nothing happened" checks.
   std::vector<std::string> calls;
 
-  void setButtonState(Button b, const std::string& s) override {
-    states[b] = s;
+  void setButtonState(Button b, ebook::ButtonState s) override {
+    states[b] = ebook::toText(s);
     calls.push_back("state");
   }
-  std::string buttonState(Button b) const override {
+  std::optional<ebook::ButtonState> buttonState(Button b) const override { return ebook::buttonStateFromText(stateText(b)); }
+  std::string stateText(Button b) const {
     auto it = states.find(b);
     return it == states.end() ? "" : it->second;
   }

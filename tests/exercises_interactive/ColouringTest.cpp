@@ -125,7 +125,7 @@ TEST(Colouring, StrictModeColoursRightSwatchesOnly) {
   s.touch(4);
   EXPECT_TRUE(s.app.traces().contains(s.ex->name() + ", Check Completion : true"));
   EXPECT_EQ(s.services.shell.bravos, 1);
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::ShowAll), "disabled");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::ShowAll), "disabled");
   s.app.screenshot("colouring-complete.png");
 }
 

@@ -227,7 +227,7 @@ TEST(Matching, ChecksShowAllAndCompletion) {
   s.ex->uncheckAll();
   EXPECT_EQ(s.button(1).state(), "enabled");
   EXPECT_EQ(s.counters(), (Counts{3, 0, 1, 0})) << "uncheckAll recounts";
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "enabled");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::Check), "enabled");
   EXPECT_EQ(s.box->text(), "1 / 5") << "the score box keeps the check's score";
 
   s.tapCentre(s.button(1));  // checked wrong again

@@ -119,7 +119,7 @@ TEST(MultipleChoice, BuildsMarksAndButtonsAtWholePoints) {
 TEST(MultipleChoice, ChoosingAndCheckingSentences) {
   ChoiceScene s;
   s.tapCentre(*s.choice(0, 2).mark());  // "cold": wrong
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "enabled");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::Check), "enabled");
   EXPECT_TRUE(s.choice(0, 2).markShown());
   EXPECT_EQ(s.sentence(0).currChoice(), 2);
   EXPECT_EQ(s.button(0).currentFrame(), 1);
@@ -175,7 +175,7 @@ TEST(MultipleChoice, CheckAllUncheckAllShowAllHideAll) {
   s.ex->uncheckAll();
   EXPECT_EQ(s.button(0).currentFrame(), 1);
   EXPECT_EQ(s.counters(), (Counts{3, 0, 2, 0}));
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "enabled");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::Check), "enabled");
   EXPECT_EQ(s.box->text(), "2 / 5") << "the score box keeps the check's score";
   s.tapCentre(*s.choice(3, 2).mark());  // an unanswered sentence still takes a choice
   EXPECT_EQ(s.counters(), (Counts{4, 0, 3, 0}));

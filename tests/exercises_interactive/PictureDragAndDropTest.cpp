@@ -203,7 +203,7 @@ TEST(PictureDragAndDrop, ChecksShowAllAndCompletion) {
   EXPECT_EQ(s.button(0).state(), "enabled");
   EXPECT_EQ(s.counters(), (Counts{3, 0, 2, 0}));
   EXPECT_EQ(s.services.bar.checkButtonEvaluations, evaluations + 1);
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "enabled");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::Check), "enabled");
   EXPECT_EQ(s.box->text(), "1 / 5");
   s.tapCentre(s.target(2));
   s.tapBackground();  // the star goes home: recount
@@ -233,7 +233,7 @@ TEST(PictureDragAndDrop, ChecksShowAllAndCompletion) {
   for (int t = 0; t < 5; ++t) s.tapCentre(s.button(t));
   EXPECT_EQ(s.services.shell.bravos, 1);
   EXPECT_EQ(s.box->text(), "5 / 5");
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "disabled");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::Check), "disabled");
   s.app.screenshot("picture-dnd-solved.png");
 }
 

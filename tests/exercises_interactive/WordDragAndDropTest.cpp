@@ -117,7 +117,7 @@ TEST(WordDragAndDrop, BuildsTheBankGapsButtonsAndOverlays) {
   int firstGap = s.ex->getChildIndex(&s.gap(0));
   EXPECT_GT(firstGap, s.ex->getChildIndex(&s.chip(2, 1)));
   EXPECT_EQ(s.ex->getChildIndex(&s.button(0)), firstGap + 1);
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "disabled");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::Check), "disabled");
   EXPECT_EQ(s.box->text(), "0 / 4");
 }
 
@@ -144,7 +144,7 @@ TEST(WordDragAndDrop, TapsPlaceMoveAndReturnWords) {
   EXPECT_TRUE(s.button(0).useHandCursor());
   EXPECT_EQ(s.ex->currDrag(), nullptr);
   EXPECT_EQ(s.counters(), (C{1, 0, 0, 0}));
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "enabled");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::Check), "enabled");
 
   // An empty gap with nothing selected: nothing but a trace.
   s.app.traces().clear();
@@ -178,7 +178,7 @@ TEST(WordDragAndDrop, TapsPlaceMoveAndReturnWords) {
   EXPECT_FALSE(s.chip(1).placed);
   EXPECT_EQ(s.ex->dropFlag(), -1);
   EXPECT_EQ(s.counters(), (C{0, 0, 0, 0}));
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "disabled");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::Check), "disabled");
 
   // Both fish copies into the two fish gaps: both right; the grey word shows, and a tap
   // on it while a fish gap is re-selected sends that word back.
@@ -242,7 +242,7 @@ TEST(WordDragAndDrop, ItemCheckButtonsCheckAndUncheck) {
   EXPECT_EQ(s.services.sounds.wrong, 1);
   EXPECT_EQ((WordScene::Counters{s.ex->activeNum(), s.ex->checkedNum(), s.ex->correctNum(), s.ex->score()}),
             (WordScene::Counters{2, 2, 1, 1}));
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "pressed");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::Check), "pressed");
 
   // A checked gap takes no touches: its word stays.
   s.tapCentre(s.gap(1));
@@ -285,7 +285,7 @@ TEST(WordDragAndDrop, CheckAllUncheckAllShowAllHideAll) {
   EXPECT_EQ(s.ex->score(), 3);
   EXPECT_EQ(s.box->text(), "3 / 4");
   EXPECT_EQ(s.services.shell.bravos, 0) << "one gap is still empty";
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "pressed");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::Check), "pressed");
   s.tapBackground();
   EXPECT_TRUE(s.gap(3).occupied) << "nothing was left selected to send back";
 
@@ -321,8 +321,8 @@ TEST(WordDragAndDrop, CheckAllUncheckAllShowAllHideAll) {
   s.tapCentre(s.gap(2));
   s.ex->checkAll();
   EXPECT_EQ(s.services.shell.bravos, 1);
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::Check), "disabled");
-  EXPECT_EQ(s.services.bar.buttonState(ExerciseNaviBar::Button::ShowAll), "disabled");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::Check), "disabled");
+  EXPECT_EQ(s.services.bar.stateText(ExerciseNaviBar::Button::ShowAll), "disabled");
   s.ex->uncheckAll();
   s.tapCentre(s.button(2));
   EXPECT_EQ(s.services.shell.bravos, 1);

@@ -72,8 +72,8 @@ TEST(ComicStripExerciseScene, OnePageKeepsTheInternalButtonsHidden) {
   EXPECT_EQ(ex->pageCount(), 1);
   EXPECT_FALSE(s.services.bar.buttonVisible(Button::PrevInternal));
   EXPECT_FALSE(s.services.bar.buttonVisible(Button::NextInternal));
-  EXPECT_EQ(s.services.bar.buttonState(Button::PrevInternal), "disabled");
-  EXPECT_EQ(s.services.bar.buttonState(Button::NextInternal), "disabled");
+  EXPECT_EQ(s.services.bar.stateText(Button::PrevInternal), "disabled");
+  EXPECT_EQ(s.services.bar.stateText(Button::NextInternal), "disabled");
   s.page->unload();
 }
 
@@ -91,8 +91,8 @@ TEST(ComicStripExerciseScene, ThreePagesByHandAndByTheAudio) {
   EXPECT_TRUE(s.app.traces().contains("Comic Strip Exercise, Created"));
   EXPECT_TRUE(bar.buttonVisible(Button::PrevInternal));
   EXPECT_TRUE(bar.buttonVisible(Button::NextInternal));
-  EXPECT_EQ(bar.buttonState(Button::PrevInternal), "disabled");
-  EXPECT_EQ(bar.buttonState(Button::NextInternal), "enabled");
+  EXPECT_EQ(bar.stateText(Button::PrevInternal), "disabled");
+  EXPECT_EQ(bar.stateText(Button::NextInternal), "enabled");
   EXPECT_EQ(ex->currentPart(), 1);
   EXPECT_EQ(ex->shownBackground(), 1);
   EXPECT_TRUE(onScreen(*ex, texts.field(0).get()));
@@ -108,8 +108,8 @@ TEST(ComicStripExerciseScene, ThreePagesByHandAndByTheAudio) {
   ex->presentPart(ex->changePart(1));
   EXPECT_EQ(ex->currentPart(), 2);
   EXPECT_EQ(ex->shownBackground(), 1);
-  EXPECT_EQ(bar.buttonState(Button::PrevInternal), "enabled");
-  EXPECT_EQ(bar.buttonState(Button::NextInternal), "enabled");
+  EXPECT_EQ(bar.stateText(Button::PrevInternal), "enabled");
+  EXPECT_EQ(bar.stateText(Button::NextInternal), "enabled");
   EXPECT_FALSE(onScreen(*ex, texts.field(0).get()));
   EXPECT_TRUE(onScreen(*ex, texts.field(2).get()));
   EXPECT_TRUE(onScreen(*ex, ex->customTxts[0].get()));
@@ -119,19 +119,19 @@ TEST(ComicStripExerciseScene, ThreePagesByHandAndByTheAudio) {
   EXPECT_FALSE(onScreen(*ex, ex->background(0)));
   EXPECT_TRUE(onScreen(*ex, ex->background(1)));
   EXPECT_TRUE(s.app.traces().contains("page 3 names text 8: skipped."));
-  EXPECT_EQ(bar.buttonState(Button::NextInternal), "disabled");
-  EXPECT_EQ(bar.buttonState(Button::PrevInternal), "enabled");
+  EXPECT_EQ(bar.stateText(Button::NextInternal), "disabled");
+  EXPECT_EQ(bar.stateText(Button::PrevInternal), "enabled");
   // Past the last page: an error trace, -1, and both buttons enabled.
   int none = ex->changePart(1);
   EXPECT_EQ(none, -1);
   EXPECT_TRUE(s.app.traces().contains("Comic Strip Exercise, changePart Error!!!"));
   ex->presentPart(none);
   EXPECT_EQ(ex->currentPart(), 3);
-  EXPECT_EQ(bar.buttonState(Button::NextInternal), "enabled");
+  EXPECT_EQ(bar.stateText(Button::NextInternal), "enabled");
   ex->presentPart(ex->changePart(-1));
   ex->presentPart(ex->changePart(-1));
   EXPECT_EQ(ex->currentPart(), 1);
-  EXPECT_EQ(bar.buttonState(Button::PrevInternal), "disabled");
+  EXPECT_EQ(bar.stateText(Button::PrevInternal), "disabled");
 
   // The audio turns the pages by their windows and lights the texts by theirs; taps
   // are refused while it plays or is paused.
@@ -258,8 +258,8 @@ TEST(ComicStripExerciseScene, UnloadReleasesItsOwnThenTheBase) {
   auto& bar = s.services.bar;
   EXPECT_FALSE(channel->isPlaying());
   EXPECT_GT(s.services.audio.stops, stops);
-  EXPECT_EQ(bar.buttonState(Button::PrevInternal), "disabled");
-  EXPECT_EQ(bar.buttonState(Button::NextInternal), "disabled");
+  EXPECT_EQ(bar.stateText(Button::PrevInternal), "disabled");
+  EXPECT_EQ(bar.stateText(Button::NextInternal), "disabled");
   EXPECT_FALSE(bar.buttonVisible(Button::PrevInternal));
   EXPECT_FALSE(bar.buttonVisible(Button::NextInternal));
   EXPECT_TRUE(field->isDisposed());

@@ -65,8 +65,9 @@ class Bar : public ebook::ExerciseNaviBar {
   int correctSounds = 0, wrongSounds = 0;
 
   std::map<Button, bool> shown;
-  void setButtonState(Button b, const std::string& s) override { states[b] = s; }
-  std::string buttonState(Button b) const override {
+  void setButtonState(Button b, ebook::ButtonState s) override { states[b] = ebook::toText(s); }
+  std::optional<ebook::ButtonState> buttonState(Button b) const override { return ebook::buttonStateFromText(stateText(b)); }
+  std::string stateText(Button b) const {
     auto it = states.find(b);
     return it == states.end() ? "" : it->second;
   }
@@ -75,8 +76,8 @@ class Bar : public ebook::ExerciseNaviBar {
     auto it = shown.find(b);
     return it != shown.end() && it->second;
   }
-  std::string check() const { return buttonState(Button::Check); }
-  std::string showAll() const { return buttonState(Button::ShowAll); }
+  std::string check() const { return stateText(Button::Check); }
+  std::string showAll() const { return stateText(Button::ShowAll); }
   void setVideoXML(std::shared_ptr<pugi::xml_document>) override {}
   bool hasVideoPlayer() const override { return false; }
   void unloadVideoPlayer() override {}

@@ -97,7 +97,7 @@ TEST(BoardRace, BuildsTheBoardAndWaitsForThePlayers) {
   RaceScene s;
   s.open(0);
   auto& g = *s.game;
-  EXPECT_EQ(s.fakes.bar.buttonState(B::Wordlist), "disabled");
+  EXPECT_EQ(s.fakes.bar.stateText(B::Wordlist), "disabled");
   // Background, question panel, spinner, four markers, four pawns, player panel, toggle.
   ASSERT_EQ(g.numChildren(), 13);
   EXPECT_EQ(g.getChildAt(0)->name(), "background");

@@ -67,7 +67,7 @@ TEST(MemoryCards, SixWordsLieInThreeRowsOfFour) {
   MemoryScene s;
   s.open();
   auto& g = *s.game;
-  EXPECT_EQ(s.fakes.bar.buttonState(B::Wordlist), "disabled");
+  EXPECT_EQ(s.fakes.bar.stateText(B::Wordlist), "disabled");
   EXPECT_EQ(s.fakes.bar.showAllInits, 1);
   EXPECT_EQ(MemoryCards::numCards, 12);
   EXPECT_EQ(g.rows(), 3);
@@ -130,7 +130,7 @@ TEST(MemoryCards, LoadsOnlyOnceOnTheStage) {
   auto game = MemoryCards::create(kWords);
   s.app.advance(300);
   EXPECT_FALSE(game->isBuilt());
-  EXPECT_EQ(s.fakes.bar.buttonState(B::Wordlist), "");
+  EXPECT_EQ(s.fakes.bar.stateText(B::Wordlist), "");
   s.page->add(game);
   s.app.advance(100);
   EXPECT_TRUE(game->isBuilt());

@@ -145,7 +145,7 @@ TEST(PicturePlacing, CelebratesOnlyAsTheOnlyExerciseOfItsPage) {
     }
     EXPECT_TRUE(s.game->isSolved());
     EXPECT_EQ(s.fakes.shell.bravos, exercises == 1 ? 1 : 0);
-    EXPECT_EQ(s.fakes.bar.buttonState(B::ShowAll) == "disabled", exercises == 1);
+    EXPECT_EQ(s.fakes.bar.stateText(B::ShowAll) == "disabled", exercises == 1);
     s.game->unload();
   }
 }

@@ -287,7 +287,7 @@ TEST(Puzzle, PiecesSnapIntoTheirCells) {
   s.tapGame(750, 250);
   EXPECT_TRUE(p.isSolved());
   EXPECT_EQ(s.fakes.shell.bravos, 1);
-  EXPECT_EQ(s.fakes.bar.buttonState(B::ShowAll), "disabled");
+  EXPECT_EQ(s.fakes.bar.stateText(B::ShowAll), "disabled");
   // A placed piece never reacts again.
   tapLocal(s.app, *p4, 50, 50);
   EXPECT_FALSE(p.currPuzzlePiece());
@@ -313,7 +313,7 @@ TEST(Puzzle, CelebratesAloneOrWhenForced) {
     }
     EXPECT_TRUE(s.puzzle->isSolved());
     EXPECT_EQ(s.fakes.shell.bravos, c.bravos) << c.exercises << " exercises, forced " << c.force;
-    EXPECT_EQ(s.fakes.bar.buttonState(B::ShowAll) == "disabled", c.bravos == 1);
+    EXPECT_EQ(s.fakes.bar.stateText(B::ShowAll) == "disabled", c.bravos == 1);
     s.puzzle->unload();
   }
 }

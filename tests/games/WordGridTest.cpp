@@ -135,7 +135,7 @@ TEST(WordGrid, TheLastFindCelebratesOnlyAsTheOnlyExercise) {
     s.touch(1, 4);
     EXPECT_TRUE(s.game->isSolved);
     EXPECT_EQ(s.fakes.shell.bravos, exercises == 1 ? 1 : 0);
-    EXPECT_EQ(s.fakes.bar.buttonState(B::ShowAll) == "disabled", exercises == 1);
+    EXPECT_EQ(s.fakes.bar.stateText(B::ShowAll) == "disabled", exercises == 1);
     EXPECT_EQ(s.letter(3).useHandCursor(), exercises != 1) << "alone, the letters go inert";
     tapObject(s.app, s.letter(3));
     EXPECT_EQ(static_cast<bool>(s.game->currLetter()), exercises != 1);

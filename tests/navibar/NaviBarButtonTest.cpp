@@ -20,6 +20,21 @@ engine::TextureAtlasPtr atlasWith(const std::vector<std::string>& names) {
   return atlas;
 }
 
+TEST(NaviBarButton, StateTextsRoundTripAndNoOtherTextNamesAState) {
+  using ebook::ButtonState;
+  for (ButtonState s : {ButtonState::Enabled, ButtonState::Disabled, ButtonState::Pressed}) {
+    SCOPED_TRACE(ebook::toText(s));
+    EXPECT_EQ(ebook::buttonStateFromText(ebook::toText(s)), s);
+  }
+  EXPECT_STREQ(ebook::toText(ButtonState::Enabled), "enabled");
+  EXPECT_STREQ(ebook::toText(ButtonState::Disabled), "disabled");
+  EXPECT_STREQ(ebook::toText(ButtonState::Pressed), "pressed");
+  for (const char* other : {"", "Enabled", "enabled ", "disable", "correct", "wrong"}) {
+    SCOPED_TRACE(other);
+    EXPECT_FALSE(ebook::buttonStateFromText(other).has_value());
+  }
+}
+
 TEST(NaviBarButton, FramesAreTheKeyFollowedByAFrameIndexOnly) {
   testing_support::HeadlessApp app;
   auto atlas = atlasWith({"navibar_nextInternal0", "navibar_nextInternal1", "navibar_nextInternal2", "navibar_next2",

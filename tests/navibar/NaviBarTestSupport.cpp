@@ -167,8 +167,8 @@ bool FakeShell::loadSection(int number, bool cover) {
   pos.state = ebook::ScreenState{3};
   return true;
 }
-bool FakeShell::loadUnit(const std::string& type, int n) {
-  log.push_back("load unit " + type + " " + std::to_string(n));
+bool FakeShell::loadUnit(const ebook::UnitType& type, int n) {
+  log.push_back("load unit " + type.text() + " " + std::to_string(n));
   unit = true;
   return true;
 }

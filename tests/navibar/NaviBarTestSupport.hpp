@@ -91,7 +91,7 @@ class FakeShell : public ebook::NaviBarShell {
   bool setUnitCoverVisible(bool visible) override;
   bool setSectionCoverVisible(bool visible) override;
   bool loadSection(int number, bool coverVisible) override;
-  bool loadUnit(const std::string& unitType, int unitNo) override;
+  bool loadUnit(const ebook::UnitType& unitType, int unitNo) override;
   bool loadPart(int partNo) override;
   bool loadExercise() override;
   bool hasPage() const override { return page; }

@@ -140,7 +140,7 @@ TEST(HelloPage, TheMatchingIsPlayedToItsAnswersWithTheUnitsWordList) {
   EXPECT_TRUE(book.traces().contains("Hello 1, loading exercise : 2/8"));
   // The unit's word list, its button on.
   ASSERT_TRUE(page->wordlist);
-  EXPECT_EQ(page->wordlist->pageUnitType(), "hello");
+  EXPECT_EQ(page->wordlist->pageUnitType(), UnitKind::HELLO);
   EXPECT_EQ(book.bar().naviBar_wordlist->state(), "enabled");
 
   auto match = std::dynamic_pointer_cast<MatchingExercise>(page->exercise);

@@ -86,7 +86,7 @@ TEST(PageTables, EveryPageClassIsBuiltFromATable) {
 TEST(PageTables, EveryObjectAPartScreenOffersHasACase) {
   for (const PageTable* t : PageTables::all()) {
     if (t->anyObject) continue;
-    const bool fixed = t->unitType == "song" || t->unitType == "game" || t->unitType == "poster" || t->unitType == "grammarVideo";
+    const bool fixed = UnitType(t->unitType).isFixed();
     const int unit = fixed ? 1 : t->number;
     // The parts the unit screen offers (a unit of one part has no part buttons).
     const int parts = std::max(1, UnitContainerParams::getParameters(t->unitType, unit).partsNo());

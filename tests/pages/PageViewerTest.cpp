@@ -1,6 +1,7 @@
 // The page viewer as a script calls it: what it prints for a built page, and its exit
 // status for a built case, a position without a case, a bad argument and an unknown
-// class.
+// class; a bar button pressed before the shot, and a shot that waits for the page's
+// hint banner to close.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -98,4 +99,62 @@ TEST(PageViewer, WithTheTraceTheLoadErrorLineStandsOnce) {
        at = r.out.find("Unit 1 Exercise Load Error !!!\n", at + 1))
     ++lines;
   EXPECT_EQ(lines, 1u) << r.out;
+}
+
+namespace {
+std::string fileBytes(const std::string& path) {
+  std::string out;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), f)) > 0) out.append(buffer.data(), n);
+    std::fclose(f);
+  }
+  return out;
+}
+}  // namespace
+
+TEST(PageViewer, TapBarPressesABarButtonBeforeTheShot) {
+  const std::string page = "--page UnitTypes.Starter.Starter25 --object 2 --after 200";
+  const std::string plain = testing::TempDir() + "viewer-plain.png", shown = testing::TempDir() + "viewer-shown.png",
+                    named = testing::TempDir() + "viewer-named.png";
+  ASSERT_EQ(viewer(page + " --screenshot " + plain).status, 0);
+  ViewerRun r = viewer(page + " --tap-bar showAll --screenshot " + shown);
+  ASSERT_EQ(r.status, 0) << r.out;
+  ASSERT_EQ(viewer(page + " --tap-bar naviBar_showAll --screenshot " + named).status, 0);
+  const std::string a = fileBytes(plain), b = fileBytes(shown);
+  ASSERT_FALSE(a.empty());
+  EXPECT_NE(a, b) << "show-all wrote the answers on the page";
+  EXPECT_EQ(b, fileBytes(named)) << "the field name and its short form press the same button";
+
+  struct Bad {
+    const char* arguments;
+    int status;
+    const char* says;
+  };
+  const Bad bad[] = {
+      {"--page UnitTypes.Starter.Starter25 --object 2 --tap-bar nothing", 2, "no button nothing"},
+      {"--page UnitTypes.Starter.Starter25 --object 2 --tap-bar", 2, "needs a value"},
+      // A video page's check button is disabled: nothing is pressed, and the run says so.
+      {"--page UnitTypes.Song.Song1 --object 2 --tap-bar check", 3, "naviBar_check cannot be pressed"},
+  };
+  for (const Bad& c : bad) {
+    ViewerRun run = viewer(std::string("--after 200 ") + c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.out;
+    EXPECT_NE(run.out.find(c.says), std::string::npos) << c.arguments << "\n" << run.out;
+  }
+}
+
+TEST(PageViewer, TheShotWaitsForTheNotificationToClose) {
+  // The page opens with a hint banner for four seconds: a shot taken at once shows the
+  // page as it stands once the banner has gone.
+  const std::string page = "--page UnitTypes.Starter.Starter29 --object 4";
+  const std::string early = testing::TempDir() + "viewer-early.png", late = testing::TempDir() + "viewer-late.png";
+  ViewerRun r = viewer(page + " --after 0 --trace --screenshot " + early);
+  ASSERT_EQ(r.status, 0) << r.out;
+  ASSERT_NE(r.out.find("Notification, Audio Player"), std::string::npos) << "the page showed its banner\n" << r.out;
+  ASSERT_EQ(viewer(page + " --after 7000 --screenshot " + late).status, 0);
+  const std::string a = fileBytes(early);
+  ASSERT_FALSE(a.empty());
+  EXPECT_EQ(a, fileBytes(late));
 }

@@ -87,7 +87,7 @@ TEST(SongTables, TenVideoObjectsAndAGrammarVideoPageWithoutASwitch) {
   EXPECT_FALSE(grammar.videoHookTracesFrames) << "only the song page's poll traces its frames";
   EXPECT_EQ(PageTable::fill(grammar.loadingTrace, 1, 1, 5, 12), "GrammarVideo 1, loading grammar video : 5/12");
   EXPECT_EQ(grammar.defaultTraceFor(1, 1, 13), "") << "every object number is a video page";
-  EXPECT_EQ(grammar.anyObject->items[0].demo["video"].size(), 12u) << "a lesson for every object, 11 and 12 too";
+  EXPECT_EQ(grammar.anyObject->items[0].demo["video"].size(), 10u) << "a lesson for objects 1 to 10 only";
 }
 
 TEST(SongPage, TheSongPlaysWithoutATapOnTheBar) {
@@ -131,27 +131,39 @@ TEST(SongPage, AnObjectPastTheSongsBuildsAnEmptyPage) {
   book.close();
 }
 
-TEST(GrammarVideoPage, EveryObjectOpensItsVideoTheLastTwoToo) {
+TEST(GrammarVideoPage, ObjectsOneToTenOpenTheirVideoElevenAndTwelveWait) {
+  const fs::path folders = fs::path(testing_support::demoBookFolder()) / "assets/books/book1/grammarVideo/1/part1";
+  struct Case {
+    int obj;
+    bool described;
+  };
   testing_support::BookPages book;
-  for (int obj : {5, 11, 12}) {
-    SCOPED_TRACE(obj);
+  for (const Case c : {Case{1, true}, Case{5, true}, Case{10, true}, Case{11, false}, Case{12, false}}) {
+    SCOPED_TRACE(c.obj);
+    const fs::path description = folders / ("obj" + std::to_string(c.obj)) / "video.xml";
+    EXPECT_EQ(fs::exists(description), c.described) << description;
     book.traces().clear();
-    auto page = book.open("UnitTypes.GrammarVideo.GrammarVideo1", 1, obj);
+    auto page = book.open("UnitTypes.GrammarVideo.GrammarVideo1", 1, c.obj);
     ASSERT_TRUE(page);
-    EXPECT_TRUE(book.traces().contains("GrammarVideo 1, loading grammar video : " + std::to_string(obj) + "/12"));
-    EXPECT_TRUE(book.traces().contains("VideoXML Loaded"));
-    EXPECT_EQ(countOf(book.traces(), "EventListener"), 0u);
-    ASSERT_TRUE(openPlayer());
+    EXPECT_TRUE(book.traces().contains("GrammarVideo 1, loading grammar video : " + std::to_string(c.obj) + "/12"));
+    book.advance(c.described ? 0 : 2000);
+    EXPECT_EQ(book.traces().contains("VideoXML Loaded"), c.described);
+    EXPECT_EQ(countOf(book.traces(), "EventListener"), 0u) << "only the song page traces its frames";
+    EXPECT_EQ(openPlayer() != nullptr, c.described);
+    if (!c.described) {
+      EXPECT_EQ(book.bar().videoXML, nullptr);
+      EXPECT_GE(page->numListeners(), 1u) << "the page still waits for a description";
+    }
     book.close();
     EXPECT_EQ(openPlayer(), nullptr);
   }
 }
 
 TEST(GrammarVideoPage, WithoutADescriptionThePollWaitsUntilThePageIsLeft) {
-  // The book's own folders of grammar videos 11 and 12 hold no video description.
-  const std::string folder = "assets/books/book1/grammarVideo/1/part1/obj11";
+  // A folder that lost its video description waits as objects 11 and 12 do.
+  const std::string folder = "assets/books/book1/grammarVideo/1/part1/obj5";
   testing_support::BookPages book(bookWithout(folder, "video.xml"));
-  auto page = book.open("UnitTypes.GrammarVideo.GrammarVideo1", 1, 11);
+  auto page = book.open("UnitTypes.GrammarVideo.GrammarVideo1", 1, 5);
   ASSERT_TRUE(page);
   const std::size_t listening = page->numListeners();
   book.advance(3000);

@@ -1,8 +1,7 @@
-// The pages whose rows stand texts, blanks and boxes at given places (starters 15 to 29,
-// the counting page, the letters and text pages of units 11 and 12), every case,
-// measured through the text layout with the faces that draw them: what a table lays
-// over its printed underline runs lies over them, and a printed text does not run into
-// the next one on its line. Texts are placed as the exercise base draws them
+// Every page case whose rows stand texts, blanks and boxes at given places, measured
+// through the text layout with the faces that draw them: what a table lays over its
+// printed underline runs lies over them, and a printed text does not run into the next
+// one on its line. Texts are placed as the exercise base draws them
 // (whole points, the face's width fit, the box's alignment).
 #include <gtest/gtest.h>
 
@@ -14,6 +13,7 @@
 #include "engine/text/HtmlText.hpp"
 #include "engine/text/TextLayout.hpp"
 #include "engine/text/Utf8.hpp"
+#include "support/StaticTextLayout.hpp"
 #include "unitTypes/records/PageTables.hpp"
 #include "utilities/Tools.hpp"
 
@@ -22,6 +22,22 @@ using nlohmann::json;
 namespace {
 
 constexpr double kSlack = 2;  // points a box may stand beyond its run
+
+// Letter boxes whose given places no placement of their text can meet at the face's
+// width fit: Starter28's colour words, where the boxes of one text stand farther apart
+// (or wider) than the fitted face draws its blanks (four underscores 46.6 points wide
+// under boxes spanning 53; "__rp" 41.7 between box middles 46 apart) or where the
+// whole-point place of the text leaves a box 0.1 point over. These may reach a little
+// farther, and no more.
+struct Reach {
+  const char* stem;
+  int number, obj;
+  double boxLeft, slack;
+};
+constexpr Reach kReaches[] = {
+    {"Starter", 28, 3, 785, 2.5}, {"Starter", 28, 3, 464, 4}, {"Starter", 28, 3, 510, 4},
+    {"Starter", 28, 3, 816, 3.5}, {"Starter", 28, 3, 843, 3.5},
+};
 
 // A stretch of ink: a word, a sign or a run of underscores, where it is drawn.
 struct Ink {
@@ -42,38 +58,18 @@ struct Box {
   std::string what;
 };
 
-engine::TextFormat formatOf(const json& t) {
-  engine::TextFormat f;
-  f.font = t.value("font", std::string("Arial"));
-  f.size = t.value("size", 14.0);
-  f.bold = t.value("bold", false);
-  f.hAlign = engine::parseHAlign(t.value("hAlign", std::string("center")));
-  return f;
-}
-
 bool blank(char32_t c) { return c == U' ' || c == 0xA0 || c == U'\t'; }
 
 // One static text where it is drawn (one line of it), and the underline runs it prints.
 void place(const json& t, std::vector<Printed>& texts, std::vector<Run>& runs) {
   const std::string html = t["text"];
-  const engine::TextFormat f = formatOf(t);
+  const engine::TextFormat f = testing_support::staticTextFormat(t);
   const double x = std::floor(t["x"].get<double>() + 0.5), y = std::floor(t["y"].get<double>() + 0.5);
   const double room = std::ceil(t["width"].get<double>()), height = t["height"].get<double>();
-  const double squeeze = ebook::Tools::customTextSqueeze(html, room, f);
-  engine::TextStyle st;
-  st.font = f.font;
-  st.size = f.size;
-  st.bold = f.bold;
-  const engine::StyledText styled = engine::HtmlText::parse(html, st);
-  if (styled.lines.size() != 1) return;
   engine::TextLayout layout;
-  engine::TextLayout::Options o;
-  o.boxWidth = room / squeeze;
-  o.wordWrap = true;
-  layout.build(styled, o);
-  if (layout.lines().size() != 1) return;  // a wrapped paragraph
-  layout.place(room / squeeze, height, f.hAlign, engine::VAlign::Top);
-  const std::u32string plain = engine::utf8::decode(styled.plainText());
+  double squeeze = 1;
+  std::u32string plain;
+  if (!testing_support::layOutStaticText(html, f, room, height, layout, squeeze, plain)) return;  // a wrapped paragraph
   Printed p;
   p.text = html;
   p.top = y;
@@ -134,13 +130,17 @@ void checkObject(const ebook::PageTable& table, const ebook::ObjectRecord& o, in
   for (const auto& item : o.items) visit(item);
 
   for (const auto& b : boxes) {
+    double slack = kSlack;
+    for (const auto& r : kReaches)
+      if (table.stem == r.stem && table.number == r.number && o.obj == r.obj && std::abs(b.left - r.boxLeft) < 0.01)
+        slack = r.slack;
     bool near = false, over = false;
     std::ostringstream beneath;
     for (const auto& r : runs) {
       if (!onLine(b, r) || r.right < b.left || r.left > b.right) continue;
       near = true;
       beneath << " " << r.left << " to " << r.right;
-      over = over || (b.left >= r.left - kSlack && b.right <= r.right + kSlack);
+      over = over || (b.left >= r.left - slack && b.right <= r.right + slack);
     }
     if (!near) continue;  // a box with no run beneath it (a free answer, a picture's target)
     ++boxesChecked;
@@ -174,30 +174,16 @@ void checkObject(const ebook::PageTable& table, const ebook::ObjectRecord& o, in
 
 }  // namespace
 
-// Cases whose boxes still stand a few points beyond their runs with the stand-in faces:
-// Starter28's colour words (the boxes keep their given places, the blanks follow the
-// letters) and Unit11's and Work11's answer lines drawn for wider underscores.
-bool notYetFitted(const ebook::PageTable& t, const ebook::ObjectRecord& o) {
-  return (t.stem == "Starter" && t.number == 28 && o.obj == 3) || (t.stem == "Unit" && t.number == 11 && o.obj == 6) ||
-         (t.stem == "Work" && t.number == 11 && (o.obj == 3 || o.obj == 4 || o.obj == 6));
-}
-
-bool named(const ebook::PageTable& t) {
-  return (t.stem == "Starter" && t.number >= 15 && t.number <= 29) || (t.stem == "Celebration" && t.number == 4) ||
-         (t.stem == "Unit" && (t.number == 11 || t.number == 12)) || (t.stem == "Work" && t.number == 11);
-}
-
 TEST(TextFit, BoxesLieOverTheirRunsAndTextsClearTheirNeighbours) {
   int boxes = 0, pairs = 0, tables = 0;
   for (const auto* table : ebook::PageTables::all()) {
-    if (!named(*table)) continue;
     ++tables;
-    for (const auto& o : table->objects)
-      if (!notYetFitted(*table, o)) checkObject(*table, o, boxes, pairs);
+    for (const auto& o : table->objects) checkObject(*table, o, boxes, pairs);
     if (table->anyObject) checkObject(*table, *table->anyObject, boxes, pairs);
   }
-  EXPECT_EQ(tables, 19);  // Starter15 to Starter29, Celebration4, Unit11, Unit12, Work11
-  // The walk measured the rows it is about.
-  EXPECT_GT(boxes, 80);
-  EXPECT_GT(pairs, 300);
+  // The walk measured every table and the rows it is about (551 boxes and 1878 pairs of
+  // texts on one line when this was written).
+  EXPECT_GT(tables, 100);
+  EXPECT_GT(boxes, 500);
+  EXPECT_GT(pairs, 1700);
 }

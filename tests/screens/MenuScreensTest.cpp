@@ -172,7 +172,7 @@ TEST(SectionScreen, SongThreeOpensAtOnceAndAgainAfterBackWithAnotherSong) {
   w.app.advance(400, 10);
   w.app.screenshot("section-24-songs.png");
   w.tapContent(638, 200);  // song_3
-  EXPECT_EQ(w.home->unitType, "song");
+  EXPECT_EQ(w.home->unitType, UnitKind::SONG);
   EXPECT_EQ(w.home->unitNo, 1);
   EXPECT_EQ(w.home->objOverride, 3);
   ASSERT_TRUE(w.waitFor([&] { return w.page() != nullptr; }));
@@ -207,7 +207,7 @@ TEST(SectionScreen, AUnitSectionOpensItsUnitAtOnceAndButtonsAreSilentAndOnce) {
   EXPECT_EQ(w.section()->className(), "Section3");
   EXPECT_EQ(w.home->state, Constants::SECTION);
   ASSERT_TRUE(w.waitFor([&] { return w.unit() != nullptr; }));
-  EXPECT_EQ(w.home->unitType, "unit");
+  EXPECT_EQ(w.home->unitType, UnitKind::UNIT);
   EXPECT_EQ(w.home->unitNo, 2);
   EXPECT_EQ(w.home->state, Constants::UNIT);
   EXPECT_TRUE(w.section()->_sectionUnits[0].image == nullptr);  // no button drawn
@@ -222,7 +222,7 @@ TEST(SectionScreen, AUnitSectionOpensItsUnitAtOnceAndButtonsAreSilentAndOnce) {
   w.app.press(512, 185 + 70);
   w.app.release(512, 185 + 70);
   EXPECT_EQ(w.app.traces().count("Section No : 23, revision 2 Clicked"), 1u);
-  EXPECT_EQ(w.home->unitType, "revision");
+  EXPECT_EQ(w.home->unitType, UnitKind::REVISION);
   EXPECT_EQ(w.home->unitNo, 2);
 }
 

@@ -76,8 +76,7 @@ void ScreenWorld::back() {
       if (home->state < Constants::OBJECT || home->state > Constants::WORDLIST) break;
       home->state = Constants::OBJECT;
       step(page(), Constants::PARTS);
-      if (home->unitType == "song" || home->unitType == "game" || home->unitType == "poster" ||
-          home->unitType == "grammarVideo") {
+      if (home->unitType.isFixed()) {
         step(part(), Constants::UNIT);
         step(unit(), Constants::SECTION);
       }

@@ -66,7 +66,7 @@ TEST(TopBarTexts, PerUnitTypeAndState) {
   };
   for (auto& c : cases) {
     TraceCapture traces;
-    std::string where = c.pos.unitType + " " + std::to_string(c.pos.unitNo) + " state " + std::to_string(number(c.pos.state));
+    std::string where = c.pos.unitType.text() + " " + std::to_string(c.pos.unitNo) + " state " + std::to_string(number(c.pos.state));
     TopBarLook look = TopBarTexts::follow({}, c.pos);
     EXPECT_EQ(look.lesson, c.lesson) << where;
     EXPECT_EQ(look.unitTitle, c.number) << where;

@@ -87,3 +87,52 @@ TEST(CommandLine, BadInputGetsAClearMessage) {
   EXPECT_EQ(run("--screenshot x.png", out), 2);
   EXPECT_NE(out.find("go with --headless"), std::string::npos) << out;
 }
+
+TEST(CommandLine, ATapScriptWithABadLineIsRefusedNamingTheLine) {
+  ASSERT_TRUE(fs::exists(ebookProgram()));
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"wait 100\njump book_section_2\n", "line 2: not a step (wait MS, tap NAME, say TEXT): jump book_section_2"},
+      {"# a comment\n\nwait soon\n", "line 3: wait takes milliseconds from 0 to 3600000 (got \"soon\")"},
+      {"wait -5\n", "line 1: wait takes milliseconds"},
+      {"wait 100ms\n", "line 1: wait takes milliseconds"},
+      {"tap\n", "line 1: tap needs an object name"},
+      {"say   \n", "line 1: say needs a text"},
+      {"tap two words\n", "line 1: an object name has no spaces"},
+  };
+  const std::string script = testing_support::HeadlessApp::outputDir() + "/taps-" + std::to_string(getpid()) + ".txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::ofstream(script, std::ios::trunc) << c.script;
+    std::string out;
+    EXPECT_EQ(run("--headless --taps " + script + " offline", out), 2);
+    EXPECT_NE(out.find("ebook: --taps: " + script + " " + c.message), std::string::npos) << out;
+  }
+  std::string out;
+  EXPECT_EQ(run("--headless --taps /no/such/taps.txt offline", out), 2);
+  EXPECT_NE(out.find("cannot read the tap script /no/such/taps.txt"), std::string::npos) << out;
+  EXPECT_EQ(run("--headless --taps", out), 2);
+  EXPECT_NE(out.find("--taps needs a tap script"), std::string::npos) << out;
+  fs::remove(script);
+}
+
+TEST(CommandLine, ATapScriptWalksTheBookThroughItsOwnInput) {
+  ASSERT_TRUE(fs::exists(ebookProgram()));
+  std::string dir = shell_fixture::prepareBook("cli-taps");
+  const std::string script = testing_support::HeadlessApp::outputDir() + "/taps-walk-" + std::to_string(getpid()) + ".txt";
+  std::ofstream(script, std::ios::trunc) << "say started\ntap book_section_2\nwait 1500\nsay arrived\n";
+  std::string out;
+  ASSERT_EQ(run("--headless --app-dir " + dir + " --taps " + script + " --after 9000 --trace offline", out), 0) << out;
+  const auto started = out.find("started"), arrived = out.find("arrived");
+  ASSERT_NE(started, std::string::npos) << out;
+  ASSERT_NE(arrived, std::string::npos) << "the tap came and the wait after it passed\n" << out;
+  EXPECT_LT(started, arrived);
+  // The book menu's second section is unit 1's, which opens its unit at once.
+  const auto unit = out.find("Current Screen ID : 0|1|2|unit|1 ");
+  EXPECT_NE(unit, std::string::npos) << out;
+  EXPECT_LT(unit, arrived);
+  fs::remove(script);
+}

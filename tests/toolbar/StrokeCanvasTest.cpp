@@ -2,6 +2,7 @@
 // render texture shows.
 #include <SDL.h>
 
+#include <cstring>
 #include <random>
 
 #include "ToolbarFixture.hpp"
@@ -174,6 +175,81 @@ TEST_F(StrokeCanvas, ACrowdedScreenIsDrawnOverSeveralFramesAndEveryStrokeComesOu
   }
   EXPECT_FALSE(canvas.drawPending());
   EXPECT_EQ(at(150, 170).a, 0) << "the undone stroke is not drawn";
+}
+
+TEST_F(StrokeCanvas, ALongStrokeIsDrawnInPiecesWithinTheBudgetToThePictureOfAWholeDraw) {
+  // One stroke of scattered points costs several frames' budget by itself. However it is
+  // drawn (opaque, see-through as one layer, erasing), each frame keeps the budget, and
+  // the picture at the end is, pixel for pixel, what drawing it whole gives. A fat
+  // stroke drawn first gives the see-through and erasing strokes something to cover.
+  struct Case {
+    const char* name;
+    double thickness;
+    std::uint32_t colour;
+    double alpha;
+    bool erase;
+  };
+  const Case cases[] = {{"opaque", 2, 0x292929, 1, false},
+                        {"see-through", 16, 0xFF0000, 0.7, false},
+                        {"erasing", 12, 0, 1, true},
+                        {"thin see-through", 3, 0x3AACE2, 0.5, false}};
+  auto& canvas = *overlay().canvas;
+  const auto& texture = *canvas.renderTexture();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    overlay().command_ClearScreen();
+    auto under = Stroke::create();
+    under->lineStyle(40, 0x23974F, 1);
+    under->moveTo(20, 100);
+    for (int row = 0; row < 5; ++row) under->lineTo(row % 2 ? 20 : 1000, 100 + 90 * row);
+    std::mt19937 rng(21);
+    std::uniform_real_distribution<double> x(-20, 1044), y(-20, 600);
+    auto stroke = Stroke::create();
+    stroke->lineStyle(c.thickness, c.colour, c.alpha);
+    if (c.erase) stroke->setBlendMode(engine::BlendMode::Erase);
+    stroke->moveTo(x(rng), y(rng));
+    for (int p = 0; p < 300; ++p) {
+      stroke->lineTo(x(rng), y(rng));
+      if (p % 10 == 0) stroke->lineTo(stroke->points().back().x + 300, stroke->points().back().y);  // level runs
+    }
+    ASSERT_GT(stroke->drawCost(), 3 * OverlayCanvas::DRAW_BUDGET_PER_FRAME);
+
+    // What drawing both whole gives.
+    auto whole = engine::RenderTexture::create(texture.width(), texture.height(), texture.scale());
+    whole->draw(*under, engine::Matrix::identity(), 1, engine::BlendMode::Normal);
+    if (c.erase)
+      whole->draw(*stroke, engine::Matrix::identity(), 1, engine::BlendMode::Erase);
+    else if (c.alpha < 1)
+      whole->drawLayer(*stroke, engine::Matrix::identity(), c.alpha);
+    else
+      whole->draw(*stroke, engine::Matrix::identity(), 1, engine::BlendMode::Normal);
+
+    overlay().addObject_Shape(under);
+    overlay().addObject_Shape(stroke);
+    canvas.update();
+    ASSERT_TRUE(canvas.drawPending()) << "the long stroke waits for the next frames";
+    EXPECT_LE(canvas.spentLastStep(), OverlayCanvas::DRAW_BUDGET_PER_FRAME);
+    int frames = 0;
+    while (canvas.drawPending() && frames < 200) {
+      app->frame(16);
+      ++frames;
+      EXPECT_LE(canvas.spentLastStep(), OverlayCanvas::DRAW_BUDGET_PER_FRAME) << "frame " << frames;
+    }
+    EXPECT_FALSE(canvas.drawPending());
+    EXPECT_GE(frames, 3) << "the stroke was cut into pieces";
+    auto got = texture.readPixels();
+    auto want = whole->readPixels();
+    ASSERT_TRUE(got && want);
+    ASSERT_EQ(got->rgba.size(), want->rgba.size());
+    std::size_t differ = 0, shown = 0;
+    for (std::size_t i = 0; i < got->rgba.size(); i += 4) {
+      if (std::memcmp(&got->rgba[i], &want->rgba[i], 4) != 0) ++differ;
+      if (want->rgba[i + 3] != 0) ++shown;
+    }
+    EXPECT_EQ(differ, 0u);
+    EXPECT_GT(shown, 1000u) << "the picture compared is not empty";
+    whole->dispose();
+  }
 }
 
 TEST_F(StrokeCanvas, TheEraserClearsOnlyWhatWasDrawnBeforeIt) {

@@ -147,7 +147,7 @@ class Walker {
     if (!settle() || home().state != Constants::OBJECT) return false;
     pageOpenMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     ++pages;
-    const std::string where = page()->name() + "#" + home().unitType + std::to_string(home().unitNo) + "/" +
+    const std::string where = page()->name() + "#" + home().unitType.text() + std::to_string(home().unitNo) + "/" +
                               std::to_string(home().partNo) + "/" + std::to_string(home().objNo);
     // Each page's sound and video once, to their end.
     if (pagesSeen.insert(where).second) walk_checks::playPageMedia(app, media, where);
@@ -183,7 +183,7 @@ class Walker {
 
   void walkUnit() {
     countScreen();
-    std::string type = home().unitType;
+    std::string type = home().unitType.text();
     int unitNo = home().unitNo;
     auto parts = buttons(unit(), "parts_part_");
     for (auto& name : parts) {
@@ -285,7 +285,7 @@ std::size_t reachableObjects() {
   std::size_t n = 0;
   forEachObjectFolder([&](const std::string& type, int unit, int, int) {
     if ((type == "unit" && unit <= 10) || (type == "revision" && unit <= 5) || (type == "celebration" && unit <= 3) ||
-        type == "song" || type == "game" || type == "poster" || type == "grammarVideo")
+        ebook::UnitType(type).isFixed())
       ++n;
   });
   return n;

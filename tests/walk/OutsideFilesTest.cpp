@@ -18,7 +18,10 @@
 #include <regex>
 #include <sstream>
 
+#include "Main.hpp"
 #include "WalkChecks.hpp"
+#include "controls/AssetProblemScreen.hpp"
+#include "controls/TopBar.hpp"
 #include "engine/assets/AssetManager.hpp"
 #include "engine/assets/PictureDecoder.hpp"
 #include "engine/audio/Sound.hpp"
@@ -27,7 +30,9 @@
 #include "engine/io/Json.hpp"
 #include "engine/io/Xml.hpp"
 #include "engine/video/Captions.hpp"
+#include "screens/BookContainer.hpp"
 #include "screens/ExerciseLoader.hpp"
+#include "screens/HomeContainer.hpp"
 #include "support/BookPages.hpp"
 #include "support/HeadlessApp.hpp"
 #include "support/HostileFiles.hpp"
@@ -337,6 +342,27 @@ TEST(OutsideFiles, NoCrashNoBlowUpAndATraceNamingTheFile) {
          return std::function<void()>([path] { (void)engine::Captions::load(path); });
        },
        {"Captions, ", "no-lines.xml"}},
+      {"an exit_animation.xml that does not parse, and Exit tapped",
+       [&] {
+         const std::string scene = "assets/exitScreen/exit_animation.xml";
+         std::string book =
+             walk_checks::damagedCopy(walk_checks::walkBook(), "exit-scene", scene, "<clipAnimation name=\"exit\"><clip", false);
+         return std::function<void()>([book] {
+           using ebook::Main;
+           testing_support::BookApp app(book);
+           auto atMenu = [] {
+             return Main::homeContainer && Main::homeContainer->bookContainer && Main::homeContainer->bookContainer->isActive();
+           };
+           for (int i = 0; i < 750 && !atMenu(); ++i) app.advance(20);
+           if (!atMenu() || !Main::topBar || !Main::topBar->exitButton) return;
+           auto exit = Main::topBar->exitButton->getBounds(nullptr);
+           app.headless().tap(exit.x + exit.width / 2, exit.y + exit.height / 2);
+           for (int i = 0; i < 250 && !ebook::AssetProblemScreen::current(); ++i) app.advance(20);
+           if (auto screen = ebook::AssetProblemScreen::current())
+             engine::trace("OutsideFiles, the exit shows the asset problem screen naming ", screen->file());
+         });
+       },
+       {"the exit shows the asset problem screen naming", "exit_animation.xml"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

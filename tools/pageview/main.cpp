@@ -1,7 +1,7 @@
 // ebook-page: opens one page of the book headless and says what it registered.
 //
 //   ebook-page [--app-dir DIR] --page NAME [--part P] --object O [--size WxH]
-//              [--after MS] [--screenshot FILE] [--trace]
+//              [--after MS] [--tap-bar BUTTON]... [--screenshot FILE] [--trace]
 //   ebook-page --dump-tables FILE
 //
 // --dump-tables writes every page table as JSON to FILE ("-": standard output) and
@@ -15,9 +15,17 @@
 // registered exercises, the unregistered exercises and panes, the score boxes, the top
 // bar's object lines and the registry's count.
 //
+// --tap-bar presses a navigation bar button (its field name, "naviBar_check", or the
+// name without "naviBar_": "check") as a touch on it does, once the page has built;
+// "showAll", which this edition's bar does not show, runs the button's touch handler.
+// Several are pressed in their order, half a second apart. Before the report
+// and the screenshot the viewer waits (up to 10 s of the program's time) for every
+// notification banner to close, so a shot shows the page, not the hint over it.
+//
 // Exit status: 0 for a built, spare, texts-only or silent case; 1 when the page wrote
-// its load-error line (echoed to standard error); 2 for bad arguments or an unknown
-// NAME; 3 when any other error line was written (the shell's notes on positions its
+// its load-error line (echoed to standard error); 2 for bad arguments, an unknown NAME
+// or an unknown bar button; 3 when a bar button could not be pressed (absent from this
+// page's bar, hidden or not enabled) or any other error line was written (the shell's notes on positions its
 // menu tables do not list, such as a unit without a unit row, do not count).
 
 #include <cstdio>
@@ -30,7 +38,10 @@
 #include "Main.hpp"
 #include "demo/DemoBook.hpp"
 #include "exercises/ExerciseBase.hpp"
+#include "components/Notification.hpp"
+#include "controls/naviBar/NaviBar.hpp"
 #include "engine/backend/HeadlessBackend.hpp"
+#include "engine/display/Stage.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/host/Host.hpp"
 #include "screens/BookContainer.hpp"
@@ -53,6 +64,7 @@ struct Options {
   int width = 1024, height = 768;
   double afterMs = 3000;
   std::string screenshot;
+  std::vector<std::string> tapBar;  // bar buttons' field names, pressed in order
   bool trace = false;
   std::string dumpTables;
 };
@@ -60,7 +72,7 @@ struct Options {
 void usage() {
   std::fprintf(stderr,
                "usage: ebook-page [--app-dir DIR] --page NAME [--part P] --object O [--size WxH]\n"
-               "                  [--after MS] [--screenshot FILE] [--trace]\n"
+               "                  [--after MS] [--tap-bar BUTTON]... [--screenshot FILE] [--trace]\n"
                "       ebook-page --dump-tables FILE\n"
                "  NAME is a page class such as UnitTypes.Unit.Unit1\n");
 }
@@ -114,6 +126,13 @@ bool parse(int argc, char** argv, Options& o) {
         return std::fprintf(stderr, "ebook-page: --after takes milliseconds from 0 to 3600000\n"), false;
     } else if (a == "--screenshot") {
       o.screenshot = v;
+    } else if (a == "--tap-bar") {
+      std::string field = v;
+      if (field.rfind("naviBar_", 0) != 0) field = "naviBar_" + field;
+      bool known = false;
+      for (const auto& row : ebook::NaviBar::buttonTable()) known = known || field == row.field;
+      if (!known) return std::fprintf(stderr, "ebook-page: --tap-bar: the bar has no button %s\n", v), false;
+      o.tapBar.push_back(field);
     } else if (a == "--dump-tables") {
       o.dumpTables = v;
     } else {
@@ -150,6 +169,16 @@ int dumpTables(const std::string& file) {
     return 3;
   }
   return 0;
+}
+
+// Whether a notification banner shows anywhere under the object.
+bool notificationShows(const engine::DisplayObject& o) {
+  if (!o.visible()) return false;
+  if (dynamic_cast<const ebook::Notification*>(&o)) return true;
+  if (auto c = dynamic_cast<const engine::DisplayObjectContainer*>(&o))
+    for (const auto& child : c->children())
+      if (child && notificationShows(*child)) return true;
+  return false;
 }
 
 }  // namespace
@@ -227,6 +256,33 @@ int main(int argc, char** argv) {
         ran += step;
       }
       if (!built()) std::fprintf(stderr, "ebook-page: the page had not built after %.0f ms\n", ran);
+      // Bar buttons, pressed as a touch presses them: down and up on the button's middle.
+      // The show-all button has no place on this edition's bar; its touch handler runs
+      // as the touch would run it.
+      for (const auto& field : o.tapBar) {
+        auto bar = ebook::Main::homeContainer ? ebook::Main::homeContainer->naviBar : nullptr;
+        auto button = bar ? bar->button(field) : nullptr;
+        const bool onStage = button && button->button && button->stage() && button->clipVisible();
+        auto showAll = std::dynamic_pointer_cast<ebook::ShowAllButton>(button);
+        if (!button || !button->is(ebook::ButtonState::Enabled) || (!onStage && !showAll)) {
+          std::fprintf(stderr, "ebook-page: the bar's %s cannot be pressed on this page (%s)\n", field.c_str(),
+                       !button ? "no bar" : onStage || showAll ? button->state().c_str() : "not shown");
+          rc = 3;
+          continue;
+        }
+        if (onStage) {
+          const auto b = button->button->getBounds(nullptr);
+          backend.runtime().pointerDown(0, b.x + b.width / 2, b.y + b.height / 2, true);
+          advance(1000.0 / 60);
+          backend.runtime().pointerUp(0, b.x + b.width / 2, b.y + b.height / 2, true);
+        } else {
+          showAll->showAllFunction();
+        }
+        advance(500);
+      }
+      constexpr double kNotificationLimitMs = 10000;
+      for (double waited = 0; notificationShows(backend.runtime().stage()) && waited < kNotificationLimitMs; waited += 50)
+        advance(50);
       std::fputs(ebook::PageReport::of(*page).text().c_str(), stdout);
       if (!o.screenshot.empty() && !backend.screenshot(o.screenshot)) {
         std::fprintf(stderr, "ebook-page: cannot write the screenshot %s\n", o.screenshot.c_str());
@@ -236,7 +292,7 @@ int main(int argc, char** argv) {
     // What the page's own switch says for a position without a case.
     std::string loadError;
     for (const auto& family : ebook::PageRegistry::families())
-      if (position->unitType == family.key)
+      if (position->unitType == ebook::UnitType(family.key))
         if (const ebook::PageTable* t = ebook::PageTables::find(family.stem, position->unitNo))
           loadError = t->defaultTraceFor(position->unitNo, position->partNo, position->objNo);
     // With --trace every line is on standard error already; it is not echoed twice.

@@ -25,10 +25,10 @@ void CheckButton::checkFunction() {
   ++_checkDepth;
   if (_checkDepth == 1) _bravoThisCheck = false;
   guarded("CheckButton checkFunction", [&] {
-    if (state() == ENABLED) {
+    if (is(ENABLED)) {
       setState(PRESSED);
       checkEx();
-    } else if (state() == PRESSED) {
+    } else if (is(PRESSED)) {
       setState(ENABLED);
       uncheckEx();
     }
@@ -64,20 +64,20 @@ void CheckButton::checkExercises(const std::vector<engine::DisplayObjectPtr>& li
   engine::trace("Exercises to be checked : ", exesToBeChecked);
   int active = 0, correct = 0, total = 0;
   for (const auto& e : chosen) {
-    try {
+    guarded("CheckButton checkAll", [&] {
       if (!shell.checkAll(*e)) {
         engine::trace(shell.describe(*e), " checkAll error.");
-        continue;
+        return;
       }
       shell.updateScore(*e);
       auto c = shell.counters(*e);
-      if (!c) continue;
+      if (!c) return;
       active += c->activeNum;
       correct += c->correctNum;
       total += c->totalNum;
-    } catch (...) {
+    }, [&] {
       engine::trace(shell.describe(*e), " checkAll error.");
-    }
+    });
   }
   engine::trace("Active = ", active);
   engine::trace("Correct = ", correct);

@@ -1,5 +1,7 @@
 #include "controls/naviBar/NaviBar.hpp"
 
+#include <optional>
+
 #include <SDL_keycode.h>
 
 #include "base/Guard.hpp"
@@ -10,11 +12,11 @@
 namespace ebook {
 
 namespace {
-constexpr const char* ENABLED = NaviBarButton::ENABLED;
-constexpr const char* DISABLED = NaviBarButton::DISABLED;
-constexpr const char* PRESSED = NaviBarButton::PRESSED;
+constexpr ButtonState ENABLED = ButtonState::Enabled;
+constexpr ButtonState DISABLED = ButtonState::Disabled;
+constexpr ButtonState PRESSED = ButtonState::Pressed;
 
-bool is(const std::shared_ptr<NaviBarButton>& b, const char* state) { return b && b->state() == state; }
+bool is(const std::shared_ptr<NaviBarButton>& b, ButtonState state) { return b && b->is(state); }
 
 // The bar has a row for the states from the home screen to a page's word search; the
 // book menu's word search window and any other state leave the bar as it is.
@@ -105,7 +107,7 @@ void NaviBar::build() {
     std::shared_ptr<NaviBarButton> b;
     switch (spec.kind) {
       case ButtonSpec::Switch: {
-        auto sw = WB_CB_Button::create(_atlas, spec.key, DISABLED, spec.clipShown, tip);
+        auto sw = WB_CB_Button::create(_atlas, spec.key, toText(DISABLED), spec.clipShown, tip);
         std::weak_ptr<engine::DisplayObject> weak = weak_from_this();
         sw->unloadObj = [weak] {
           if (auto me = std::static_pointer_cast<NaviBar>(weak.lock())) me->unloadObj();
@@ -115,15 +117,15 @@ void NaviBar::build() {
         break;
       }
       case ButtonSpec::Check:
-        naviBar_check = CheckButton::create(_atlas, spec.key, DISABLED, spec.clipShown, tip);
+        naviBar_check = CheckButton::create(_atlas, spec.key, toText(DISABLED), spec.clipShown, tip);
         b = naviBar_check;
         break;
       case ButtonSpec::ShowAll:
-        naviBar_showAll = ShowAllButton::create(_atlas, spec.key, DISABLED, spec.clipShown, tip);
+        naviBar_showAll = ShowAllButton::create(_atlas, spec.key, toText(DISABLED), spec.clipShown, tip);
         b = naviBar_showAll;
         break;
       case ButtonSpec::Plain:
-        b = NaviBarButton::create(_atlas, spec.key, DISABLED, spec.clipShown, handlerFor(spec.field), tip);
+        b = NaviBarButton::create(_atlas, spec.key, toText(DISABLED), spec.clipShown, handlerFor(spec.field), tip);
         break;
     }
     b->setName(spec.field);
@@ -200,12 +202,12 @@ void NaviBar::handleNaviBar() {
 void NaviBar::applyRow(ScreenState state) {
   const NaviBarPosition p = NaviBarShell::current().position();
   enum Vis { Keep, Show, Hide };
-  auto set = [](const std::shared_ptr<NaviBarButton>& b, const char* newState, Vis vis) {
+  auto set = [](const std::shared_ptr<NaviBarButton>& b, std::optional<ButtonState> newState, Vis vis) {
     if (!b) return;
-    if (newState) b->setState(newState);
+    if (newState) b->setState(*newState);
     if (vis != Keep) b->setClipVisible(vis == Show);
   };
-  auto both = [&](const std::shared_ptr<NaviBarButton>& a, const std::shared_ptr<NaviBarButton>& b, const char* s, Vis v) {
+  auto both = [&](const std::shared_ptr<NaviBarButton>& a, const std::shared_ptr<NaviBarButton>& b, std::optional<ButtonState> s, Vis v) {
     set(a, s, v);
     set(b, s, v);
   };
@@ -219,7 +221,7 @@ void NaviBar::applyRow(ScreenState state) {
     set(_next, number == count ? DISABLED : ENABLED, Keep);
   };
   auto typeSwitchRule = [&] {
-    if (p.unitType == "unit" || p.unitType == "work") set(naviBar_wbcb, ENABLED, Show);
+    if (p.unitType == UnitKind::UNIT || p.unitType == UnitKind::WORK) set(naviBar_wbcb, ENABLED, Show);
     else set(naviBar_wbcb, DISABLED, Hide);
   };
   auto hideAudio = [&] {
@@ -237,26 +239,26 @@ void NaviBar::applyRow(ScreenState state) {
     case ScreenState::HOME:
       both(_home, _back, DISABLED, Hide);
       both(_prev, _next, DISABLED, Hide);
-      both(naviBar_prevInt, naviBar_nextInt, nullptr, Hide);
-      set(naviBar_wbcb, nullptr, Hide);
-      set(_reload, nullptr, Hide);
-      set(naviBar_check, nullptr, Hide);
-      set(naviBar_showAll, nullptr, Hide);
+      both(naviBar_prevInt, naviBar_nextInt, std::nullopt, Hide);
+      set(naviBar_wbcb, std::nullopt, Hide);
+      set(_reload, std::nullopt, Hide);
+      set(naviBar_check, std::nullopt, Hide);
+      set(naviBar_showAll, std::nullopt, Hide);
       noPanels();
-      set(naviBar_video, nullptr, Hide);
+      set(naviBar_video, std::nullopt, Hide);
       if (background) background->setVisible(false);
       hideAudio();
       break;
     case ScreenState::BOOK:
       both(_home, _back, DISABLED, Keep);
       both(_prev, _next, DISABLED, Keep);
-      both(naviBar_prevInt, naviBar_nextInt, nullptr, Hide);
-      set(naviBar_wbcb, nullptr, Hide);
-      set(_reload, nullptr, Hide);
+      both(naviBar_prevInt, naviBar_nextInt, std::nullopt, Hide);
+      set(naviBar_wbcb, std::nullopt, Hide);
+      set(_reload, std::nullopt, Hide);
       set(naviBar_check, DISABLED, Hide);
-      set(naviBar_showAll, nullptr, Hide);
+      set(naviBar_showAll, std::nullopt, Hide);
       noPanels();
-      set(naviBar_video, nullptr, Hide);
+      set(naviBar_video, std::nullopt, Hide);
       hideAudio();
       break;
     case ScreenState::SECTION:
@@ -285,12 +287,12 @@ void NaviBar::applyRow(ScreenState state) {
         neighbourRule(p.partNo, p.partsNo);
         typeSwitchRule();
       }
-      both(naviBar_prevInt, naviBar_nextInt, nullptr, Hide);
-      set(_reload, nullptr, Hide);
-      set(naviBar_check, nullptr, Hide);
-      set(naviBar_showAll, nullptr, Hide);
+      both(naviBar_prevInt, naviBar_nextInt, std::nullopt, Hide);
+      set(_reload, std::nullopt, Hide);
+      set(naviBar_check, std::nullopt, Hide);
+      set(naviBar_showAll, std::nullopt, Hide);
       noPanels();
-      set(naviBar_video, nullptr, Hide);
+      set(naviBar_video, std::nullopt, Hide);
       hideAudio();
       break;
     default:  // OBJECT to WORDSEARCH: a page, with or without an open panel
@@ -299,8 +301,8 @@ void NaviBar::applyRow(ScreenState state) {
       typeSwitchRule();
       set(_reload, ENABLED, Show);
       set(naviBar_check, DISABLED, Show);
-      set(naviBar_showAll, nullptr, Hide);
-      both(naviBar_showText, naviBar_wordlist, nullptr, Show);
+      set(naviBar_showAll, std::nullopt, Hide);
+      both(naviBar_showText, naviBar_wordlist, std::nullopt, Show);
       both(naviBar_grammar, naviBar_video, DISABLED, Show);
       break;
   }
@@ -317,7 +319,7 @@ void NaviBar::disableNaviBar() {
 void NaviBar::listenersActive(bool active, bool navigation, bool exerciseBtns, bool rest) {
   auto apply = [active](std::initializer_list<std::shared_ptr<NaviBarButton>> group) {
     for (const auto& b : group) {
-      if (!b || b->state() == DISABLED) continue;
+      if (!b || b->is(DISABLED)) continue;
       if (active) b->attachHandler();
       else b->detachHandler();
     }
@@ -392,7 +394,7 @@ void NaviBar::handleBack() {
       case ScreenState::PARTS:
         if (!shell.unloadPart()) break;
         shell.setState(ScreenState::UNIT);
-        if (p.unitType == "revisionWork") {
+        if (p.unitType == UnitKind::REVISION_WORK) {
           if (!shell.unloadUnit()) break;
           shell.setState(ScreenState::SECTION);
           if (shell.unloadSection()) shell.setState(ScreenState::BOOK);
@@ -407,7 +409,7 @@ void NaviBar::handleBack() {
         shell.setState(ScreenState::OBJECT);
         unloadObj();
         shell.setState(ScreenState::PARTS);
-        if (p.unitType == "song" || p.unitType == "game" || p.unitType == "poster" || p.unitType == "grammarVideo") {
+        if (p.unitType.isFixed()) {
           if (!shell.unloadPart()) break;
           shell.setState(ScreenState::UNIT);
           if (shell.unloadUnit()) shell.setState(ScreenState::SECTION);
@@ -538,10 +540,10 @@ void NaviBar::togglePanel(PagePanel kind, const std::shared_ptr<NaviBarButton>& 
       }
     }
   }, silently);
-  if (b->state() == PRESSED) {
+  if (b->is(PRESSED)) {
     if (audioPlayer) audioPlayer->disableButtons();
     listenersActive(false, false, true, false);
-  } else if (b->state() == ENABLED) {
+  } else if (b->is(ENABLED)) {
     if (audioPlayer) audioPlayer->enableButtons();
     listenersActive(true, false, true, false);
   }

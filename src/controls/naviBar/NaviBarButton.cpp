@@ -44,24 +44,29 @@ void NaviBarButton::init(const std::string& startState, bool clipShown) {
 }
 
 void NaviBarButton::setState(const std::string& state) {
-  if (state == ENABLED) {
-    showFrame(0);
-    _state = ENABLED;
-    attachHandler();
-    setHandCursor(true);
-  } else if (state == DISABLED) {
-    showFrame(1);
-    _state = DISABLED;
-    detachHandler();
-    setHandCursor(false);
-  } else if (state == PRESSED) {
-    showFrame(2);
-    _state = PRESSED;
-    attachHandler();
-    setHandCursor(true);
-  } else {
-    engine::trace(stateErrorTrace());
+  if (auto s = buttonStateFromText(state)) setState(*s);
+  else engine::trace(stateErrorTrace());
+}
+
+void NaviBarButton::setState(ButtonState state) {
+  switch (state) {
+    case ButtonState::Enabled:
+      showFrame(0);
+      attachHandler();
+      setHandCursor(true);
+      break;
+    case ButtonState::Disabled:
+      showFrame(1);
+      detachHandler();
+      setHandCursor(false);
+      break;
+    case ButtonState::Pressed:
+      showFrame(2);
+      attachHandler();
+      setHandCursor(true);
+      break;
   }
+  _state = state;
 }
 
 void NaviBarButton::showFrame(int frame) {
@@ -123,7 +128,7 @@ void NaviBarButton::unloadNaviBarButton() {
 }
 
 std::string NaviBarButton::describe() const {
-  return "state=" + _state + " frame=" + std::to_string(currentFrame()) + (clipVisible() ? "" : " clipHidden");
+  return "state=" + state() + " frame=" + std::to_string(currentFrame()) + (clipVisible() ? "" : " clipHidden");
 }
 
 }  // namespace ebook

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "controls/naviBar/ButtonState.hpp"
 #include "engine/assets/TextureAtlas.hpp"
 #include "engine/display/DisplayObject.hpp"
 #include "engine/display/FrameClip.hpp"
@@ -31,9 +33,9 @@ struct NaviBarToolTipSettings {
 
 class NaviBarButton : public engine::Sprite {
  public:
-  static constexpr const char* ENABLED = "enabled";
-  static constexpr const char* DISABLED = "disabled";
-  static constexpr const char* PRESSED = "pressed";
+  static constexpr ButtonState ENABLED = ButtonState::Enabled;
+  static constexpr ButtonState DISABLED = ButtonState::Disabled;
+  static constexpr ButtonState PRESSED = ButtonState::Pressed;
   static constexpr const char* FRAME_PREFIX = "navibar_";
   static constexpr const char* TOOLTIP_TEXTURE = "navibar_tooltip";
 
@@ -52,10 +54,15 @@ class NaviBarButton : public engine::Sprite {
   // tooltip.
   void init(const std::string& startState, bool clipShown);
 
-  const std::string& state() const { return _state; }
-  // "enabled", "disabled" or "pressed"; any other text is traced and changes nothing.
+  // The state; none until a state was set.
+  std::optional<ButtonState> stateValue() const { return _state; }
+  bool is(ButtonState state) const { return _state == state; }
+  // The state's text ("" until a state was set), for dumps and scripts.
+  std::string state() const { return _state ? toText(*_state) : ""; }
   // Setting a state runs the whole setter even when the state stays the same.
-  virtual void setState(const std::string& state);
+  virtual void setState(ButtonState state);
+  // "enabled", "disabled" or "pressed"; any other text is traced and changes nothing.
+  void setState(const std::string& state);
 
   // Shows or hides the clip only (the button itself stays visible); a hidden clip
   // takes no touches and is not drawn.
@@ -94,7 +101,7 @@ class NaviBarButton : public engine::Sprite {
  protected:
   // The clip's frame, handler and hand cursor.
   void showFrame(int frame);
-  void setStateText(const std::string& state) { _state = state; }
+  void setStateValue(ButtonState state) { _state = state; }
   // Subclasses with a handler of their own set it in their constructor; it runs only
   // while the button is alive.
   void setHandler(Handler handler) { _handler = std::move(handler); }
@@ -108,7 +115,7 @@ class NaviBarButton : public engine::Sprite {
   std::string _key;
   Handler _handler;
   ToolTipSettings _toolTip;
-  std::string _state;
+  std::optional<ButtonState> _state;
   std::string _named;
 };
 

@@ -16,6 +16,7 @@
 #include <pugixml.hpp>
 
 #include "ScreenState.hpp"
+#include "UnitType.hpp"
 #include "engine/core/Geometry.hpp"
 #include "engine/display/DisplayObject.hpp"
 
@@ -25,7 +26,7 @@ namespace ebook {
 struct NaviBarPosition {
   ScreenState state{};
   int sectionNo = 0;
-  std::string unitType;
+  UnitType unitType;
   int unitNo = 0;
   int partNo = 0;
   int partsNo = 0;
@@ -81,7 +82,7 @@ class NaviBarShell {
   virtual bool setUnitCoverVisible(bool visible) = 0;
   virtual bool setSectionCoverVisible(bool visible) = 0;
   virtual bool loadSection(int number, bool coverVisible) = 0;
-  virtual bool loadUnit(const std::string& unitType, int unitNo) = 0;
+  virtual bool loadUnit(const UnitType& unitType, int unitNo) = 0;
   virtual bool loadPart(int partNo) = 0;
   virtual bool loadExercise() = 0;
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Main.hpp"
+#include "base/Guard.hpp"
 #include "components/BravoBase.hpp"
 #include "components/MyVideoPlayer.hpp"
 #include "components/ShowText.hpp"
@@ -39,17 +40,13 @@ UnitContainer* unit() { return ScreenContext::openUnit().get(); }
 PartContainer* part() { return ScreenContext::openPart().get(); }
 UnitTypeBase* page() { return ScreenContext::openPage().get(); }
 
-// Runs a step of a screen; a screen that throws counts as a step not done.
+// Runs a step of a screen; a screen that throws counts as a step not done. The bar
+// swallows what its screens throw; an exception's own text is still traced.
 template <class Fn>
 bool guarded(Fn&& fn) {
-  try {
-    fn();
-    return true;
-  } catch (const std::exception& e) {
-    engine::trace("NaviBar, step failed: ", e.what());
-  } catch (...) {
-  }
-  return false;
+  return ebook::guarded("NaviBar step", std::forward<Fn>(fn), [](const std::exception* e) {
+    if (e) engine::trace("NaviBar, step failed: ", e->what());
+  });
 }
 
 class PlayerHandle : public NaviBarVideo {
@@ -155,7 +152,7 @@ bool ProgramNaviBarShell::loadSection(int number, bool coverVisible) {
   auto* b = book();
   return b && guarded([&] { b->loadSection(number, coverVisible); });
 }
-bool ProgramNaviBarShell::loadUnit(const std::string& unitType, int unitNo) {
+bool ProgramNaviBarShell::loadUnit(const UnitType& unitType, int unitNo) {
   auto* s = section();
   return s && guarded([&] { s->loadUnit(unitType, unitNo); });
 }

@@ -23,7 +23,7 @@ class ProgramNaviBarShell : public NaviBarShell {
   bool setUnitCoverVisible(bool visible) override;
   bool setSectionCoverVisible(bool visible) override;
   bool loadSection(int number, bool coverVisible) override;
-  bool loadUnit(const std::string& unitType, int unitNo) override;
+  bool loadUnit(const UnitType& unitType, int unitNo) override;
   bool loadPart(int partNo) override;
   bool loadExercise() override;
   bool hasPage() const override;

@@ -23,17 +23,17 @@ ShowAllButton::ShowAllButton(engine::TextureAtlasPtr atlas, std::string key, Too
 void ShowAllButton::showAllFunction() {
   engine::trace("Show All Button Pressed");
   auto check = _check.lock();
-  if (state() == ENABLED) {
+  if (is(ENABLED)) {
     if (check) {
-      _checkState = check->state();
+      _checkState = check->stateValue();
       check->setState(DISABLED);
     }
     forEachExercise(true);
     setState(PRESSED);
-  } else if (state() == PRESSED) {
+  } else if (is(PRESSED)) {
     forEachExercise(false);
     setState(ENABLED);
-    if (check && !_checkState.empty()) check->setState(_checkState);
+    if (check && _checkState) check->setState(*_checkState);
   }
 }
 

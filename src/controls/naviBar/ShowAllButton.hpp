@@ -23,14 +23,14 @@ class ShowAllButton : public NaviBarButton {
   void initButton();
 
   void setCheckButton(std::weak_ptr<NaviBarButton> button) { _check = std::move(button); }
-  const std::string& checkState() const { return _checkState; }
+  std::string checkState() const { return _checkState ? toText(*_checkState) : ""; }
 
   std::string className() const override { return "ShowAllButton"; }
 
  private:
   void forEachExercise(bool show);
   std::weak_ptr<NaviBarButton> _check;
-  std::string _checkState;
+  std::optional<ButtonState> _checkState;
 };
 
 }  // namespace ebook

@@ -18,7 +18,7 @@ WB_CB_Button::WB_CB_Button(engine::TextureAtlasPtr atlas, std::string key, ToolT
   setHandler([this] { cbWbListener(); });
 }
 
-void WB_CB_Button::setState(const std::string& state) {
+void WB_CB_Button::setState(ButtonState state) {
   const NaviBarPosition p = NaviBarShell::current().position();
   if (state == ENABLED) {
     auto lead = [this](int frame, const char* text) {
@@ -26,35 +26,33 @@ void WB_CB_Button::setState(const std::string& state) {
       setToolTipText(text);
     };
     if (p.state >= ScreenState::UNIT && p.state <= ScreenState::WORDLIST) {
-      if (p.unitType == "unit") lead(2, TO_ACTIVITY_BOOK);
-      else if (p.unitType == "work") lead(0, TO_COURSEBOOK);
+      if (p.unitType == UnitKind::UNIT) lead(2, TO_ACTIVITY_BOOK);
+      else if (p.unitType == UnitKind::WORK) lead(0, TO_COURSEBOOK);
     } else if (p.state == ScreenState::SECTION) {
       if (p.sectionNo >= 2 && p.sectionNo <= 11) lead(2, TO_ACTIVITY_BOOK);
       else if (p.sectionNo >= 12 && p.sectionNo <= 21) lead(0, TO_COURSEBOOK);
     }
     if (p.state >= ScreenState::UNIT && p.state <= ScreenState::OBJECT) {
-      if (p.unitType == "revision") lead(2, TO_ACTIVITY_BOOK);
-      else if (p.unitType == "revisionWork") lead(0, TO_COURSEBOOK);
+      if (p.unitType == UnitKind::REVISION) lead(2, TO_ACTIVITY_BOOK);
+      else if (p.unitType == UnitKind::REVISION_WORK) lead(0, TO_COURSEBOOK);
     }
-    setStateText(ENABLED);
+    setStateValue(ENABLED);
     attachHandler();
     setHandCursor(true);
   } else if (state == DISABLED) {
-    if (p.unitType == "unit" || p.unitType == "revision") showFrame(3);
-    else if (p.unitType == "work" || p.unitType == "revisionWork") showFrame(1);
-    setStateText(DISABLED);
+    if (p.unitType == UnitKind::UNIT || p.unitType == UnitKind::REVISION) showFrame(3);
+    else if (p.unitType == UnitKind::WORK || p.unitType == UnitKind::REVISION_WORK) showFrame(1);
+    setStateValue(DISABLED);
     detachHandler();
     setHandCursor(false);
   } else if (state == PRESSED) {
-    setStateText(PRESSED);
-  } else {
-    engine::trace(stateErrorTrace());
+    setStateValue(PRESSED);
   }
 }
 
 void WB_CB_Button::cbWbListener() {
   engine::trace("WB-CB Button Pressed");
-  if (this->state() != ENABLED) return;
+  if (!is(ENABLED)) return;
   auto& shell = NaviBarShell::current();
   guarded("WB_CB_Button cbWbListener", [&] {
     const ScreenState screen = shell.position().state;
@@ -109,16 +107,16 @@ void WB_CB_Button::loadSection() {
 void WB_CB_Button::loadUnit() {
   auto& shell = NaviBarShell::current();
   const NaviBarPosition p = shell.position();
-  if (p.unitType == "unit") {
+  if (p.unitType == UnitKind::UNIT) {
     shell.loadUnit("work", p.unitNo);
     showFrame(0);
-  } else if (p.unitType == "work") {
+  } else if (p.unitType == UnitKind::WORK) {
     shell.loadUnit("unit", p.unitNo);
     showFrame(2);
-  } else if (p.unitType == "revision") {
+  } else if (p.unitType == UnitKind::REVISION) {
     shell.loadUnit("revisionWork", p.unitNo);
     showFrame(0);
-  } else if (p.unitType == "revisionWork") {
+  } else if (p.unitType == UnitKind::REVISION_WORK) {
     shell.loadUnit("revision", p.unitNo);
     showFrame(2);
   }

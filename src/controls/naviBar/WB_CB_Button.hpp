@@ -21,7 +21,8 @@ class WB_CB_Button : public NaviBarButton {
                                               ToolTipSettings toolTip = {"Workbook"});
   WB_CB_Button(engine::TextureAtlasPtr atlas, std::string key, ToolTipSettings toolTip);
 
-  void setState(const std::string& state) override;
+  using NaviBarButton::setState;
+  void setState(ButtonState state) override;
   // The touch handler.
   void cbWbListener();
   // Unloads the open page (the bar's unloadObj).

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "engine/core/Trace.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "exercises/capabilities/AudioButtonsCapable.hpp"
@@ -20,15 +21,12 @@ bool call(engine::DisplayObject* exercise, const char* what, Call&& fn) {
     engine::trace(ExerciseCapabilities::describe(exercise), " ", what, " error.");
     return false;
   }
-  try {
+  return guarded(what, [&] {
     fn(*c);
-    return true;
-  } catch (const std::exception& e) {
-    engine::trace(ExerciseCapabilities::describe(exercise), " ", what, " error. ", e.what());
-  } catch (...) {
-    engine::trace(ExerciseCapabilities::describe(exercise), " ", what, " error.");
-  }
-  return false;
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(ExerciseCapabilities::describe(exercise), " ", what, " error. ", e->what());
+    else engine::trace(ExerciseCapabilities::describe(exercise), " ", what, " error.");
+  });
 }
 }  // namespace
 

@@ -185,7 +185,7 @@ void MultipleChoiceExercise::setButtonTouchable(MultipleChoiceSentence& sentence
 
 void MultipleChoiceExercise::choiceTapped(MultipleChoiceSentence& sentence, int choiceNum) {
   if (_showingAll) return;
-  ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::Check, "enabled");
+  ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::Check, ButtonState::Enabled);
   sentence.setCurrChoice(choiceNum);
   sentence.isOccupied = true;
   sentence.setChecked(false);

@@ -210,7 +210,7 @@ void ColorClickExercise::checkCompletion() {
   if (!complete) return;
   if (ExerciseBaseServices::shell().pageExerciseCount() == 1 || _forceBravo) {
     ExerciseBaseServices::shell().playBravo();
-    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
   }
 }
 
@@ -237,13 +237,13 @@ void ColorClickExercise::unload() {
     _atlas.reset();
     _objectAtlas.reset();
     for (auto& region : _colorObj) {
-      try {
+      guarded("ColorClickExercise region unload", [&] {
         region->currColor = nullptr;
         region->setBitmapData(nullptr);
         Dispose::image(region);
-      } catch (...) {
+      }, [] {
         engine::trace("Color Object unload Error !!!!");
-      }
+      });
     }
     for (auto& copy : _solution) Dispose::image(copy);
     if (_palette) _palette->unload();

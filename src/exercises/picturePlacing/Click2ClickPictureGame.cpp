@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/GameAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -113,7 +114,7 @@ void Click2ClickPictureGame::testCompletion() {
   if (!isSolved()) return;
   if (ExerciseBaseServices::shell().pageExerciseCount() == 1) {
     ExerciseBaseServices::shell().playBravo();
-    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
   }
 }
 
@@ -145,7 +146,7 @@ void Click2ClickPictureGame::hideAll() {
 void Click2ClickPictureGame::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("Click2ClickPictureGame unload", [&] {
     if (_song) GameParts::stopSong(_song);
     _atlas.reset();
     for (auto& s : _startObj) s->unload();
@@ -155,11 +156,10 @@ void Click2ClickPictureGame::unload() {
     if (_audioButton) _audioButton->unload();
     _audioButton.reset();
     _currStart.reset();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload Error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload Error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload Error. ", e->what());
+    else engine::trace(name(), ", unload Error.");
+  });
   ExerciseBase::unload();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/GameAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -127,7 +128,7 @@ void CryptexGame::onLetterTouch(engine::TouchEvent& event, CryptexLetter* letter
     if (!a->solved()) isSolved = false;
   if (isSolved && ExerciseBaseServices::shell().pageExerciseCount() == 1) {
     ExerciseBaseServices::shell().playBravo();
-    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
     for (auto& l : _letterObj) l->removeTouchListener();
   }
 }
@@ -151,7 +152,7 @@ void CryptexGame::hideAll() {
 void CryptexGame::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("CryptexGame unload", [&] {
     if (_audioButton) _audioButton->unload();
     _audioButton.reset();
     stopSound();
@@ -162,11 +163,10 @@ void CryptexGame::unload() {
     _answerObj.clear();
     _letterObj.clear();
     _currLetter.reset();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload Error. ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload Error.");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload Error. ", e->what());
+    else engine::trace(name(), ", unload Error.");
+  });
   ExerciseBase::unload();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "base/Guard.hpp"
 #include "declarations/GameAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/display/Filter.hpp"
@@ -449,7 +450,7 @@ void ChoosingGame::gameOver() {
 void ChoosingGame::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("ChoosingGame unload", [&] {
     stopSound();
     GameParts::stopSong(_song);
     if (_soundChannel2) {
@@ -474,11 +475,10 @@ void ChoosingGame::unload() {
     _rubrikImage.reset();
     if (atlas == _atlas) atlas.reset();
     _atlas.reset();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error ", e->what());
+    else engine::trace(name(), ", unload error");
+  });
   ExerciseBase::unload();
 }
 

@@ -45,7 +45,7 @@ void MemoryCards::onAddedToStage() {
   removeEventListener(engine::Event::ADDED_TO_STAGE, "memoryCards");
   if (_loading || isUnloaded()) return;
   _loading = true;
-  ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::Wordlist, "disabled");
+  ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::Wordlist, ButtonState::Disabled);
   loadAssets();
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "base/Guard.hpp"
 #include "declarations/GameAssets.hpp"
 #include "engine/core/Trace.hpp"
 #include "engine/events/TouchEvent.hpp"
@@ -200,7 +201,7 @@ void Puzzle::testCompletion() {
   _isSolved = true;
   if (ExerciseBaseServices::shell().pageExerciseCount() == 1 || _forceBravo) {
     ExerciseBaseServices::shell().playBravo();
-    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, "disabled");
+    ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::ShowAll, ButtonState::Disabled);
   }
 }
 
@@ -221,7 +222,7 @@ void Puzzle::hideAll() {
 void Puzzle::unload() {
   if (isUnloaded()) return;
   auto keep = weak_from_this().lock();
-  try {
+  guarded("Puzzle unload", [&] {
     engine::trace("Unloading Puzzle");
     GameParts::stopSong(_song);
     if (_audioButton) _audioButton->unload();
@@ -234,11 +235,10 @@ void Puzzle::unload() {
     _currPuzzlePiece.reset();
     if (_completedPuzzleSprite) _completedPuzzleSprite->removeFromParent(true);
     _completedPuzzleSprite.reset();
-  } catch (const std::exception& e) {
-    engine::trace(name(), ", unload error ", e.what());
-  } catch (...) {
-    engine::trace(name(), ", unload error");
-  }
+  }, [&](const std::exception* e) {
+    if (e) engine::trace(name(), ", unload error ", e->what());
+    else engine::trace(name(), ", unload error");
+  });
   ExerciseBase::unload();
 }
 

@@ -73,7 +73,7 @@ void SnakesAndLadders::onAddedToStage() {
   removeEventListener(engine::Event::ADDED_TO_STAGE, "snakesAndLadders");
   if (_loading || isUnloaded()) return;
   _loading = true;
-  ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::Wordlist, "disabled");
+  ExerciseBaseServices::naviBar().setButtonState(ExerciseNaviBar::Button::Wordlist, ButtonState::Disabled);
   assets->enqueueFolder(ExerciseBaseServices::shell().applicationDirectory() + "/" + DICE_FOLDER);
   loadAssets();
 }

@@ -178,58 +178,58 @@ Row dictionaryRow(int unitNo) {
 
 }  // namespace
 
-PartParameters PartContainerParams::getParameters(const std::string& unitType, int unitNo) {
+PartParameters PartContainerParams::getParameters(const UnitType& unitType, int unitNo) {
   auto* home = ScreenContext::home();
   return getParameters(unitType, unitNo, home ? home->partNo : 0);
 }
 
-PartParameters PartContainerParams::getParameters(const std::string& unitType, int unitNo, int partNo) {
+PartParameters PartContainerParams::getParameters(const UnitType& unitType, int unitNo, int partNo) {
   PartParameters p;
   bool noRow = false;
-  if (unitType == "unit") {
+  if (unitType == UnitKind::UNIT) {
     if (between(unitNo, 1, 10)) unitRow(p, unitNo, partNo);
     else noRow = true;
-  } else if (unitType == "work") {
+  } else if (unitType == UnitKind::WORK) {
     if (between(unitNo, 1, 10)) workRow(p, unitNo, partNo);
     else noRow = true;
-  } else if (unitType == "hello") {
+  } else if (unitType == UnitKind::HELLO) {
     if (unitNo == 1) {
       if (partNo == 1) rowOf(p, {{87, 123}, {690, 135}, {969, 520}});
       else if (partNo == 2)
         rowOf(p, {{96, 113}, {262, 113}, {96, 305}, {96, 374}, {497, 83}, {497, 267}, {497, 448}, {969, 520}});
       else noRow = true;
     }
-  } else if (unitType == "revision") {
+  } else if (unitType == UnitKind::REVISION) {
     if (between(unitNo, 1, 5)) {
       double third = unitNo <= 3 ? 340 : 380;
       rowOf(p, {{120, 200}, {500, 150}, {500, third}, {900, 450}}, {"exButton3", "exButton4", "exButton5", "exButton6"});
     } else {
       noRow = true;
     }
-  } else if (unitType == "revisionWork") {
+  } else if (unitType == UnitKind::REVISION_WORK) {
     if (unitNo == 1) rowOf(p, {{480, 80}, {880, 80}}, {"exButton11", "exButton12"});
     else noRow = true;
-  } else if (unitType == "celebration") {
+  } else if (unitType == UnitKind::CELEBRATION) {
     if (unitNo == 1 || unitNo == 2) allOf(p, {{320, 120}}, "rotate");
     else if (unitNo == 3) allOf(p, {{120, 120}}, "rotate");
     else noRow = true;
-  } else if (unitType == "starter") {
+  } else if (unitType == UnitKind::STARTER) {
     if (between(unitNo, 1, 29)) rowOf(p, starterRow(unitNo));
     else noRow = true;
-  } else if (unitType == "dictionary") {
+  } else if (unitType == UnitKind::DICTIONARY) {
     if (between(unitNo, 1, 37)) rowOf(p, dictionaryRow(unitNo));
     else noRow = true;
-  } else if (unitType == "Writing") {
+  } else if (unitType == UnitKind::WRITING) {
     if (unitNo == 1) rowOf(p, {{129, 169}, {514, 215}, {514, 404}});
     else if (unitNo == 2) rowOf(p, {{142, 164}, {514, 243}, {514, 404}});
     else noRow = true;
-  } else if (unitType == "poster") {
+  } else if (unitType == UnitKind::POSTER) {
     allOf(p, hiddenItems(3), "rotate");
-  } else if (unitType == "song") {
+  } else if (unitType == UnitKind::SONG) {
     allOf(p, hiddenItems(10), "rotate");
-  } else if (unitType == "game") {
+  } else if (unitType == UnitKind::GAME) {
     allOf(p, hiddenItems(10), "rotate");
-  } else if (unitType == "grammarVideo") {
+  } else if (unitType == UnitKind::GRAMMAR_VIDEO) {
     allOf(p, hiddenItems(12), "rotate");
   } else {
     engine::trace("Parts Unit Type Parameters Error !!!");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "UnitType.hpp"
 #include "engine/core/Geometry.hpp"
 
 namespace ebook {
@@ -31,9 +32,9 @@ struct PartParameters {
 class PartContainerParams {
  public:
   // The row for the unit type, the unit number and the open part of the home container.
-  static PartParameters getParameters(const std::string& unitType, int unitNo);
+  static PartParameters getParameters(const UnitType& unitType, int unitNo);
   // The same for a given part (the part matters for "unit", "work" and "hello" only).
-  static PartParameters getParameters(const std::string& unitType, int unitNo, int partNo);
+  static PartParameters getParameters(const UnitType& unitType, int unitNo, int partNo);
   // The picture of a button whose row names none.
   static constexpr const char* DEFAULT_BUTTON = "exButton";
 };

@@ -17,11 +17,11 @@ bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 
-UnitParameters UnitContainerParams::getParameters(const std::string& unitType, int unitNo) {
+UnitParameters UnitContainerParams::getParameters(const UnitType& unitType, int unitNo) {
   UnitParameters p;
   bool known = true;
   bool found = true;
-  if (unitType == "unit") {
+  if (unitType == UnitKind::UNIT) {
     if (between(unitNo, 1, 10)) {
       std::vector<engine::Point> xy{{160, 195}, {395, 195}, {630, 195}, {855, 195},
                                     {160, 460}, {395, 460}, {630, 460}, {855, 460}};
@@ -33,31 +33,31 @@ UnitParameters UnitContainerParams::getParameters(const std::string& unitType, i
     } else {
       found = false;
     }
-  } else if (unitType == "work") {
+  } else if (unitType == UnitKind::WORK) {
     if (between(unitNo, 1, 10))
       setParts(p, {{220, 195}, {512, 195}, {795, 195}, {220, 460}, {512, 460}, {795, 460}}, 0.37);
     else
       found = false;
-  } else if (unitType == "hello") {
+  } else if (unitType == UnitKind::HELLO) {
     if (unitNo == 1)
       setParts(p, {{275, 275}, {750, 275}}, 0.45);
     else
       found = false;
-  } else if (unitType == "revision" || unitType == "revisionWork") {
+  } else if (unitType == UnitKind::REVISION || unitType == UnitKind::REVISION_WORK) {
     if (between(unitNo, 1, 6))
       onePart(p, {45, 130}, 0.57);
     else
       found = false;
-  } else if (unitType == "Writing") {
+  } else if (unitType == UnitKind::WRITING) {
     if (between(unitNo, 1, 2)) onePart(p);
     else found = false;
-  } else if (unitType == "poster") {
+  } else if (unitType == UnitKind::POSTER) {
     if (between(unitNo, 1, 6)) onePart(p);
     else found = false;
-  } else if (unitType == "celebration") {
+  } else if (unitType == UnitKind::CELEBRATION) {
     if (between(unitNo, 1, 3)) onePart(p);
     else found = false;
-  } else if (unitType == "song" || unitType == "game" || unitType == "grammarVideo") {
+  } else if (unitType == UnitKind::SONG || unitType == UnitKind::GAME || unitType == UnitKind::GRAMMAR_VIDEO) {
     onePart(p);
   } else {
     known = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "UnitType.hpp"
 #include "engine/core/Geometry.hpp"
 
 namespace ebook {
@@ -21,7 +22,7 @@ struct UnitParameters {
 
 class UnitContainerParams {
  public:
-  static UnitParameters getParameters(const std::string& unitType, int unitNo);
+  static UnitParameters getParameters(const UnitType& unitType, int unitNo);
 };
 
 }  // namespace ebook

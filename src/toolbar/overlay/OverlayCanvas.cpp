@@ -31,6 +31,36 @@ const std::map<std::string, std::uint32_t>& colours() {
   };
   return table;
 }
+
+// Some of a stroke's triangles, drawn as the stroke would draw them.
+class StrokePiece : public engine::DisplayObject {
+ public:
+  StrokePiece(const std::vector<engine::ColorVertex>& all, std::size_t firstTriangle, std::size_t endTriangle)
+      : _vertices(all.begin() + static_cast<std::ptrdiff_t>(3 * firstTriangle),
+                  all.begin() + static_cast<std::ptrdiff_t>(3 * endTriangle)) {}
+  engine::Rect localBounds() const override {
+    if (_vertices.empty()) return {};
+    float l = _vertices[0].x, t = _vertices[0].y, r = l, b = t;
+    for (const auto& v : _vertices) {
+      l = std::min(l, v.x);
+      t = std::min(t, v.y);
+      r = std::max(r, v.x);
+      b = std::max(b, v.y);
+    }
+    return {l, t, r - l, b - t};
+  }
+  void render(engine::Painter& painter, const engine::RenderState& state) override {
+    if (!_vertices.empty()) painter.drawTriangles(_vertices, state);
+  }
+  std::string className() const override { return "StrokePiece"; }
+
+ private:
+  std::vector<engine::ColorVertex> _vertices;
+};
+
+// What reading back and writing again the pixels under an area costs (erasing, and
+// putting a see-through layer down), in the units of Stroke::drawCost.
+double areaCost(const engine::Rect& r) { return (std::max(r.width, 0.0) + 1) * (std::max(r.height, 0.0) + 1); }
 }  // namespace
 
 double OverlayCanvas::thicknessFor(const std::string& tool, const std::string& weightKey) {
@@ -135,6 +165,7 @@ void OverlayCanvas::update() {
   if (_destroyed || !_overlay || !_texture) return;
   _texture->clear();
   _next = _overlay->initObjectsHidden;
+  _nextTriangle = 0;
   drawSome();
 }
 
@@ -145,18 +176,14 @@ void OverlayCanvas::drawSome() {
   auto* rt = engine::Runtime::current();
   // Without frames to go on in, the whole redraw is drawn now.
   double budget = rt ? DRAW_BUDGET_PER_FRAME : std::numeric_limits<double>::infinity();
-  bool drewOne = false;
-  for (; _next < end; ++_next) {
+  _spentThisStep = 0;
+  _drewThisStep = false;
+  for (; _next < end; ++_next, _nextTriangle = 0) {
     const int i = _next;
     if (_overlay->objectTypes[i] != Overlay::OBJECT_SHAPE) continue;
     auto stroke = std::dynamic_pointer_cast<Stroke>(_overlay->objects[i]);
     if (!stroke) continue;
-    const double cost = stroke->drawCost();
-    if (drewOne && cost > budget) break;
-    engine::trace("Drawing Shape with Index: ", i, " and numVer: ", stroke->describe());
-    drawStroke(*stroke);
-    budget -= cost;
-    drewOne = true;
+    if (!drawWithin(*stroke, i, budget)) break;
   }
   if (_next >= end) return stopDrawing();
   if (_stepper || !rt) return;
@@ -168,8 +195,63 @@ void OverlayCanvas::drawSome() {
       weak);
 }
 
+bool OverlayCanvas::drawWithin(Stroke& stroke, int index, double& budget) {
+  const bool layered = !stroke.erases() && stroke.lineAlpha() < 1;
+  // Erasing reads back the pixels under what it draws, and a layer is put down over the
+  // stroke's box: at most the box, counted with every piece.
+  const double extra = stroke.erases() || layered ? areaCost(stroke.localBounds()) : 0;
+  const std::size_t triangles = stroke.numTriangles();
+  if (_nextTriangle == 0) {
+    const double whole = stroke.drawCost() + extra;
+    if (whole <= budget || triangles <= 2) {
+      // It fits (or cannot be cut): drawn at once, unless it does not fit what is left
+      // of a frame that has drawn already.
+      if (_drewThisStep && whole > budget) return false;
+      engine::trace("Drawing Shape with Index: ", index, " and numVer: ", stroke.describe());
+      drawStroke(stroke);
+      spend(whole, budget);
+      return true;
+    }
+  }
+  // The next triangles that fit what is left, two at a time (a segment's two halves stay
+  // together), at least two a frame.
+  std::size_t stop = _nextTriangle;
+  double cost = extra;
+  while (stop < triangles) {
+    const std::size_t pair = std::min<std::size_t>(2, triangles - stop);
+    const double c = stroke.triangleCost(stop) + (pair > 1 ? stroke.triangleCost(stop + 1) : 0);
+    if (cost + c > budget && (_drewThisStep || stop > _nextTriangle)) break;
+    cost += c;
+    stop += pair;
+  }
+  if (stop == _nextTriangle) return false;
+  StrokePiece piece(stroke.vertices(), _nextTriangle, stop);
+  if (_nextTriangle == 0) {
+    engine::trace("Drawing Shape with Index: ", index, " and numVer: ", stroke.describe());
+    if (layered) _texture->beginLayer(stroke.localBounds());
+  }
+  if (stroke.erases())
+    _texture->draw(piece, engine::Matrix::identity(), 1, engine::BlendMode::Erase);
+  else if (layered)
+    _texture->addToLayer(piece, engine::Matrix::identity());
+  else
+    _texture->draw(piece, engine::Matrix::identity(), 1, engine::BlendMode::Normal);
+  _nextTriangle = stop;
+  spend(cost, budget);
+  if (stop < triangles) return false;
+  if (layered) _texture->endLayer(stroke.lineAlpha() * stroke.alpha());
+  return true;
+}
+
+void OverlayCanvas::spend(double cost, double& budget) {
+  budget -= cost;
+  _spentThisStep += cost;
+  _drewThisStep = true;
+}
+
 void OverlayCanvas::stopDrawing() {
   _next = -1;
+  _nextTriangle = 0;
   if (_stepper) {
     if (auto* rt = engine::Runtime::current()) rt->removeStepper(_stepper);
     _stepper = 0;

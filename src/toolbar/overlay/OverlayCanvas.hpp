@@ -26,15 +26,20 @@ class OverlayCanvas : public engine::Sprite {
   OverlayCanvas(int appWidth, int appHeight, int canvasYOffset, int canvasLength, Overlay* overlay);
 
   // What one frame draws of a redraw, in Stroke::drawCost units (some 10 ms of the
-  // software renderer). A redraw that costs more goes on over the next frames, at least
-  // one stroke a frame, so a crowded screen never holds the window (nor a stop signal).
-  static constexpr double DRAW_BUDGET_PER_FRAME = 4e6;
+  // software renderer). A redraw that costs more goes on over the next frames; a stroke
+  // that costs more is cut into pieces of its triangles, drawn over several frames to
+  // the same picture, so neither a crowded screen nor one long stroke holds the window
+  // (nor a stop signal).
+  static constexpr double DRAW_BUDGET_PER_FRAME = 1e7;
 
   // Draws the shown strokes of the history again (all of them now, or the first ones now
   // and the rest over the next frames).
   void update();
   // Strokes of the last redraw are still to be drawn at the next frames.
   bool drawPending() const { return _next >= 0; }
+  // What the last step of a redraw (the call to update, or one frame after it) drew, in
+  // Stroke::drawCost units with what erasing and layers read back.
+  double spentLastStep() const { return _spentThisStep; }
   // The texture's content was lost with the GPU context and the context is back:
   // draws again after 100 ms.
   void onContextRestored();
@@ -52,6 +57,10 @@ class OverlayCanvas : public engine::Sprite {
   void drawStroke(Stroke& stroke);
   // Draws the next strokes of the redraw within the frame's budget; schedules the rest.
   void drawSome();
+  // Draws the stroke, or its next piece, within what is left of the frame's budget;
+  // false when the rest waits for the next frame.
+  bool drawWithin(Stroke& stroke, int index, double& budget);
+  void spend(double cost, double& budget);
   void stopDrawing();
   Overlay* _overlay;
   int _width, _length;
@@ -61,6 +70,9 @@ class OverlayCanvas : public engine::Sprite {
   double _markerY = 0;
   bool _destroyed = false;
   int _next = -1;               // the history index the redraw goes on from, or -1
+  std::size_t _nextTriangle = 0;  // and the triangle of that stroke
+  double _spentThisStep = 0;
+  bool _drewThisStep = false;
   std::uint64_t _stepper = 0;   // the frame step that goes on with it
 };
 

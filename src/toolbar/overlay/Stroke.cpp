@@ -1,5 +1,6 @@
 #include "toolbar/overlay/Stroke.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ebook::toolbar {
@@ -75,11 +76,17 @@ void Stroke::render(engine::Painter& painter, const engine::RenderState& state) 
   if (!_vertices.empty()) painter.drawTriangles(_vertices, state);
 }
 
+double Stroke::triangleCost(std::size_t triangle) const {
+  if (3 * triangle + 2 >= _vertices.size()) return 0;
+  const engine::ColorVertex* v = &_vertices[3 * triangle];
+  const float l = std::min({v[0].x, v[1].x, v[2].x}), r = std::max({v[0].x, v[1].x, v[2].x});
+  const float t = std::min({v[0].y, v[1].y, v[2].y}), b = std::max({v[0].y, v[1].y, v[2].y});
+  return (static_cast<double>(r - l) + 1) * (static_cast<double>(b - t) + 1);
+}
+
 double Stroke::drawCost() const {
-  const double t = std::max(_thickness, 1.0);
-  double cost = static_cast<double>(_points.size()) * t * t;
-  for (std::size_t i = 1; i < _points.size(); ++i)
-    cost += (std::abs(_points[i].x - _points[i - 1].x) + t) * (std::abs(_points[i].y - _points[i - 1].y) + t);
+  double cost = 0;
+  for (std::size_t i = 0; i < numTriangles(); ++i) cost += triangleCost(i);
   return cost;
 }
 

@@ -35,8 +35,11 @@ class Stroke : public engine::DisplayObject {
   void render(engine::Painter& painter, const engine::RenderState& state) override;
   std::string className() const override { return "Stroke"; }
   std::string describe() const override;
-  // What a draw of the stroke costs, in square points the renderer walks: each segment
-  // its box widened by the thickness, each point its disc. A redraw budgets by it.
+  // The triangles, three vertices each, in drawing order.
+  const std::vector<engine::ColorVertex>& vertices() const { return _vertices; }
+  // What drawing a triangle costs, in square points the renderer walks: its box.
+  double triangleCost(std::size_t triangle) const;
+  // What a draw of the whole stroke costs: the sum over its triangles. A redraw budgets by it.
   double drawCost() const;
 
  private:

@@ -13,9 +13,9 @@ const PageTable& grammarVideo1Table() {
         shortTable("GrammarVideo", 1, "grammarVideo", "GrammarVideo {unit}, loading grammar video : {obj}/{objs}", "");
     // Only the song page's poll traces each frame it waits.
     t.videoHookTracesFrames = false;
-    // The demo book's captions, object by object: each unit's sentence pattern. The
-    // book's own data has no video for objects 11 and 12; the demo book gives them one,
-    // so that neither button opens a page that waits for ever.
+    // The demo book's captions, object by object: each unit's sentence pattern. Like the
+    // book's own data, the demo book describes no video for objects 11 and 12: their pages
+    // wait for a description until they are left.
     const json lessons = json::array({
         json::array({"I'm Max.", "What's your name?", "My name is Lily."}),
         json::array({"What's this?", "It's a pen.", "It's a book."}),
@@ -27,8 +27,6 @@ const PageTable& grammarVideo1Table() {
         json::array({"I've got two eyes.", "He's got big ears.", "She's got long hair."}),
         json::array({"I like milk.", "Do you like cake?", "No, I don't."}),
         json::array({"Where's the ball?", "It's under the tree.", "It's on the slide."}),
-        json::array({"I can swim.", "Can you ride a bike?", "Yes, I can."}),
-        json::array({"It's sunny today.", "What's the weather like?", "It's raining."}),
     });
     t.anyObject = videoObject(1, 1, lessons);
     return t;

@@ -141,7 +141,8 @@ ObjectRecord alphabetGaps() {
   s["addSentence"] = sentences;
   s["customTexts"] = texts;
   ItemRecord r = item("WriteExercise", nullptr, s);
-  r.demo = {{"picture", {{"label", "The alphabet road"}}}};
+  // The demo book's road runs on to its last letter and the last gap's check button.
+  r.demo = {{"picture", {{"label", "The alphabet road"}, {"width", 870}}}};
   return untitled(2, 3, {r, item("ScoreBox")});
 }
 

@@ -50,6 +50,12 @@ std::string underscores(int n) { return std::string(static_cast<std::size_t>(std
 
 double underscoresWidth(int n, const TextStyle& style) { return textWidth(underscores(n), style.font, style.size); }
 
+int underscoresCovering(double boxWidth, const TextStyle& style) {
+  int n = 1;
+  while (n < 200 && underscoresWidth(n, style) < boxWidth - 2) ++n;
+  return n;
+}
+
 ObjectRecord videoObject(int part, int obj, const nlohmann::json& captions) {
   ItemRecord video = item("VideoExercise");
   video.demo = {{"video", captions}};

@@ -65,6 +65,9 @@ class TextLine {
 std::string underscores(int n);
 // How wide the run of n underscores is in the style.
 double underscoresWidth(int n, const TextStyle& style = {});
+// The fewest underscores whose run, as drawn in the style, spans a box of the width
+// standing centred over it (a point short at either end is still under it).
+int underscoresCovering(double boxWidth, const TextStyle& style = {});
 
 // A case that plays the object's video over the page as soon as it has arrived: the
 // video hook and one video exercise; the demo book gives the folder a captioned clip.

@@ -123,7 +123,7 @@ std::vector<int> anyColour() { return {1, 2, 3, 4, 5, 6, 7, 8}; }
 ItemRecord pictureDragAndDrop(const std::vector<int>& copies, const std::vector<int>& answers, const json& hint) {
   const int sources = static_cast<int>(copies.size()), targets = static_cast<int>(answers.size());
   // Sources of 120 points in a row at the foot of the page, targets in a row above.
-  auto src = layout::row(sources, 430, 170, 854);
+  auto src = layout::row(sources, 430, 172, 852);
   auto dst = layout::row(targets, 220, 200, 824);
   json srcXY = json::array(), dstXY = json::array(), buttons = json::array();
   for (auto& p : src) srcXY.push_back({p.x - 60, p.y});

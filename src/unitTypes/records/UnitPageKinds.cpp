@@ -49,6 +49,12 @@ ItemRecord cards(const std::vector<int>& ids) {
 }
 
 ItemRecord scene(const std::vector<std::string>& words) { return withWords(karaokeImage(), words); }
+ItemRecord circleOf(const std::vector<bool>& answers, const std::vector<std::string>& words, const std::string& task,
+                    const json& hint) {
+  ItemRecord r = circle(answers, hint);
+  r.demo = {{"words", words}, {"rubric", task}};
+  return r;
+}
 ItemRecord karaokeImage2() { return item("KaraokeImageExercise2", hinted(audioPlayerHint())); }
 ItemRecord puzzle(const std::vector<std::string>& words) { return withWords(item("Puzzle"), words); }
 ItemRecord teamQuiz(const std::vector<std::string>& words) { return withWords(item("ChoosingGame"), words); }

@@ -25,6 +25,10 @@ ItemRecord cards(const std::vector<int>& ids);
 
 // A picture karaoke whose demo scene shows the words; the linked picture karaoke.
 ItemRecord scene(const std::vector<std::string>& words);
+// Objects to circle, with the word each stands for and the task the demo book's strip
+// says.
+ItemRecord circleOf(const std::vector<bool>& answers, const std::vector<std::string>& words, const std::string& task,
+                    const json& hint = nullptr);
 ItemRecord karaokeImage2();
 // The picture puzzle and the team quiz; words, if any, are what their demo folders show.
 ItemRecord puzzle(const std::vector<std::string>& words = {});

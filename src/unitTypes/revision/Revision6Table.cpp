@@ -181,7 +181,9 @@ ObjectRecord questionsAndAnswers() {
       {"Do", "you", "watch", "TV?", "(watch, yes)", "Yes, I do", {"Yes I do"}},
   };
   const std::string room = "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;";
-  const double blank = underscoresWidth(9);
+  constexpr double kBoxWidth = 121;
+  const int count = underscoresCovering(kBoxWidth);
+  const double blank = underscoresWidth(count);
   json texts = json::array(), sentences = json::array();
   int id = 0;
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -189,11 +191,11 @@ ObjectRecord questionsAndAnswers() {
     const double y = 120 + 73.0 * static_cast<double>(i);
     TextLine line(110, y);
     line.add(numbered(static_cast<int>(i) + 1));
-    const double auxX = line.add(underscores(9));
+    const double auxX = line.add(underscores(count));
     line.add(" " + q.middle + " ");
-    const double verbX = line.add(underscores(9));
+    const double verbX = line.add(underscores(count));
     line.add(" " + q.rest + " " + q.cue + room);
-    const double answerX = line.addAt(std::max(line.end(), 690.0), underscores(9));
+    const double answerX = line.addAt(std::max(line.end(), 690.0), underscores(count));
     line.add(".");
     texts.push_back(line.record(900));
     if (i == 0) {
@@ -202,11 +204,11 @@ ObjectRecord questionsAndAnswers() {
       texts.push_back(overBlank(q.answer, answerX, blank, y));
       continue;
     }
-    auto at = [&](double x) { return x + blank / 2 - 60.5; };
+    auto at = [&](double x) { return x + blank / 2 - kBoxWidth / 2; };
     std::vector<std::string> answer{q.answer};
     answer.insert(answer.end(), q.answerVariants.begin(), q.answerVariants.end());
-    sentences.push_back(sentence(++id, 66, y - 6, {box(at(auxX), y, 121, {q.aux}, 14), box(at(verbX), y, 121, {q.verb}, 14)}));
-    sentences.push_back(sentence(++id, answerX - 46, y - 6, {box(at(answerX), y, 121, answer, 14)}));
+    sentences.push_back(sentence(++id, 66, y - 6, {box(at(auxX), y, kBoxWidth, {q.aux}, 14), box(at(verbX), y, kBoxWidth, {q.verb}, 14)}));
+    sentences.push_back(sentence(++id, answerX - 46, y - 6, {box(at(answerX), y, kBoxWidth, answer, 14)}));
   }
   json s = {{"x", 0}, {"y", 0}, {"rubrik", pictureAt(465, 18)}};
   s["addSentence"] = sentences;
@@ -228,7 +230,9 @@ struct BlankItems {
 };
 
 ObjectRecord blankSentences(const BlankItems& b) {
-  const double blank = underscoresWidth(b.underscores);
+  // Enough underscores for the box over each blank.
+  const int count = std::max(b.underscores, underscoresCovering(b.boxWidth));
+  const double blank = underscoresWidth(count);
   json texts = json::array(), sentences = json::array();
   for (std::size_t i = 0; i < b.items.size(); ++i) {
     const double y = b.firstY + 54.0 * static_cast<double>(i);
@@ -241,7 +245,7 @@ ObjectRecord blankSentences(const BlankItems& b) {
         line.add(piece);
         continue;
       }
-      const double x = line.add(underscores(b.underscores));
+      const double x = line.add(underscores(count));
       const std::string& answer = b.answers[i][k++];
       if (i == 0)
         texts.push_back(overBlank(answer, x, blank, y));

@@ -101,8 +101,8 @@ const PageTable& revisionWork4Table() {
     // 5. Where is it? Where are they?
     {
       Sheet s(earlyStyle());
-      const char* lines[] = {"#1 Where [=are~5] my shoes?", "#2 Where [is~5] the cat?", "#3 Where [are~5] the books?",
-                             "#4 Where [is~5] your bag?", "#5 Where [are~5] Tom and Anna?", "#6 Where [is~5] my pencil?"};
+      const char* lines[] = {"#1 Where [=are~6] my shoes?", "#2 Where [is~6] the cat?", "#3 Where [are~6] the books?",
+                             "#4 Where [is~6] your bag?", "#5 Where [are~6] Tom and Anna?", "#6 Where [is~6] my pencil?"};
       for (int i = 0; i < 6; ++i) s.line(300, 170 + 64 * i, lines[i]);
       WordBank b = bankOf(s, kBold, {"is", "are"}, {5, 5}, {1, 2, 1, 2, 1}, {70, 40}, slotRow(2, 70, 90, 30));
       b.background = std::nullopt;

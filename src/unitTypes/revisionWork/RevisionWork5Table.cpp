@@ -74,7 +74,7 @@ const PageTable& revisionWork5Table() {
       for (int i = 0; i < 9; ++i) {
         const std::string numeral = std::to_string(20 + 10 * i);
         s.line(220, 80 + 54 * i,
-               "#" + std::to_string(i + 1) + " " + numeral + (i == 0 ? " [=" : " [") + tens[i] + "~19]");
+               "#" + std::to_string(i + 1) + " " + numeral + (i == 0 ? " [=" : " [") + tens[i] + "~21]");
       }
       objects.push_back(revisionObject(3, {writing({.sheet = &s,
                                                     .box = boxOf(kLight, 15),
@@ -146,10 +146,10 @@ const PageTable& revisionWork5Table() {
       st.example.hAlign = "center";
       st.roomBefore = 44;
       Sheet s(st);
-      const char* lines[] = {"{1} Yesterday I [=played~11] football. (play)", "{2} We [went~11] to the park. (go)",
-                             "{3} She [watched~11] TV. (watch)",            "{4} They [swam~11] in the sea. (swim)",
-                             "{5} Tom [ate~11] an apple. (eat)",            "{6} I [saw~11] a film. (see)",
-                             "{7} Mum [cooked~11] dinner. (cook)",          "{8} We [had~11] a party. (have)"};
+      const char* lines[] = {"{1} Yesterday I [=played~12] football. (play)", "{2} We [went~12] to the park. (go)",
+                             "{3} She [watched~12] TV. (watch)",            "{4} They [swam~12] in the sea. (swim)",
+                             "{5} Tom [ate~12] an apple. (eat)",            "{6} I [saw~12] a film. (see)",
+                             "{7} Mum [cooked~12] dinner. (cook)",          "{8} We [had~12] a party. (have)"};
       for (int i = 0; i < 8; ++i) s.line(110, 90 + 60 * i, lines[i]);
       objects.push_back(revisionObject(9, {writing({.sheet = &s,
                                                     .box = boxOf(kLight, 10),
@@ -165,8 +165,8 @@ const PageTable& revisionWork5Table() {
       st.example.hAlign = "center";
       st.roomBefore = 44;
       Sheet s(st);
-      const char* lines[] = {"{1} I [=didn't play~15] tennis. (not play)", "{2} We [didn't go~15] to school. (not go)",
-                             "{3} She [didn't watch~15] TV. (not watch)", "{4} They [didn't eat~15] fish. (not eat)"};
+      const char* lines[] = {"{1} I [=didn't play~17] tennis. (not play)", "{2} We [didn't go~17] to school. (not go)",
+                             "{3} She [didn't watch~17] TV. (not watch)", "{4} They [didn't eat~17] fish. (not eat)"};
       for (int i = 0; i < 4; ++i) s.line(110, 130 + 90 * i, curly(lines[i]));
       objects.push_back(revisionObject(10, {writing({.sheet = &s,
                                                      .box = boxOf(kLight, 15),

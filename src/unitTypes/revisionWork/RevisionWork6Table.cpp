@@ -92,7 +92,7 @@ const PageTable& revisionWork6Table() {
       const char* lines[] = {"{1} [=Did~5] you [=play~8] football yesterday? [=Yes, I did.~12]",
                              "{2} [Did~5+] you [watch~8] TV last night? [^No, I didn't.~12]",
                              "{3} [Did~5+] Anna [go~8] to the park on Sunday? [^Yes, she did.~12]",
-                             "{4} [Did~5+] they [eat~8] pizza at the party? [^No, they didn't.~12]"};
+                             "{4} [Did~5+] Tom [eat~8] pizza at the party? [^No, he didn't.~12]"};
       for (int i = 0; i < 4; ++i) s.line(70, 130 + 90 * i, curly(lines[i]));
       s.joinExamples(0);
       Writing w{.sheet = &s, .box = boxOf(kLight, 5)};

@@ -59,36 +59,59 @@ ItemRecord colourWords() {
   return m;
 }
 
-// One phrase of the pictures object: its texts laid out from its start, and the x of
-// each blank letter ("__") in it, in reading order.
+// One phrase of the pictures object: its texts, and the x of each blank letter ("__")
+// in it, in reading order; `parts` are the texts after the article.
 struct Phrase {
   std::vector<json> texts;
   std::vector<double> blanks;
 };
-// `parts` are the texts after the article; "__" marks a missing letter inside them.
-Phrase phraseAt(double x, double y, const std::vector<std::string>& parts) {
-  Phrase p;
-  p.texts.push_back(word("a", x, y, 20));
-  double at = x + textWidth("a") + textWidth(" ");
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const std::string& text = parts[i];
-    p.texts.push_back(word(text, at, y, textWidth(text) + 12));
-    for (std::size_t k = 0; k + 1 < text.size(); ++k)
-      if (text[k] == '_' && text[k + 1] == '_') {
-        p.blanks.push_back(at + textWidth(text.substr(0, k)));
+// Puts a phrase under its letter boxes (26 wide, left edges in `boxes`, reading order):
+// each text that holds blanks stands where its blanks' middles best meet its boxes'
+// middles, the article before the first such text and a text without blanks right
+// after the one before it. The given places of the boxes are kept even where the face
+// draws a text's blanks closer together than they stand.
+Phrase phraseUnder(const std::vector<double>& boxes, double y, const std::vector<std::string>& parts) {
+  const double half = textWidth("__") / 2;
+  // The room a text takes before the next one: a blank before the noun.
+  auto advance = [&](std::size_t i) {
+    return textWidth(parts[i]) + (i + 1 < parts.size() && parts[i + 1] == "cat" ? textWidth(" ") : 0);
+  };
+  std::vector<std::vector<double>> offsets(parts.size());
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    for (std::size_t k = 0; k + 1 < parts[i].size(); ++k)
+      if (parts[i][k] == '_' && parts[i][k + 1] == '_') {
+        offsets[i].push_back(textWidth(parts[i].substr(0, k)) + half);
         ++k;
       }
-    at += textWidth(text);
-    // A text that ends the colour word is followed by the noun's blank.
-    if (i + 1 < parts.size() && parts[i + 1] == "cat") at += textWidth(" ");
+  std::vector<double> starts(parts.size(), 0);
+  std::vector<bool> placed(parts.size(), false);
+  std::size_t box = 0;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (offsets[i].empty() || box + offsets[i].size() > boxes.size()) continue;
+    double sum = 0;
+    for (double o : offsets[i]) sum += boxes[box++] + 13 - o;
+    starts[i] = sum / static_cast<double>(offsets[i].size());
+    placed[i] = true;
+  }
+  // Texts without blanks: after the text before them, or (before the first placed one)
+  // right before the text after them.
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    if (!placed[i] && i > 0 && placed[i - 1]) {
+      starts[i] = starts[i - 1] + advance(i - 1);
+      placed[i] = true;
+    }
+  for (std::size_t i = parts.size(); i-- > 0;)
+    if (!placed[i] && i + 1 < parts.size() && placed[i + 1]) {
+      starts[i] = starts[i + 1] - advance(i);
+      placed[i] = true;
+    }
+  Phrase p;
+  p.texts.push_back(word("a", starts.front() - textWidth("a") - textWidth(" "), y, 20));
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    p.texts.push_back(word(parts[i], starts[i], y, textWidth(parts[i]) + 12));
+    for (double o : offsets[i]) p.blanks.push_back(starts[i] + o - half);
   }
   return p;
-}
-
-// Puts a phrase so that its first blank lies under the box at boxX.
-Phrase phraseUnder(double boxX, double y, const std::vector<std::string>& parts) {
-  const Phrase probe = phraseAt(0, y, parts);
-  return phraseAt(boxX + 13 - (probe.blanks.at(0) + textWidth("__") / 2), y, parts);
 }
 
 std::vector<ItemRecord> catsAndColours() {
@@ -148,7 +171,9 @@ std::vector<ItemRecord> catsAndColours() {
   std::vector<json> sentences;
   int id = 1;
   for (const auto& ph : phrases) {
-    Phrase laid = phraseUnder(ph.boxes[0].first, ph.boxes[0].second + 2.35, ph.parts);
+    std::vector<double> lefts;
+    for (const auto& b : ph.boxes) lefts.push_back(b.first);
+    Phrase laid = phraseUnder(lefts, ph.boxes[0].second + 2.35, ph.parts);
     texts.insert(texts.end(), laid.texts.begin(), laid.texts.end());
     std::vector<json> boxes;
     for (std::size_t k = 0; k < ph.boxes.size(); ++k)

@@ -39,7 +39,11 @@ const PageTable& unit3Table() {
 
         object(4, 1, {display()}, title, lesson(4)),
         // Four colour spots and four shapes: circle the shapes.
-        object(4, 2, {circle({false, false, false, false, true, true, true, true})}, title, lesson(4)),
+        object(4, 2,
+               {circleOf({false, false, false, false, true, true, true, true},
+                         {"red", "blue", "yellow", "green", "circle", "square", "triangle", "star"},
+                         "Circle the shapes.")},
+               title, lesson(4)),
         object(4, 3, {display()}, title, lesson(4)),
 
         object(5, 1, {videoLesson({"What colour is it?", "It's red.", "It's a blue circle."})}, title, lesson(5)),

@@ -47,7 +47,10 @@ const PageTable& unit5Table() {
 
         object(4, 1, {display()}, title, lesson(4)),
         // Two strangers and two of the family: circle the family.
-        object(4, 2, {circle({false, false, true, true}, audioPlayerHint())}, title, lesson(4)),
+        object(4, 2,
+               {circleOf({false, false, true, true}, {"a man", "a woman", "Mum", "Dad"}, "Circle the family.",
+                         audioPlayerHint())},
+               title, lesson(4)),
 
         object(5, 1, {videoLesson({"This is my mum.", "This is my dad.", "Hello, Grandma!"})}, title, lesson(5)),
         object(5, 2, {scene({"brother", "sister", "friend"})}, title, lesson(5)),

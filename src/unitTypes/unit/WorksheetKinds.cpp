@@ -271,12 +271,16 @@ std::vector<ItemRecord> lettersPage(const LettersPage& page) {
 ItemRecord replyWriting(const std::vector<Question>& questions, const std::string& instruction) {
   constexpr double kFirst = 92, kStep = 56, kH = 34, kLineX = 532, kLineW = 300, kButtonX = 848;
   json sentences = json::array(), statics = json::array(), print = json::array();
+  // The answer box ends where the drawn line of underscores does, not at the end of
+  // its room.
+  const std::string line(22, '_');
+  const double boxWidth = std::floor(textWidth(line) - 4);
   for (std::size_t i = 0; i < questions.size(); ++i) {
     const auto& q = questions[i];
     const double top = kFirst + kStep * static_cast<double>(i);
     statics.push_back(text(std::to_string(i + 1), 124, top, 32, kH, kBold, 20, kNumberRed, true));
     statics.push_back(text(q.question, 158, top, 320, kH, kLight, 20, 0x000000, false));
-    statics.push_back(text(std::string(22, '_'), kLineX, top + 6, kLineW, kH, kLight, 20, 0x000000, false));
+    statics.push_back(text(line, kLineX, top + 6, kLineW, kH, kLight, 20, 0x000000, false));
     print.push_back(printed(q.clue, 484, top, 40, kH, 26));
     if (i == 0) {
       statics.push_back(text(q.reply, kLineX + 4, top, kLineW - 4, kH, kBold, 20, kExampleBlue, true));
@@ -285,7 +289,7 @@ ItemRecord replyWriting(const std::vector<Question>& questions, const std::strin
     json box = {{"id", 1},
                 {"x", kLineX + 4},
                 {"y", top},
-                {"width", kLineW - 4},
+                {"width", boxWidth},
                 {"height", kH},
                 {"font", kBold},
                 {"size", 20},

@@ -118,8 +118,11 @@ Sheet::Sheet(Style style) : _style(std::move(style)) {}
 
 void Sheet::addText(const std::string& text, double x, double y, double w, const Role& role) {
   // A text wider than its box loses its last words: some room to spare for kerning and
-  // the renderer's rounding.
-  _texts.push_back(staticText(text, x, y, w * 1.04 + 6, _style.height, role));
+  // the renderer's rounding. A centred text spares it on both sides, so it stays centred
+  // where the sheet measured it (a line of underscores under the gap placed over it).
+  const double box = w * 1.04 + 6;
+  const double left = role.hAlign == "center" ? x - (box - w) / 2 : x;
+  _texts.push_back(staticText(text, left, y, box, _style.height, role));
   _exampleTextLine.push_back(-1);
 }
 
@@ -315,12 +318,14 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
         }
         std::string word = words[k];
         double w = width(word, bodyBold);
-        // "word@45": the word takes a place of that width, printed to fit.
+        // "word@45": the word takes a place of that width, printed to fit inside it (its
+        // mark is that wide).
+        double room = w + 4;
         if (auto at = word.rfind('@'); at != std::string::npos) {
-          w = std::stod(word.substr(at + 1));
+          w = room = std::stod(word.substr(at + 1));
           word = word.substr(0, at);
         }
-        print(word, x, y, w + 4);
+        print(word, x, y, room);
         _choices.push_back(place(x, w, {word}));
         x += w + _style.space;
       }
@@ -338,7 +343,7 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
         bool example = kind == '=' || kind == ':';
         if (example) inside = inside.substr(1);
         const auto letters = lettersOf(inside);
-        const double pair = 2 * uw, pitch = pair + width(" ", bodyBold);
+        const double pair = 2 * uw;
         std::string row;
         for (std::size_t k = 0; k < letters.size(); ++k) row += (k ? " " : "") + std::string("__");
         if (!example) leaveRoom();
@@ -356,7 +361,9 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
             joined += row;
           }
         }
-        auto centreOf = [&](std::size_t k) { return rowX + static_cast<double>(k) * pitch + pair / 2; };
+        // Each pair's middle as the row is drawn: the width of the pairs and blanks before
+        // it, measured, not a pitch times k (the layout rounds every advance).
+        auto centreOf = [&](std::size_t k) { return rowX + width(repeat("__ ", static_cast<int>(k)), bodyBold) + pair / 2; };
         if (example && kind == ':') {
           for (std::size_t k = 0; k < letters.size(); ++k) {
             Role r = _style.example;
@@ -509,7 +516,7 @@ Sheet& Sheet::line(double x0, double y, const std::string& markup, Mode mode) {
         Role r = _style.example;
         double ew = width(answers[0], isBold(r));
         double ex = r.hAlign == "center" ? gx : gx + 4;
-        addText(answers[0], ex, y, r.hAlign == "center" ? w - 4 : ew, r);
+        addText(answers[0], ex, y, r.hAlign == "center" ? w : ew, r);
         _exampleTextLine.back() = _line;
         _examples.push_back(p);
       } else {

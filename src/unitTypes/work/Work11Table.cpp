@@ -80,9 +80,9 @@ const PageTable& work11Table() {
       st.number.hAlign = "center";
       st.numberWidth = 29.5;
       Sheet s(st);
-      const char* lines[] = {"#1 [=There are~9] four chairs in the kitchen.", "#2 [There is~9] a bed in my room.",
-                             "#3 [There are~9] two windows.", "#4 [There is~9] a clock on the wall.",
-                             "#5 [There are~9] three cats on the sofa."};
+      const char* lines[] = {"#1 [=There are~10] four chairs in the kitchen.", "#2 [There is~10] a bed in my room.",
+                             "#3 [There are~10] two windows.", "#4 [There is~10] a clock on the wall.",
+                             "#5 [There are~10] three cats on the sofa."};
       for (int i = 0; i < 5; ++i) s.line(304.6, 200.55 + 60 * i, lines[i]);
       WordBank b = bankOf(s, {"There is", "There are"}, {1, 2, 1, 2}, 109, 0x0072BC);
       b.button = [](const Place& p) { return engine::Point{252.6, p.y + 0.5}; };
@@ -94,9 +94,9 @@ const PageTable& work11Table() {
       Sheet::Style st = unitStyle(false, "center");
       st.number.hAlign = "center";
       Sheet s(st);
-      const char* lines[] = {"#1 My brother [=has got~11] a big bedroom.", "#2 We [have got~11] a garden.",
-                             "#3 My sister [has got~11] a pink lamp.", "#4 My grandparents [have got~11] a dog.",
-                             "#5 Our house [has got~11] two doors."};
+      const char* lines[] = {"#1 My brother [=has got~12] a big bedroom.", "#2 We [have got~12] a garden.",
+                             "#3 My sister [has got~12] a pink lamp.", "#4 My grandparents [have got~12] a dog.",
+                             "#5 Our house [has got~12] two doors."};
       for (int i = 0; i < 5; ++i) s.line(190, 200.55 + 60 * i, lines[i]);
       add(4, {wordBank(bankOf(s, {"has got", "have got"}, {2, 1, 2, 1}, 134, 0xDD042B), {"Read and complete.", ""}),
               scoreBox()});
@@ -127,8 +127,8 @@ const PageTable& work11Table() {
     // 6. A dialogue over the picture.
     {
       Sheet s(unitStyle());
-      s.line(200, 430, "Is the cat [on the~7] bed?");
-      s.line(200, 480, curly("No, it isn't.|It's [in the~7] box."));
+      s.line(200, 430, "Is the cat [on the~8] bed?");
+      s.line(200, 480, curly("No, it isn't.|It's [in the~8] box."));
       BoxStyle box = kBox;
       box.maxChars = 12;
       add(6, {writing({.sheet = &s,

@@ -124,9 +124,9 @@ const PageTable& work12Table() {
       Sheet::Style st = unitStyle();
       st.roomBefore = 42;
       Sheet s(st);
-      const char* lines[] = {"#1 Are there [=any~6] pears? Yes, there are [=some~6].", "#2 [there~6] are [some~6] apples.",
-                             "#3 Are there [any~6] eggs?|Yes, there are [some~6].", "#4 [there~6] is [some~6] cheese.",
-                             "#5 Is there [any~6] juice?|Yes, there is [some~6]."};
+      const char* lines[] = {"#1 Are there [=any~7] pears? Yes, there are [=some~7].", "#2 [there~7] are [some~7] apples.",
+                             "#3 Are there [any~7] eggs?|Yes, there are [some~7].", "#4 [there~7] is [some~7] cheese.",
+                             "#5 Is there [any~7] juice?|Yes, there is [some~7]."};
       for (int i = 0; i < 5; ++i) s.line(190, 190 + 66 * i, lines[i]);
       const std::vector<std::string> words{"some", "any", "there"};
       const std::vector<int> answers{3, 1, 2, 1, 3, 1, 2, 1};
@@ -138,10 +138,10 @@ const PageTable& work12Table() {
     // 5. A shopping text: some, any or an in every line.
     {
       Sheet s(unitStyle());
-      const char* lines[] = {"We buy [some~6] bread.",   "[some~6] apples are red.",   "Mum buys [some~6] milk.",
-                             "I want [some~6] cheese.",  "[some~6] eggs are brown.",   "Is there [any~6] juice?",
-                             "We get [some~6] tea.",     "I eat [an~6] orange.",       "[some~6] bananas are green.",
-                             "[some~6] pears are yellow."};
+      const char* lines[] = {"We buy [some~7] bread.",   "[some~7] apples are red.",   "Mum buys [some~7] milk.",
+                             "I want [some~7] cheese.",  "[some~7] eggs are brown.",   "Is there [any~7] juice?",
+                             "We get [some~7] tea.",     "I eat [an~7] orange.",       "[some~7] bananas are green.",
+                             "[some~7] pears are yellow."};
       for (int i = 0; i < 10; ++i) s.line(171.2, 93.55 + 48.5556 * i, lines[i]);
       const std::vector<std::string> words{"some", "any", "an"};
       const std::vector<int> answers{1, 1, 1, 1, 1, 2, 1, 3, 1, 1};

@@ -28,8 +28,8 @@ class DeclarationServices::Shell : public ExerciseShell {
 
 class DeclarationServices::Bar : public ExerciseNaviBar {
  public:
-  void setButtonState(Button, const std::string&) override {}
-  std::string buttonState(Button) const override { return "disabled"; }
+  void setButtonState(Button, ButtonState) override {}
+  std::optional<ButtonState> buttonState(Button) const override { return ButtonState::Disabled; }
   void setVideoXML(std::shared_ptr<pugi::xml_document>) override {}
   bool hasVideoPlayer() const override { return false; }
   void unloadVideoPlayer() override {}

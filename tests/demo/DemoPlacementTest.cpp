@@ -1,0 +1,203 @@
+// Where the demo book's page pictures and their size labels stand against the items the
+// tables place on the page, and the exit scene's question against the bars, read from
+// what the generator declares.
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Main.hpp"
+#include "controls/exitScreen/ExitScreen.hpp"
+#include "declarations/AssetDeclarations.hpp"
+#include "demo/DemoDirectives.hpp"
+#include "demo/DemoPlacement.hpp"
+#include "demo/NaviBarAssets.hpp"
+#include "demo/PageAssets.hpp"
+#include "exercises/ExerciseBase.hpp"
+
+using namespace ebook;
+
+namespace {
+struct Declared {
+  std::string where;
+  std::string folder;
+  std::vector<PlacedBox> boxes;
+  AssetDeclarations out;
+};
+
+std::string whereOf(const TableCase& c) {
+  return c.unitType + " " + std::to_string(c.unitNo) + " P" + std::to_string(c.partNo) + "/O" + std::to_string(c.objNo);
+}
+
+std::vector<Declared> everyCase() {
+  std::vector<Declared> list;
+  for (const TableCase& c : tableCases()) {
+    ExercisePosition at;
+    at.bookNo = 1;
+    at.unitType = c.unitType;
+    at.unitNo = c.unitNo;
+    at.partNo = c.partNo;
+    at.objNo = c.objNo;
+    Declared d;
+    d.where = whereOf(c);
+    d.folder = ExerciseBase::objectFolder(at);
+    declareDemoObject(*c.table, *c.record, at, d.out);
+    for (const auto& item : c.record->items) {
+      auto more = placedBoxes(item);
+      d.boxes.insert(d.boxes.end(), more.begin(), more.end());
+    }
+    list.push_back(std::move(d));
+  }
+  return list;
+}
+
+const std::vector<Declared>& cases() {
+  static const std::vector<Declared> all = everyCase();
+  return all;
+}
+
+bool overlaps(const PlacedBox& a, const PlacedBox& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool inside(const PlacedBox& b, const PlacedBox& frame) {
+  const double e = 0.5;  // a picture's size is whole points
+  return b.x >= frame.x - e && b.y >= frame.y - e && b.x + b.width <= frame.x + frame.width + e &&
+         b.y + b.height <= frame.y + frame.height + e;
+}
+
+std::string describe(const PlacedBox& b) {
+  return b.what + " (" + std::to_string(b.x) + ", " + std::to_string(b.y) + ", " + std::to_string(b.width) + " x " +
+         std::to_string(b.height) + ")";
+}
+}  // namespace
+
+// No item stands across the right or bottom edge of its page picture: the picture is
+// drawn as large as the items on it. Only where a page puts its picture right of or below
+// items that reach onto it (its place is the page's) does an item cross the left or top
+// edge, and those pages are these.
+TEST(DemoPlacement, NoItemCrossesItsPagePictureFrame) {
+  int onPictures = 0;
+  std::set<std::string> pictureRightOrBelow;
+  for (const auto& c : cases()) {
+    SCOPED_TRACE(c.where);
+    AssetDeclarations out = c.out;
+    for (DeclaredPicture* p : pagePictures(out, 0, c.folder)) {
+      const PlacedBox frame = pictureBox(*p);
+      for (const PlacedBox& b : c.boxes) {
+        if (!overlaps(frame, b)) continue;
+        ++onPictures;
+        if (b.x < frame.x - 0.5 || b.y < frame.y - 0.5) {
+          pictureRightOrBelow.insert(c.where);
+          continue;
+        }
+        EXPECT_TRUE(inside(b, frame)) << describe(b) << " crosses " << describe(frame);
+      }
+    }
+  }
+  EXPECT_GT(onPictures, 500);
+  EXPECT_EQ(pictureRightOrBelow,
+            (std::set<std::string>{"hello 1 P2/O2", "Writing 1 P1/O2", "Writing 2 P1/O2", "work 2 P1/O1", "work 2 P4/O2"}));
+}
+
+// The pages the items used to stick out of: each named item now lies on its picture.
+TEST(DemoPlacement, ItemsThatStoodAcrossTheFrameLieOnThePicture) {
+  const struct {
+    const char* where;
+    const char* item;
+  } named[] = {
+      {"unit 1 P4/O3", "source 3"},        {"unit 4 P4/O1", "source 1"},  {"unit 5 P3/O1", "source 1"},
+      {"unit 4 P3/O2", "end 5"},           {"unit 4 P3/O2", "check button 5"},
+      {"hello 1 P2/O3", "check button 5"}, {"work 9 P4/O1", "target 5"},
+  };
+  for (const auto& n : named) {
+    SCOPED_TRACE(std::string(n.where) + ": " + n.item);
+    const Declared* found = nullptr;
+    for (const auto& c : cases())
+      if (c.where == n.where) found = &c;
+    ASSERT_TRUE(found);
+    AssetDeclarations out = found->out;
+    const auto pictures = pagePictures(out, 0, found->folder);
+    ASSERT_FALSE(pictures.empty());
+    bool on = false;
+    for (const PlacedBox& b : found->boxes)
+      if (b.what == n.item)
+        for (const DeclaredPicture* p : pictures) on = on || inside(b, pictureBox(*p));
+    EXPECT_TRUE(on);
+  }
+}
+
+// A size label stands where no item or printed line of the page covers it, or is left
+// out; the stories' pictures, read from their top, are among them.
+TEST(DemoPlacement, SizeLabelsStandClearOfEveryItem) {
+  int labelled = 0, stories = 0;
+  for (const auto& c : cases()) {
+    SCOPED_TRACE(c.where);
+    AssetDeclarations out = c.out;
+    for (DeclaredPicture* p : pagePictures(out, 0, c.folder)) {
+      const PlacedBox frame = pictureBox(*p);
+      const double k = p->placedScale > 0 ? p->placedScale : 1;
+      if (p->texts.empty()) {
+        // The painter's own label along the bottom: only on a picture nothing lies on.
+        for (const PlacedBox& b : c.boxes) EXPECT_FALSE(overlaps(frame, b)) << describe(b);
+        continue;
+      }
+      for (const DeclaredText& t : p->texts) {
+        if (t.text != sizeLabelOf(*p)) continue;
+        ++labelled;
+        stories += p->height > 1200;
+        const PlacedBox label{"label", p->placedX + t.x * k, p->placedY + t.y * k, t.width * k, t.height * k};
+        for (const PlacedBox& b : c.boxes) EXPECT_FALSE(overlaps(label, b)) << describe(b) << " covers the size label";
+      }
+    }
+  }
+  EXPECT_GT(labelled, 50);
+  EXPECT_GT(stories, 0);
+}
+
+// The exit scene asks its question at the top, above the bars at the foot of the screen
+// and clear of every clip the scene shows.
+TEST(DemoPlacement, TheExitQuestionStandsClearOfTheBarsAndTheClips) {
+  AssetDeclarations out;
+  declareNaviBarAssets(out);
+  const DeclaredPicture* scene = nullptr;
+  for (const auto& p : out.pictures)
+    if (p.folder == ExitScreen::FOLDER && p.name == "exit_scene") scene = &p;
+  ASSERT_TRUE(scene);
+  ASSERT_EQ(scene->texts.size(), 1u);
+  const DeclaredText& q = scene->texts[0];
+  EXPECT_EQ(q.text, "Do you want to leave the book?");
+  const PlacedBox question{"question", double(q.x), double(q.y), double(q.width), double(q.height)};
+  EXPECT_LE(question.y + question.height, Main::TopBarHeight + 582) << "above the navigation bar and the toolbar";
+  EXPECT_GE(question.x, 0);
+  EXPECT_LE(question.x + question.width, 1024);
+  // The clips' places from the scene's description, their sizes from their frames.
+  std::string description;
+  for (const auto& f : out.files)
+    if (f.folder == ExitScreen::FOLDER && f.fileName == std::string(ExitScreen::DESCRIPTION) + ".xml")
+      description = f.contents;
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(description.c_str()));
+  int clips = 0;
+  for (auto clip : doc.child("clipAnimation").children("clip")) {
+    const std::string frames = clip.attribute("frames").as_string();
+    for (const auto& f : out.frameSets)
+      if (f.folder == ExitScreen::FOLDER && f.prefix == frames) {
+        ++clips;
+        const PlacedBox box{clip.attribute("name").as_string(), clip.attribute("x").as_double(),
+                            clip.attribute("y").as_double(), double(f.width), double(f.height)};
+        EXPECT_FALSE(overlaps(question, box)) << describe(box);
+      }
+    for (const auto& p : out.pictures)
+      if (p.folder == ExitScreen::FOLDER && p.name == frames && p.name != "exit_scene") {
+        ++clips;
+        const PlacedBox box{frames, clip.attribute("x").as_double(), clip.attribute("y").as_double(), double(p.width),
+                            double(p.height)};
+        EXPECT_FALSE(overlaps(question, box)) << describe(box);
+      }
+  }
+  EXPECT_EQ(clips, 8) << "the children and the seven named clips";
+}
