@@ -27,13 +27,15 @@ std::string lower(std::string s) {
 bool isPicture(const std::string& ext) { return ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "bmp" || ext == "gif"; }
 bool isSound(const std::string& ext) { return ext == "mp3" || ext == "wav" || ext == "ogg"; }
 
-// Decodes posted ahead of the file the load has reached: enough to keep the pool's
-// threads busy, few enough that what waits to be taken in stays small.
-std::size_t decodeAhead() { return 2 * WorkerPool::shared().threads(); }
+// Decodes posted ahead of the file the load has reached: enough to keep the worker
+// busy while the frame takes in the one before, few enough that what waits stays small.
+constexpr std::size_t kDecodeAhead = 2;
 }  // namespace
 
 AssetManager::Decoded::~Decoded() {
+  // Nobody took the picture in (its manager was dropped): its share goes back.
   if (surface) SDL_FreeSurface(surface);
+  if (budget && taken) budget->give(taken);
 }
 
 AssetManager::AssetManager(double scaleFactor, bool useMipMaps) : _scaleFactor(scaleFactor), _mipMaps(useMipMaps) {
@@ -42,7 +44,6 @@ AssetManager::AssetManager(double scaleFactor, bool useMipMaps) : _scaleFactor(s
 
 AssetManager::~AssetManager() {
   --gManagers;
-  endPictureDecodes();
   giveBackPictures();
   if (_stepper)
     if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
@@ -51,26 +52,13 @@ AssetManager::~AssetManager() {
 std::size_t AssetManager::liveCount() { return gManagers; }
 
 void AssetManager::setPictureBudget(PictureBudgetPtr budget) {
-  endPictureDecodes();
   giveBackPictures();
   _budget = std::move(budget);
-}
-
-void AssetManager::endPictureDecodes() {
-  if (_budget)
-    for (int i = 0; i < _picturesInFlight; ++i) _budget->endDecode();
-  _picturesInFlight = 0;
 }
 
 void AssetManager::giveBackPictures() {
   if (_budget) _budget->give(_budgetTaken);
   _budgetTaken = 0;
-}
-
-PictureLimits AssetManager::pictureLimits() const {
-  PictureLimits limits = PictureLimits::current();
-  if (_budget) limits.budgetLeft = _budget->left();
-  return limits;
 }
 
 void AssetManager::enqueueFolder(const std::string& folder) {
@@ -126,7 +114,6 @@ void AssetManager::loadQueue(Progress progress) {
   _queue.clear();
   _next = 0;
   _posted = 0;
-  endPictureDecodes();
   std::uint64_t gen = ++_generation;
   std::uint64_t startFrame = rt->frameCount();
   std::weak_ptr<AssetManager> weak = weak_from_this();
@@ -202,7 +189,6 @@ void AssetManager::finish() {
   _loadingItems.clear();
   _next = 0;
   _posted = 0;
-  endPictureDecodes();
   _loading = false;
   if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
   _stepper = 0;
@@ -213,19 +199,10 @@ void AssetManager::finish() {
 
 void AssetManager::postAhead() {
   _posted = std::max(_posted, _next);
-  const std::size_t ahead = decodeAhead();
-  while (_posted < _loadingItems.size() && _posted < _next + ahead) {
-    Item& item = _loadingItems[_posted];
+  while (_posted < _loadingItems.size() && _posted < _next + kDecodeAhead) {
+    Item& item = _loadingItems[_posted++];
     const bool picture = isPicture(item.ext), sound = isSound(item.ext);
-    // One picture at a time, once the ones before it were taken in: its limits then
-    // hold what is left of the budget, and decoded pictures never pile up past it.
-    if (picture && (_picturesInFlight > 0 || (_budget && _budget->decoding()))) break;
-    ++_posted;
     if (!picture && !sound) continue;
-    if (picture) {
-      ++_picturesInFlight;
-      if (_budget) _budget->beginDecode();
-    }
     if (sound) Sound::prepareDecoding();
     auto out = std::make_shared<Decoded>();
     out->bytes = std::move(item.bytes);
@@ -234,12 +211,13 @@ void AssetManager::postAhead() {
     const std::string path = item.path;
     const std::string what = path.empty() ? item.name + "." + item.ext : path;
     const std::string name = item.name;
-    // Limits are read here, on the event thread: the renderer's and the budget's.
-    const PictureLimits limits = picture ? pictureLimits() : PictureLimits{};
-    item.task = WorkerPool::shared().post([out, path, what, name, limits, picture] {
+    // The renderer's limits are read here, on the event thread; what is left of the
+    // budget is read on the worker, when the decode starts.
+    const PictureLimits limits = picture ? PictureLimits::current() : PictureLimits{};
+    const PictureBudgetPtr budget = picture ? _budget : nullptr;
+    item.task = WorkerPool::shared().post([out, path, what, name, limits, budget, picture] {
       if (picture) {
-        // Decoded from its file: a picture over the limits is refused before it is read.
-        out->surface = path.empty() ? PictureDecoder::decode(out->bytes, what, limits) : PictureDecoder::decodeFile(path, limits);
+        decodePicture(*out, path, what, limits, budget);
       } else {
         // The sound reads its own file (and reports a broken one).
         out->sound = path.empty() ? Sound::fromMemory(out->bytes, name) : Sound::fromFile(path);
@@ -248,6 +226,27 @@ void AssetManager::postAhead() {
       out->bytes.shrink_to_fit();
     });
   }
+}
+
+void AssetManager::decodePicture(Decoded& out, const std::string& path, const std::string& what, PictureLimits limits,
+                                 const PictureBudgetPtr& budget) {
+  // The worker runs one job at a time, in the order they were posted, and only it takes
+  // from a budget: what is left can only grow between this read and the take below, so
+  // each picture is held to what the ones decoded before it left.
+  if (budget) limits.budgetLeft = budget->left();
+  // Decoded from its file: a picture over the limits is refused before it is read.
+  SDL_Surface* surface = path.empty() ? PictureDecoder::decode(out.bytes, what, limits) : PictureDecoder::decodeFile(path, limits);
+  if (!surface) return;
+  const auto bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  if (budget && !budget->take(bytes)) {
+    // The limits said it would fit; only a picture larger than its header said gets here.
+    trace("AssetManager, refused ", what, ": past its page's budget for pictures");
+    SDL_FreeSurface(surface);
+    return;
+  }
+  out.surface = surface;
+  out.budget = budget;
+  out.taken = budget ? bytes : 0;
 }
 
 void AssetManager::loadItem(Item& item) {
@@ -259,9 +258,13 @@ void AssetManager::loadItem(Item& item) {
     if (isSound(item.ext)) {
       _sounds[item.name] = out->sound;
     } else {
-      endPictureDecodes();
+      // What the decode took of the budget is this manager's to give back from now on.
       SDL_Surface* surface = out->surface;
       out->surface = nullptr;
+      if (surface && out->budget == _budget) {
+        _budgetTaken += out->taken;
+        out->taken = 0;
+      }
       addPicture(item, surface);
     }
     return;
@@ -307,15 +310,6 @@ void AssetManager::addPicture(const Item& item, SDL_Surface* surface) {
     problem(item.name, item.path.empty() ? item.name + "." + item.ext : item.path);
     return;
   }
-  const auto bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-  if (_budget && !_budget->take(bytes)) {
-    // The limits said it would fit; only a picture larger than its header said gets here.
-    trace("AssetManager, refused ", item.path.empty() ? item.name : item.path, ": past its page's budget for pictures");
-    SDL_FreeSurface(surface);
-    problem(item.name, item.path.empty() ? item.name + "." + item.ext : item.path);
-    return;
-  }
-  if (_budget) _budgetTaken += bytes;
   auto root = TextureRoot::fromSurface(surface);
   if (!root) return;
   _textures[item.name] = Texture::fromRoot(root);
@@ -467,7 +461,6 @@ void AssetManager::dispose() {
   _loadingItems.clear();
   _next = 0;
   _posted = 0;
-  endPictureDecodes();
   _pendingAtlases.clear();
   _problems.clear();
   giveBackPictures();

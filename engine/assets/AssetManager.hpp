@@ -2,10 +2,11 @@
 // Loads folders and files of pictures, atlases, sounds, XML and JSON over frames (a
 // few files a frame, or as many as the frame's work budget allows), reporting
 // progress; then answers lookups by file name without extension.
-// Pictures and sounds are read and decoded on the shared worker pool, a few files
-// ahead of the one the load has reached (pictures one at a time among the managers of
-// a budget, so that each is held to what is left of it); the frame only takes in what was decoded (a
-// picture's upload to a texture, a sound's table entry), in the order of the queue.
+// Pictures and sounds are read and decoded on the file worker, a few files ahead of
+// the one the load has reached; a picture takes its bytes from its budget as it is
+// decoded, so each is held to what the ones before it left. The frame only takes in
+// what was decoded (a picture's texture, a sound's table entry), in the order of the
+// queue, and never decodes itself.
 // With a work budget (a window) a frame waits for a decode only within what is left
 // of the budget, and a decode still under way then goes to a later frame; without one
 // (headless) a frame waits for its files, so that its load ends on the same frame
@@ -115,11 +116,14 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   const PictureBudgetPtr& pictureBudget() const { return _budget; }
 
  private:
-  // What a worker made of a picture or a sound (freed with it when not taken).
+  // What the worker made of a picture or a sound (freed with it when not taken, and
+  // what it took of its budget given back).
   struct Decoded {
     std::vector<std::uint8_t> bytes;
     SDL_Surface* surface = nullptr;
     SoundPtr sound;
+    PictureBudgetPtr budget;
+    std::size_t taken = 0;
     ~Decoded();
   };
   struct Item {
@@ -133,15 +137,15 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   void step();
   // Posts the decoding of the next few pictures and sounds.
   void postAhead();
+  // On the worker: a picture against the limits and what is left of its budget.
+  static void decodePicture(Decoded& out, const std::string& path, const std::string& what, PictureLimits limits,
+                            const PictureBudgetPtr& budget);
   void loadItem(Item& item);
   void addPicture(const Item& item, SDL_Surface* surface);
   void finish();
   void missing(const char* kind, const std::string& name) const;
   void problem(const std::string& name, const std::string& path) { _problems.push_back({name, path}); }
-  PictureLimits pictureLimits() const;
   void giveBackPictures();
-  // The pictures posted and not taken in leave their budget's decoding slot.
-  void endPictureDecodes();
 
   double _scaleFactor;
   bool _mipMaps;  // kept for callers that read it; the renderer makes no mip maps
@@ -149,7 +153,6 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   std::vector<Item> _loadingItems;
   std::size_t _next = 0;
   std::size_t _posted = 0;  // items up to here were posted (or need no worker)
-  int _picturesInFlight = 0;  // posted, not yet taken in
   bool _loading = false;
   bool _reportedEmpty = false;
   std::uint64_t _stepper = 0;

@@ -1,6 +1,6 @@
 #include "engine/core/WorkerPool.hpp"
 
-#include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,15 +35,30 @@ void WorkerPool::Task::replayTraces() {
 }
 
 WorkerPool& WorkerPool::shared() {
-  // Half the cores, at most four: decoding beside the frame, not instead of it.
-  static WorkerPool pool(std::clamp<std::size_t>(std::thread::hardware_concurrency() / 2, 2, 4));
-  return pool;
+  // One thread: decoding beside the frame, not instead of it, and one allocator arena
+  // more, not one per core (freed decodes that an arena keeps add up to a page's worth
+  // of pictures per thread). Made on first use in each process: a forked child gets the
+  // parent's pool without its thread, so it starts one of its own and leaves the copy
+  // untouched (its locks may have been held at the fork). The process's own pool is
+  // joined at exit; a copy from before a fork is only kept reachable.
+  struct Holder {
+    std::unique_ptr<WorkerPool> pool;
+    pid_t owner = 0;
+    std::vector<WorkerPool*> forked;  // pools of a parent, never touched again
+    ~Holder() {
+      if (owner != getpid()) forked.push_back(pool.release());
+    }
+  };
+  static Holder holder;
+  if (!holder.pool || holder.owner != getpid()) {
+    if (holder.pool) holder.forked.push_back(holder.pool.release());
+    holder.pool = std::make_unique<WorkerPool>(1);
+    holder.owner = getpid();
+  }
+  return *holder.pool;
 }
 
 WorkerPool::WorkerPool(std::size_t threads) {
-  // Each thread would otherwise get its own allocator arena, which keeps what a decode
-  // freed (a page of large pictures held twice over): the threads share the program's.
-  mallopt(M_ARENA_MAX, 1);
   for (std::size_t i = 0; i < std::max<std::size_t>(1, threads); ++i) _threads.emplace_back([this] { run(); });
 }
 

@@ -1,15 +1,17 @@
 #pragma once
-// A few threads for decoding work that must not hold a frame: pictures and sounds of
-// the asset loads. A job gets copies of what it needs (a path, bytes, limits) and
-// touches no display object, no runtime and no table of the event thread; what it
+// Threads for decoding work that must not hold a frame: pictures and sounds of the
+// asset loads. A job gets copies of what it needs (a path, bytes, limits, or objects
+// that lock for themselves, as a picture budget) and touches no display object, no runtime and no table of the event thread; what it
 // makes is picked up on the event thread by whoever posted it (Task::done, or
 // Task::wait where a run must not depend on the machine's speed).
 //
 // Trace lines a job writes are kept with its task and written on the event thread by
 // Task::replayTraces, in the order the job wrote them.
 //
-// The threads start on first use and are joined when the program ends; waitIdle()
-// lets a service that the jobs use (the audio device) wait for them before it closes.
+// The program's file worker (shared()) is one thread, started on first use in each
+// process (a forked child starts its own) and joined when the program ends; jobs run
+// in the order they were posted. waitIdle() lets a service that the jobs use (the
+// audio device) wait for them before it closes.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -45,7 +47,7 @@ class WorkerPool {
   };
   using TaskPtr = std::shared_ptr<Task>;
 
-  // The program's pool.
+  // The program's file worker: one thread, in this process.
   static WorkerPool& shared();
   explicit WorkerPool(std::size_t threads);
   ~WorkerPool();
