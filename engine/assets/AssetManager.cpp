@@ -215,9 +215,11 @@ void AssetManager::postAhead() {
     // budget is read on the worker, when the decode starts.
     const PictureLimits limits = picture ? PictureLimits::current() : PictureLimits{};
     const PictureBudgetPtr budget = picture ? _budget : nullptr;
-    item.task = WorkerPool::shared().post([out, path, what, name, limits, budget, picture] {
+    WorkerPool& worker = WorkerPool::shared();
+    item.task = worker.post([out, path, what, name, limits, budget, picture, &worker] {
       if (picture) {
         decodePicture(*out, path, what, limits, budget);
+        worker.trimWhenIdle();
       } else {
         // The sound reads its own file (and reports a broken one).
         out->sound = path.empty() ? Sound::fromMemory(out->bytes, name) : Sound::fromFile(path);

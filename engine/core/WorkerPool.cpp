@@ -1,5 +1,6 @@
 #include "engine/core/WorkerPool.hpp"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -89,6 +90,11 @@ void WorkerPool::waitIdle() {
 
 bool WorkerPool::onWorker() { return tOnWorker; }
 
+void WorkerPool::trimWhenIdle() {
+  std::lock_guard<std::mutex> lock(_mutex);
+  _trim = true;
+}
+
 void WorkerPool::run() {
   tOnWorker = true;
   for (;;) {
@@ -112,6 +118,15 @@ void WorkerPool::run() {
       task->_done.store(true, std::memory_order_release);
     }
     task->_cv.notify_all();
+    bool trim = false;
+    {
+      std::lock_guard<std::mutex> lock(_mutex);
+      trim = _trim && _jobs.empty();
+      if (trim) _trim = false;
+    }
+    // Once a run of decodes is over (a page's pictures), what they and the page before
+    // freed goes back to the system instead of staying with the allocator.
+    if (trim) malloc_trim(0);
     {
       std::lock_guard<std::mutex> lock(_mutex);
       --_running;

@@ -58,6 +58,9 @@ class WorkerPool {
   // Blocks until every posted job has run.
   void waitIdle();
   std::size_t threads() const { return _threads.size(); }
+  // Once no job is left, the memory the allocator keeps freed goes back to the system
+  // (on the worker, so no frame waits for it).
+  void trimWhenIdle();
 
   // Whether the calling thread is one of a pool's.
   static bool onWorker();
@@ -69,6 +72,7 @@ class WorkerPool {
   std::deque<TaskPtr> _jobs;
   std::size_t _running = 0;
   bool _stop = false;
+  bool _trim = false;
   std::vector<std::thread> _threads;
 };
 
