@@ -204,6 +204,11 @@ void showMatching(const ItemRecord& item, const ExerciseBase& e, std::size_t fir
   }
   // A start's word names the ends it joins.
   const std::vector<std::string> endWord = endWords(item, page->label, ends.size());
+  // Ends that have only their numbers: the strip says what to match.
+  if (!endWord.empty() && endWord.front() == "1" && endWord.back() == std::to_string(endWord.size()))
+    if (DeclaredPicture* strip = find(out, first, e.objectFolder(), "", e.filesPrefix() + "rubrik");
+        strip && strip->label.rfind("Match", 0) == 0 && strip->label.find("numbers") == std::string::npos)
+      strip->label = "Match the numbers" + strip->label.substr(5);
   std::vector<std::string> startWord(starts.size());
   for (std::size_t j = 0; j < ends.size() && j < answers.size(); ++j) {
     if (!answers[j].is_array()) continue;

@@ -204,7 +204,7 @@ std::vector<std::string> splitWords(const std::string& text) {
 // page picture and clear of each other.
 TEST(DemoPromise, MatchingWordsNameTheirPartners) {
   using M = MatchingExercise;
-  int pages = 0;
+  int pages = 0, numbered = 0;
   for (const auto& c : casesOf("MatchingExercise")) {
     SCOPED_TRACE(c.where);
     const DeclaredPicture* page = find(c.out, c.folder, "", std::string(M::FILES_PREFIX) + "BG");
@@ -230,6 +230,12 @@ TEST(DemoPromise, MatchingWordsNameTheirPartners) {
         for (const auto& k : answers.at(j)) joined.at(k.get<std::size_t>() - 1).push_back(word->text);
       }
       EXPECT_EQ(distinct.size(), ends.size()) << "every end has a word of its own";
+      // Numbered ends: the strip says to match the numbers.
+      if (const auto* strip = find(c.out, c.folder, "", std::string(M::FILES_PREFIX) + "rubrik");
+          strip && distinct.count("1") && distinct.count(std::to_string(ends.size()))) {
+        EXPECT_EQ(strip->label.rfind("Match the numbers", 0), 0u) << strip->label;
+        ++numbered;
+      }
       for (std::size_t k = 0; k < starts.size(); ++k) {
         const DeclaredText* word = nearestText(*page, starts[k]);
         ASSERT_TRUE(word);
@@ -245,6 +251,8 @@ TEST(DemoPromise, MatchingWordsNameTheirPartners) {
     }
   }
   EXPECT_GE(pages, 8);
+  // Unit 4's two children and their toys, work 2's pencils, work 8's monsters.
+  EXPECT_GE(numbered, 3);
 }
 
 // Follow-the-order: every area a player taps carries its place in the order (1, 2, 3 ...
