@@ -29,6 +29,8 @@ Runtime::Runtime(SDL_Renderer* renderer, int stageWidth, int stageHeight)
   gCurrent = this;
   setCurrentRenderer(renderer);
   _viewport = Rect(0, 0, stageWidth, stageHeight);
+  SDL_RendererInfo info;
+  _keepsPicture = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Runtime::~Runtime() {
@@ -47,7 +49,10 @@ void Runtime::setViewport(const Rect& pixels) {
   _redrawRequested = true;
 }
 
-bool Runtime::needsRedraw() const { return _renderer && (_redrawRequested || displayGeneration() != _drawnGeneration); }
+bool Runtime::needsRedraw() const {
+  return _renderer &&
+         (_redrawRequested || displayGeneration() != _drawnGeneration || streamGeneration() != _drawnStreamGeneration);
+}
 
 double Runtime::frameWallMs() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - _frameStartTicks) * 1000.0 /
@@ -354,8 +359,7 @@ bool Runtime::frame(double elapsedMs, bool draw) {
                   _steppers.end());
 
   updateCursor();
-  bool drew = draw && needsRedraw();
-  if (drew) render();
+  bool drew = draw && needsRedraw() && renderChanges();
   gCurrent = saved;
   return drew;
 }
@@ -375,11 +379,56 @@ void Runtime::render() {
   Rect stageRect(0, 0, _stage->stageWidth(), _stage->stageHeight());
   painter.pushClip(stageRect, state.matrix);
   painter.fillRect(stageRect, c, 1, state);
+  _streamDraws.clear();
+  painter.recordStreamDraws(&_streamDraws);
   _stage->render(painter, state);
   painter.popClip();
   // What drawing itself touched (text pictures made on first show) is on screen now.
   _drawnGeneration = displayGeneration();
+  _drawnStreamGeneration = streamGeneration();
   _redrawRequested = false;
+}
+
+bool Runtime::renderChanges() {
+  if (_redrawRequested || displayGeneration() != _drawnGeneration || !_keepsPicture) {
+    render();
+    return true;
+  }
+  // Only streaming pictures have new pixels. Each one drawn opaque over its whole
+  // rectangle hides everything under it, so the screen is right again once that
+  // rectangle is drawn from the picture up; any other way of showing one needs it all.
+  std::vector<Painter::StreamDraw> due;
+  for (const auto& d : _streamDraws) {
+    auto root = d.root.lock();
+    if (!root || !root->pixelsPending()) continue;
+    if (!d.occludes) {
+      render();
+      return true;
+    }
+    due.push_back(d);
+  }
+  // Pictures that were not drawn are not shown.
+  _drawnStreamGeneration = streamGeneration();
+  for (const auto& d : due) renderOver(d);
+  if (!due.empty()) ++_partialFrames;
+  return !due.empty();
+}
+
+void Runtime::renderOver(const Painter::StreamDraw& picture) {
+  auto root = picture.root.lock();
+  if (!root || picture.w <= 0 || picture.h <= 0) return;
+  setCurrentRenderer(_renderer);
+  SDL_SetRenderTarget(_renderer, nullptr);
+  Painter painter(_renderer);
+  painter.pushClip(Rect(picture.x, picture.y, picture.w, picture.h), Matrix());
+  painter.skipUntil(root.get());
+  RenderState state;
+  state.matrix = stageToScreen();
+  _stage->render(painter, state);
+  painter.popClip();
+  // The picture was not met on the way (nothing else changed, so it should be): the
+  // next frame draws everything.
+  if (painter.skipping()) _redrawRequested = true;
 }
 
 }  // namespace engine

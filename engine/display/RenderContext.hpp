@@ -15,6 +15,11 @@ void setCurrentRenderer(SDL_Renderer* renderer);
 // redraw), so a still screen costs no drawing.
 void markDisplayChanged();
 std::uint64_t displayGeneration();
+// The pixels of a streaming picture (a video frame) changed and nothing else about it:
+// counted apart, so that a frame in which only such pictures changed may redraw only
+// where they are shown (Runtime).
+void markStreamChanged();
+std::uint64_t streamGeneration();
 // What takes touches changed with nothing drawn differently (touchable, hand cursor):
 // the pointer's cursor is looked up again. Display changes count too.
 void markHitAreasChanged();
