@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/anim/Timer.hpp"
@@ -19,6 +20,24 @@ namespace {
 Runtime* gCurrent = nullptr;
 constexpr double kMultitapTime = 0.3;      // seconds between two taps of a double tap
 constexpr double kMultitapDistance = 25;   // stage points
+
+// Draws one rectangle of output pixels anew, as render() draws the whole screen.
+void renderArea(SDL_Renderer* renderer, Stage& stage, const Matrix& toScreen, int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  setCurrentRenderer(renderer);
+  SDL_SetRenderTarget(renderer, nullptr);
+  Painter painter(renderer);
+  painter.pushClip(Rect(x, y, w, h), Matrix());
+  painter.fillRect(Rect(x, y, w, h), 0x000000, 1, RenderState{});
+  RenderState state;
+  state.matrix = toScreen;
+  Rect stageRect(0, 0, stage.stageWidth(), stage.stageHeight());
+  painter.pushClip(stageRect, state.matrix);
+  painter.fillRect(stageRect, stage.color(), 1, state);
+  stage.render(painter, state);
+  painter.popClip();
+  painter.popClip();
+}
 }  // namespace
 
 Runtime* Runtime::current() { return gCurrent; }
@@ -51,7 +70,8 @@ void Runtime::setViewport(const Rect& pixels) {
 
 bool Runtime::needsRedraw() const {
   return _renderer &&
-         (_redrawRequested || displayGeneration() != _drawnGeneration || streamGeneration() != _drawnStreamGeneration);
+         (_redrawRequested || displayGeneration() != _drawnGeneration || streamGeneration() != _drawnStreamGeneration ||
+          areasChanged());
 }
 
 double Runtime::frameWallMs() const {
@@ -380,6 +400,7 @@ void Runtime::render() {
   painter.pushClip(stageRect, state.matrix);
   painter.fillRect(stageRect, c, 1, state);
   _streamDraws.clear();
+  takeChangedAreas();
   painter.recordStreamDraws(&_streamDraws);
   _stage->render(painter, state);
   painter.popClip();
@@ -394,9 +415,10 @@ bool Runtime::renderChanges() {
     render();
     return true;
   }
-  // Only streaming pictures have new pixels. Each one drawn opaque over its whole
-  // rectangle hides everything under it, so the screen is right again once that
-  // rectangle is drawn from the picture up; any other way of showing one needs it all.
+  // Only streaming pictures have new pixels, or objects that redraw in place changed
+  // (each partial frame counts once). A picture drawn opaque over its whole rectangle
+  // hides everything under it, so the screen is right again once that rectangle is
+  // drawn from the picture up; any other way of showing one needs it all.
   std::vector<Painter::StreamDraw> due;
   for (const auto& d : _streamDraws) {
     auto root = d.root.lock();
@@ -409,9 +431,19 @@ bool Runtime::renderChanges() {
   }
   // Pictures that were not drawn are not shown.
   _drawnStreamGeneration = streamGeneration();
+  const std::vector<Rect> areas = takeChangedAreas();
+  const Matrix toScreen = stageToScreen();
+  for (const Rect& a : areas) {
+    // A pixel more on each side for what smoothing spreads.
+    const Rect r = toScreen.transformRect(a);
+    const int l = static_cast<int>(std::floor(r.x)) - 1, t = static_cast<int>(std::floor(r.y)) - 1;
+    renderArea(_renderer, *_stage, toScreen, l, t, static_cast<int>(std::ceil(r.right())) + 1 - l,
+               static_cast<int>(std::ceil(r.bottom())) + 1 - t);
+  }
   for (const auto& d : due) renderOver(d);
-  if (!due.empty()) ++_partialFrames;
-  return !due.empty();
+  const bool drew = !due.empty() || !areas.empty();
+  if (drew) ++_partialFrames;
+  return drew;
 }
 
 void Runtime::renderOver(const Painter::StreamDraw& picture) {

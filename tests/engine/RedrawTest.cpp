@@ -19,6 +19,7 @@
 #include "engine/display/FrameClip.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Quad.hpp"
+#include "engine/display/RenderContext.hpp"
 #include "engine/display/RenderTexture.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/text/TextField.hpp"
@@ -461,6 +462,62 @@ TEST(Redraw, ANewPictureOfAHiddenVideoDrawsNothing) {
   video->setVisible(true);
   EXPECT_TRUE(s.frame());
   EXPECT_EQ(s.app.backend().pixelAt(5, 5) & 0xFFFFFF, 0xFF0000u) << "the new picture shows once the video does";
+}
+
+// An object that redraws in place (a seek bar's handle) redraws, where nothing else
+// changed, only the rectangle it was and is in; the screen then shows what a whole
+// drawing shows. A filter on it or an ancestor, or another change, draws everything.
+TEST(Redraw, AnObjectThatRedrawsInPlaceRedrawsOnlyWhereItWasAndIs) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&, ImagePtr&)> change;
+    std::function<void(Scene&, ImagePtr&)> prepare;
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"moved by whole points", [](Scene&, ImagePtr& h) { h->setX(h->x() + 3); }, nullptr, true},
+      {"moved by a fraction of a point on a scaled stage", [](Scene&, ImagePtr& h) { h->setX(h->x() + 0.4); },
+       [](Scene& s, ImagePtr&) { s.layer->setScale(1.7); }, true},
+      {"hidden", [](Scene&, ImagePtr& h) { h->setVisible(false); }, nullptr, true},
+      {"faded", [](Scene&, ImagePtr& h) { h->setAlpha(0.3); }, nullptr, true},
+      {"moved under a glowing parent", [](Scene&, ImagePtr& h) { h->setX(h->x() + 3); },
+       [](Scene& s, ImagePtr& h) {
+         auto glowing = std::make_shared<Sprite>();
+         glowing->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1, 4));
+         h->removeFromParent();
+         glowing->addChild(h);
+         s.layer->addChild(glowing);
+       },
+       false},
+      {"moved with another change", [](Scene& s, ImagePtr& h) {
+         h->setX(h->x() + 3);
+         s.quad->setY(12);
+       }, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    ImagePtr handle = Image::create(Texture::fromColor(8, 12, 0xFFFFFF00));
+    setRedrawsInPlace(*handle, true);
+    handle->setPosition(22, 18);  // over the red square, under a half-transparent one
+    s.layer->addChild(handle);
+    if (c.prepare) c.prepare(s, handle);
+    auto over = Quad::create(10, 10, 0x0000FF);
+    over->setAlpha(0.5);
+    over->setPosition(25, 20);
+    s.layer->addChild(over);
+    s.settle();
+    const std::uint64_t before = s.picture();
+    const std::uint64_t partial = s.app.runtime().partialFrames();
+    c.change(s, handle);
+    EXPECT_TRUE(s.frame()) << "the change was not drawn";
+    EXPECT_EQ(s.app.runtime().partialFrames() - partial, c.inPlace ? 1u : 0u);
+    const std::uint64_t after = s.picture();
+    EXPECT_NE(after, before);
+    EXPECT_FALSE(s.frame());
+    s.app.runtime().render();
+    EXPECT_EQ(s.picture(), after) << "the screen differs from a whole drawing";
+  }
 }
 
 TEST(Redraw, AskedRedrawsDrawTheSamePictureAgain) {
