@@ -50,7 +50,8 @@ void Painter::drawTexture(const Texture& texture, const RenderState& state, std:
   SDL_Color c = toColor(tint, state.alpha);
   // An opaque picture at full opacity is copied: the result is the same, and the
   // software renderer would otherwise blend every pixel.
-  const bool copy = root.isOpaque() && c.a == 255 && (state.blend == BlendMode::Normal || state.blend == BlendMode::None);
+  const bool copy = root.isOpaque() && c.a == 255 &&
+                    (state.blend == BlendMode::Normal || state.blend == BlendMode::Auto || state.blend == BlendMode::None);
   SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(sdlBlend(state.blend)));
 

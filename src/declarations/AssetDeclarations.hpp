@@ -27,6 +27,17 @@ struct DeclaredText {
   bool operator==(const DeclaredText&) const = default;
 };
 
+// A thing a picture shows: an oval of one colour, ringed in ink, filling its box (picture
+// points); a colour a poster names, an object to spot.
+struct DeclaredSpot {
+  int x = 0;
+  int y = 0;
+  int width = 20;
+  int height = 20;
+  std::uint32_t colour = 0;  // 0xRRGGBB
+  bool operator==(const DeclaredSpot&) const = default;
+};
+
 struct DeclaredPicture {
   std::string folder{};  // relative to the application folder, e.g. "assets/naviBar"
   std::string name{};    // file or region name without extension
@@ -45,8 +56,10 @@ struct DeclaredPicture {
   // a board's path.
   std::vector<std::pair<int, int>> path{};
   // Rectangles (x, y, width, height in picture points) drawn as thin outlines: places to
-  // tap.
+  // tap, or the frames of pictures set side by side.
   std::vector<std::array<int, 4>> outlines{};
+  // Drawn over the look and the outlines, under the printed words.
+  std::vector<DeclaredSpot> spots{};
   // Where the picture's top-left corner stands on the page (0, 0 when it gives no place)
   // and at what scale, so words laid out in page points can be placed on it.
   double placedX = 0;

@@ -227,6 +227,7 @@ std::string specKey(const PlaceholderSpec& s) {
   for (auto dot : s.dots) k << "|dot" << dot;
   for (const auto& [x, y] : s.path) k << "|at" << x << ',' << y;
   for (const auto& b : s.outlines) k << "|box" << b[0] << ',' << b[1] << ',' << b[2] << ',' << b[3];
+  for (const auto& b : s.spots) k << "|spot" << b.x << ',' << b.y << ',' << b.width << ',' << b.height << ',' << b.colour;
   return k.str();
 }
 

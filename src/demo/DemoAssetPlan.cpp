@@ -32,13 +32,14 @@ void canonSpec(Canon& c, const PlaceholderSpec& s) {
   for (auto dot : s.dots) c << std::to_string(dot);
   for (const auto& [x, y] : s.path) c << x << y;
   for (const auto& box : s.outlines) c << box[0] << box[1] << box[2] << box[3];
+  for (const auto& spot : s.spots) c << spot.x << spot.y << spot.width << spot.height << std::to_string(spot.colour);
 }
 
 bool sameSpec(const PlaceholderSpec& a, const PlaceholderSpec& b) {
   return a.width == b.width && a.height == b.height && a.label == b.label && a.look == b.look &&
          a.colourKey == b.colourKey && a.frameIndex == b.frameIndex && a.frameCount == b.frameCount &&
          a.frameText == b.frameText && a.texts == b.texts && a.dots == b.dots &&
-         a.path == b.path && a.outlines == b.outlines;
+         a.path == b.path && a.outlines == b.outlines && a.spots == b.spots;
 }
 
 std::string sizeText(const PlaceholderSpec& s) {
@@ -145,6 +146,7 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d) {
     spec.dots = p.dots;
     spec.path = p.path;
     spec.outlines = p.outlines;
+    spec.spots = p.spots;
     if (spec.width < 1 || spec.height < 1 || spec.width > 16384 || spec.height > 16384) {
       plan.errors.push_back("picture " + join(folder, p.name) + " has the size " + sizeText(spec));
       continue;

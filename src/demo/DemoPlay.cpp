@@ -4,11 +4,13 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "demo/DemoWording.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "exercises/colour/ColorClickExercise.hpp"
 #include "exercises/drag/DragAndDropPicturesExercise.hpp"
@@ -202,6 +204,11 @@ void showMatching(const ItemRecord& item, const ExerciseBase& e, std::size_t fir
   }
   // A start's word names the ends it joins.
   const std::vector<std::string> endWord = endWords(item, page->label, ends.size());
+  // Ends that have only their numbers: the strip says what to match.
+  if (!endWord.empty() && endWord.front() == "1" && endWord.back() == std::to_string(endWord.size()))
+    if (DeclaredPicture* strip = find(out, first, e.objectFolder(), "", e.filesPrefix() + "rubrik");
+        strip && strip->label.rfind("Match", 0) == 0 && strip->label.find("numbers") == std::string::npos)
+      strip->label = "Match the numbers" + strip->label.substr(5);
   std::vector<std::string> startWord(starts.size());
   for (std::size_t j = 0; j < ends.size() && j < answers.size(); ++j) {
     if (!answers[j].is_array()) continue;
@@ -284,6 +291,107 @@ void showFollow(const ItemRecord& item, const ExerciseBase& e, std::size_t first
   }
 }
 
+// A box in page points on the page picture, in its own points.
+std::array<int, 4> onPicture(const DeclaredPicture& picture, const Box& b) {
+  const double k = picture.placedScale > 0 ? picture.placedScale : 1;
+  return {static_cast<int>(std::lround((b.x - picture.placedX) / k)), static_cast<int>(std::lround((b.y - picture.placedY) / k)),
+          static_cast<int>(std::lround(b.w / k)), static_cast<int>(std::lround(b.h / k))};
+}
+
+// Find-the-differences: the page picture holds two framed pictures side by side, each
+// round its own column of areas. Both show the same things in the same places, away
+// from every area, and each area to find shows one thing more, of a colour no other
+// thing has, where the other picture shows nothing; the areas not to find show nothing.
+void showDifferences(const json& areas, double ox, double oy, DeclaredPicture& page) {
+  struct Area {
+    Box box;
+    bool find = false;
+  };
+  std::vector<Area> list;
+  for (const auto& a : areas) {
+    if (!a.is_object()) continue;
+    list.push_back({{ox + number(a.value("x", json()), 0), oy + number(a.value("y", json()), 0),
+                     number(a.value("width", json()), 0), number(a.value("height", json()), 0)},
+                    a.value("answer", false)});
+  }
+  if (list.size() < 2) return;
+  // The two columns part at the widest gap between the areas' middles.
+  std::vector<double> middles;
+  for (const auto& a : list) middles.push_back(a.box.x + a.box.w / 2);
+  std::sort(middles.begin(), middles.end());
+  double split = 0, widest = -1;
+  for (std::size_t i = 1; i < middles.size(); ++i)
+    if (middles[i] - middles[i - 1] > widest) {
+      widest = middles[i] - middles[i - 1];
+      split = (middles[i] + middles[i - 1]) / 2;
+    }
+  auto leftSide = [&](const Box& b) { return b.x + b.w / 2 < split; };
+  Box bounds[2];
+  bool any[2] = {false, false};
+  for (const auto& a : list) {
+    const int side = leftSide(a.box) ? 0 : 1;
+    Box& b = bounds[side];
+    if (!any[side]) {
+      b = a.box;
+      any[side] = true;
+      continue;
+    }
+    const double right = std::max(b.x + b.w, a.box.x + a.box.w), bottom = std::max(b.y + b.h, a.box.y + a.box.h);
+    b.x = std::min(b.x, a.box.x);
+    b.y = std::min(b.y, a.box.y);
+    b.w = right - b.x;
+    b.h = bottom - b.y;
+  }
+  if (!any[0] || !any[1]) return;
+  // Room round the areas for things both pictures show, within the page picture.
+  const double k = page.placedScale > 0 ? page.placedScale : 1;
+  const Box picture{page.placedX, page.placedY, page.width * k, page.height * k};
+  const double width = std::max(bounds[0].w, bounds[1].w) + 60;
+  const double top = std::max(std::min(bounds[0].y, bounds[1].y) - 16, picture.y + 8);
+  const double bottom = std::min(std::max(bounds[0].y + bounds[0].h, bounds[1].y + bounds[1].h) + 16,
+                                 picture.y + picture.h - 8);
+  const double height = bottom - top;
+  const Box panels[2] = {{bounds[0].x + bounds[0].w / 2 - width / 2, top, width, height},
+                         {bounds[1].x + bounds[1].w / 2 - width / 2, top, width, height}};
+  if (panels[0].x + width + 4 > panels[1].x || panels[0].x < picture.x + 8 ||
+      panels[1].x + width > picture.x + picture.w - 8 || top > std::min(bounds[0].y, bounds[1].y) ||
+      bottom < std::max(bounds[0].y + bounds[0].h, bounds[1].y + bounds[1].h))
+    return;
+  const double shift = panels[1].x - panels[0].x;
+  for (const Box& p : panels) page.outlines.push_back(onPicture(page, p));
+  auto spot = [&](const Box& b, std::uint32_t colour) {
+    const auto r = onPicture(page, b);
+    page.spots.push_back({r[0], r[1], r[2], r[3], colour});
+  };
+  // The same things in both, wherever they keep clear of the areas of both pictures and
+  // of each other.
+  static const std::uint32_t kAlike[] = {0x9D9D9C, 0x6DB31A, 0xC8A27A};
+  const double side = 20, apartBy = 14, inset = 6;
+  std::vector<Box> placed;
+  for (double y = top + inset; y + side <= bottom - inset; y += 4)
+    for (double x = panels[0].x + inset; x + side <= panels[0].x + width - inset; x += 4) {
+      const Box here{x - 5, y - 5, side + 10, side + 10}, there{x + shift - 5, y - 5, side + 10, side + 10};
+      bool clear = true;
+      for (const auto& a : list) clear = clear && !a.box.overlaps(here) && !a.box.overlaps(there);
+      for (const Box& p : placed)
+        clear = clear && !Box{p.x - apartBy, p.y - apartBy, p.w + 2 * apartBy, p.h + 2 * apartBy}.overlaps({x, y, side, side});
+      if (!clear) continue;
+      placed.push_back({x, y, side, side});
+      const std::uint32_t colour = kAlike[(placed.size() - 1) % std::size(kAlike)];
+      spot({x, y, side, side}, colour);
+      spot({x + shift, y, side, side}, colour);
+    }
+  // One thing more in each area to find, each of its own colour.
+  static const std::uint32_t kOwn[] = {0xE30613, 0x007ABA, 0xFFE500, 0xE88C96, 0x8D4A97,
+                                       0xF39200, 0x21BBEF, 0x804D03, 0x1D1D1B, 0x33A700};
+  std::size_t own = 0;
+  for (const auto& a : list) {
+    if (!a.find) continue;
+    const double d = std::min(a.box.w, a.box.h) * 0.7;
+    spot({a.box.x + (a.box.w - d) / 2, a.box.y + (a.box.h - d) / 2, d, d}, kOwn[own++ % std::size(kOwn)]);
+  }
+}
+
 // Circling: each area shows the item it stands for, from the table's words for the demo;
 // a page that prints its own rows or labels keeps them. The marks are rings, so a found
 // item still shows through its mark.
@@ -294,6 +402,10 @@ void showCircling(const ItemRecord& item, const ExerciseBase& e, std::size_t fir
   }
   DeclaredPicture* page = pagePicture(out, first, e);
   const json& areas = setting(item, "addObject");
+  if (page && areas.is_array() && item.demo.is_object() && item.demo.value("differences", false)) {
+    showDifferences(areas, number(setting(item, "x"), 0), number(setting(item, "y"), 0), *page);
+    return;
+  }
   const std::vector<std::string> words = demoWords(item);
   const json& ownWords = setting(item, "customTexts");
   if (!page || !page->texts.empty() || !areas.is_array() || words.size() != areas.size() ||
@@ -311,7 +423,8 @@ void showCircling(const ItemRecord& item, const ExerciseBase& e, std::size_t fir
   }
 }
 // Word drag-and-drop without gap frames and without sentences of its own (number
-// tiles): each gap gets a line to write on, printed at its foot, so it can be found.
+// tiles): each gap gets a line to write on, as large as the gaps printed in sentences
+// and well inside the gap, so that a gap at the picture's edge stays clear of its frame.
 void showGapLines(const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
   const json& frames = setting(item, "drBackground");
   const json& ownWords = setting(item, "customTexts");
@@ -324,11 +437,13 @@ void showGapLines(const ItemRecord& item, const ExerciseBase& e, std::size_t fir
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const bool sized = sizes.is_array() && i < sizes.size() && sizes[i].is_array() && sizes[i].size() >= 2;
     const double w = sized ? number(sizes[i][0], 63) : 63, h = sized ? number(sizes[i][1], 63) : 63;
-    printWord(*page, "____", {corners[i][0], corners[i][1] + h * 0.55, w, h * 0.45});
+    printWord(*page, "____", {corners[i][0], corners[i][1] + h * 0.25, w, h * 0.6});
   }
 }
-// Tap-to-show pages (the picture dictionary): each tap area is outlined on the page
-// picture; its word is the exercise's own, shown once tapped.
+// Tap-to-show pages (the posters, the picture dictionary): each tap area is outlined on
+// the page picture, and one whose word names a colour or a number shows it (an oval of
+// that colour, the figures), in the largest part of the area its word, shown once
+// tapped, leaves free; the word itself is the exercise's own.
 void showTapAreas(const ItemRecord& item, const ExerciseBase& e, std::size_t first, AssetDeclarations& out) {
   DeclaredPicture* page = pagePicture(out, first, e);
   const json& items = setting(item, "addItem");
@@ -339,10 +454,40 @@ void showTapAreas(const ItemRecord& item, const ExerciseBase& e, std::size_t fir
     if (!entry.is_object() || !entry.contains("click") || !entry["click"].is_object()) continue;
     const json& c = entry["click"];
     auto at = [&](const char* key, double fallback) { return number(c.value(key, json()), fallback); };
-    page->outlines.push_back({static_cast<int>(std::lround((ox + at("x", 0) - page->placedX) / k)),
-                              static_cast<int>(std::lround((oy + at("y", 0) - page->placedY) / k)),
-                              static_cast<int>(std::lround(at("width", 0) / k)),
-                              static_cast<int>(std::lround(at("height", 0) / k))});
+    const Box area{ox + at("x", 0), oy + at("y", 0), at("width", 0), at("height", 0)};
+    page->outlines.push_back({static_cast<int>(std::lround((area.x - page->placedX) / k)),
+                              static_cast<int>(std::lround((area.y - page->placedY) / k)),
+                              static_cast<int>(std::lround(area.w / k)), static_cast<int>(std::lround(area.h / k))});
+    const json& t = entry.contains("text") && entry["text"].is_object() ? entry["text"] : json();
+    const std::string word = t.is_object() ? t.value("text", std::string()) : std::string();
+    const std::optional<std::uint32_t> colour = demoColourOf(word);
+    const std::string figures = demoFiguresOf(word);
+    if (!colour && figures.empty()) continue;
+    Box free = area;
+    if (t.is_object()) {
+      const Box shown{ox + number(t.value("x", json()), 0), oy + number(t.value("y", json()), 0),
+                      number(t.value("width", json()), 0), number(t.value("height", json()), 0)};
+      if (shown.overlaps(area)) {
+        // What is left above, below, left and right of the word; the roomiest wins.
+        const Box parts[] = {{area.x, area.y, area.w, shown.y - area.y},
+                             {area.x, shown.y + shown.h, area.w, area.y + area.h - shown.y - shown.h},
+                             {area.x, area.y, shown.x - area.x, area.h},
+                             {shown.x + shown.w, area.y, area.x + area.w - shown.x - shown.w, area.h}};
+        free = {};
+        for (const Box& part : parts)
+          if (std::min(part.w, part.h) > std::min(free.w, free.h)) free = part;
+      }
+    }
+    const double side = std::min(free.w, free.h) * 0.8;
+    if (side < 16) continue;
+    const Box mark{free.x + (free.w - side) / 2, free.y + (free.h - side) / 2, side, side};
+    if (colour) {
+      page->spots.push_back({static_cast<int>(std::lround((mark.x - page->placedX) / k)),
+                             static_cast<int>(std::lround((mark.y - page->placedY) / k)),
+                             static_cast<int>(std::lround(side / k)), static_cast<int>(std::lround(side / k)), *colour});
+    } else {
+      printWord(*page, figures, mark);
+    }
   }
 }
 }  // namespace

@@ -10,9 +10,12 @@
 //  - matching: the art is shared, so the page picture carries each end's word beside it
 //    and, beside each start, the words of the ends it joins.
 //  - follow-the-order: each area shows its place in the order (and its word);
-//  - circling: each area shows the item it stands for; the marks are rings.
-//  - word drag-and-drop without gap frames or sentences: a line at each gap's foot.
-//  - tap-to-show (the picture dictionary): each tap area outlined.
+//  - circling: each area shows the item it stands for; the marks are rings. A table that
+//    gives {"differences": true} has two pictures side by side that differ only in the
+//    areas to find.
+//  - word drag-and-drop without gap frames or sentences: a line in each gap.
+//  - tap-to-show (the posters, the picture dictionary): each tap area outlined, with
+//    the colour or the figures its word names.
 #include <cstddef>
 
 #include "declarations/AssetDeclarations.hpp"

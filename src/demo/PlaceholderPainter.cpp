@@ -101,6 +101,20 @@ void fillDisc(SDL_Surface* s, double cx, double cy, double radius, const Rgb& c)
     }
 }
 
+// An oval filling the box, with soft edges (the distance to its rim is measured along
+// the shorter half-axis, close enough for a placeholder).
+void fillOval(SDL_Surface* s, double x, double y, double w, double h, const Rgb& c) {
+  if (w <= 0 || h <= 0) return;
+  const double cx = x + w / 2, cy = y + h / 2, rx = w / 2, ry = h / 2, scale = std::min(rx, ry);
+  int x0 = std::max(0, static_cast<int>(std::floor(x))), x1 = std::min(s->w, static_cast<int>(std::ceil(x + w)));
+  int y0 = std::max(0, static_cast<int>(std::floor(y))), y1 = std::min(s->h, static_cast<int>(std::ceil(y + h)));
+  for (int py = y0; py < y1; ++py)
+    for (int px = x0; px < x1; ++px) {
+      const double d = (std::hypot((px + 0.5 - cx) / rx, (py + 0.5 - cy) / ry) - 1) * scale;
+      blendPixel(pixelAt(s, px, py), c, std::clamp(0.5 - d, 0.0, 1.0));
+    }
+}
+
 // A straight line of the given width, anti-aliased.
 void drawLine(SDL_Surface* s, double ax, double ay, double bx, double by, double width, const Rgb& c) {
   double dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy;
@@ -486,6 +500,12 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     drawLine(s, x1, y0, x1, y1, 3, dark);
     drawLine(s, x1, y1, x0, y1, 3, dark);
     drawLine(s, x0, y1, x0, y0, 3, dark);
+  }
+  for (const auto& spot : spec.spots) {
+    const Rgb c{((spot.colour >> 16) & 0xFF) / 255.0, ((spot.colour >> 8) & 0xFF) / 255.0, (spot.colour & 0xFF) / 255.0};
+    const double rim = std::clamp(std::min(spot.width, spot.height) / 14.0, 1.5, 3.0);
+    fillOval(s, spot.x, spot.y, spot.width, spot.height, kInk);
+    fillOval(s, spot.x + rim, spot.y + rim, spot.width - 2 * rim, spot.height - 2 * rim, c);
   }
   // Printed words, each as large as its box allows (a line of 29 points takes a font of
   // about 22 pixels).

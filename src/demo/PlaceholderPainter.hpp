@@ -36,6 +36,7 @@ struct PlaceholderSpec {
   std::vector<std::uint32_t> dots;  // 0xRRGGBB, drawn as ringed dots in a row in the middle
   std::vector<std::pair<int, int>> path;  // a track through these points, a cell at each
   std::vector<std::array<int, 4>> outlines;  // x, y, width, height: thin outlined boxes
+  std::vector<DeclaredSpot> spots;           // ovals of a colour, ringed in ink
 };
 
 struct SurfaceDeleter {

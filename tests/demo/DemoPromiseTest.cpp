@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -12,6 +13,7 @@
 #include "declarations/AssetDeclarations.hpp"
 #include "demo/DemoDirectives.hpp"
 #include "demo/PageAssets.hpp"
+#include "demo/PlaceholderPainter.hpp"
 #include "exercises/ExerciseBase.hpp"
 #include "exercises/colour/ColorClickExercise.hpp"
 #include "exercises/drag/DragAndDropPicturesExercise.hpp"
@@ -202,7 +204,7 @@ std::vector<std::string> splitWords(const std::string& text) {
 // page picture and clear of each other.
 TEST(DemoPromise, MatchingWordsNameTheirPartners) {
   using M = MatchingExercise;
-  int pages = 0;
+  int pages = 0, numbered = 0;
   for (const auto& c : casesOf("MatchingExercise")) {
     SCOPED_TRACE(c.where);
     const DeclaredPicture* page = find(c.out, c.folder, "", std::string(M::FILES_PREFIX) + "BG");
@@ -228,6 +230,12 @@ TEST(DemoPromise, MatchingWordsNameTheirPartners) {
         for (const auto& k : answers.at(j)) joined.at(k.get<std::size_t>() - 1).push_back(word->text);
       }
       EXPECT_EQ(distinct.size(), ends.size()) << "every end has a word of its own";
+      // Numbered ends: the strip says to match the numbers.
+      if (const auto* strip = find(c.out, c.folder, "", std::string(M::FILES_PREFIX) + "rubrik");
+          strip && distinct.count("1") && distinct.count(std::to_string(ends.size()))) {
+        EXPECT_EQ(strip->label.rfind("Match the numbers", 0), 0u) << strip->label;
+        ++numbered;
+      }
       for (std::size_t k = 0; k < starts.size(); ++k) {
         const DeclaredText* word = nearestText(*page, starts[k]);
         ASSERT_TRUE(word);
@@ -243,6 +251,8 @@ TEST(DemoPromise, MatchingWordsNameTheirPartners) {
     }
   }
   EXPECT_GE(pages, 8);
+  // Unit 4's two children and their toys, work 2's pencils, work 8's monsters.
+  EXPECT_GE(numbered, 3);
 }
 
 // Follow-the-order: every area a player taps carries its place in the order (1, 2, 3 ...
@@ -338,16 +348,171 @@ TEST(DemoPromise, EveryDictionaryTapAreaIsOutlined) {
 }
 
 // Number tiles: a word drag-and-drop without gap frames or sentences of its own shows a
-// line at the foot of each gap.
+// line in each gap, printed inside the gap and clear of the picture's frame (work 2's
+// gaps lie at its picture's foot).
 TEST(DemoPromise, NumberTileGapsShowALine) {
+  bool work2 = false;
   for (const auto& c : casesOf("DragAndDropExercise")) {
-    if (c.where != "work 2 P4/O2") continue;
     const DeclaredPicture* page = find(c.out, c.folder, "", "dnd_BG");
-    ASSERT_TRUE(page);
-    int lines = 0;
-    for (const auto& t : page->texts) lines += t.text == "____";
-    EXPECT_EQ(lines, 2);
-    return;
+    if (!page || page->look != "background") continue;
+    for (const auto& item : c.record->items) {
+      const auto& s = item.settings;
+      if (item.kind != "DragAndDropExercise" || s.value("drBackground", true) || s.contains("customTexts")) continue;
+      SCOPED_TRACE(c.where);
+      std::vector<const DeclaredText*> lines;
+      for (const auto& t : page->texts)
+        if (t.text == "____") lines.push_back(&t);
+      const auto& gaps = s.at("setHitMCsXY");
+      ASSERT_EQ(lines.size(), gaps.size());
+      const double k = page->placedScale;
+      for (std::size_t g = 0; g < gaps.size(); ++g) {
+        const double gx = (s.value("x", 0.0) + gaps[g].at(0).get<double>() - page->placedX) / k;
+        const double gy = (s.value("y", 0.0) + gaps[g].at(1).get<double>() - page->placedY) / k;
+        const double w = s.at("setHitMCsDimensions").at(g).at(0).get<double>() / k;
+        const double h = s.at("setHitMCsDimensions").at(g).at(1).get<double>() / k;
+        const auto ink = PlaceholderPainter::printedInk(*lines[g]);
+        ASSERT_GT(ink.width, 20) << "gap " << g + 1;
+        EXPECT_TRUE(ink.x >= gx && ink.y >= gy && ink.x + ink.width <= gx + w && ink.y + ink.height <= gy + h)
+            << "gap " << g + 1;
+        EXPECT_LE(ink.y + ink.height, page->height - 12) << "gap " << g + 1 << " lies on the frame";
+      }
+      work2 = work2 || c.where == "work 2 P4/O2";
+    }
   }
-  FAIL() << "no case work 2 P4/O2";
+  EXPECT_TRUE(work2) << "no case work 2 P4/O2";
+}
+
+namespace {
+bool inside(const std::array<int, 4>& inner, const std::array<int, 4>& outer) {
+  return inner[0] >= outer[0] && inner[1] >= outer[1] && inner[0] + inner[2] <= outer[0] + outer[2] &&
+         inner[1] + inner[3] <= outer[1] + outer[3];
+}
+bool apart(const std::array<int, 4>& a, const std::array<int, 4>& b) {
+  return a[0] + a[2] <= b[0] || b[0] + b[2] <= a[0] || a[1] + a[3] <= b[1] || b[1] + b[3] <= a[1];
+}
+}  // namespace
+
+// The word posters: every tap area is outlined where it lies and shows one mark inside
+// it (the figures of its number, an oval of its colour), clear of the word a tap
+// reveals, and no two areas show the same mark.
+TEST(DemoPromise, EveryPosterAreaShowsWhatItNames) {
+  int posters = 0;
+  for (const auto& c : casesOf("ClickShowExercise")) {
+    if (c.where.rfind("poster", 0) != 0) continue;
+    SCOPED_TRACE(c.where);
+    const DeclaredPicture* page = nullptr;
+    for (const auto& p : c.out.pictures)
+      if (p.folder == c.folder && p.atlas.empty() && p.look == "background") page = &p;
+    ASSERT_TRUE(page);
+    const double k = page->placedScale;
+    auto onPicture = [&](const nlohmann::json& box) {
+      return std::array<int, 4>{static_cast<int>(std::lround((box.at("x").get<double>() - page->placedX) / k)),
+                                static_cast<int>(std::lround((box.at("y").get<double>() - page->placedY) / k)),
+                                static_cast<int>(std::lround(box.at("width").get<double>() / k)),
+                                static_cast<int>(std::lround(box.at("height").get<double>() / k))};
+    };
+    std::vector<std::array<int, 4>> marks;
+    std::vector<std::string> shown;
+    for (const auto& t : page->texts) {
+      marks.push_back({t.x, t.y, t.width, t.height});
+      shown.push_back("figures " + t.text);
+    }
+    for (const auto& s : page->spots) {
+      marks.push_back({s.x, s.y, s.width, s.height});
+      shown.push_back("colour " + std::to_string(s.colour));
+    }
+    std::size_t areas = 0;
+    for (const auto& item : c.record->items) {
+      if (item.kind != "ClickShowExercise") continue;
+      for (const auto& entry : item.settings.at("addItem")) {
+        const auto area = onPicture(entry.at("click")), word = onPicture(entry.at("text"));
+        ASSERT_LT(areas, page->outlines.size());
+        EXPECT_EQ(page->outlines[areas], area) << "area " << areas + 1;
+        int in = 0;
+        for (std::size_t m = 0; m < marks.size(); ++m) {
+          if (!inside(marks[m], area)) continue;
+          ++in;
+          EXPECT_TRUE(apart(marks[m], word)) << "area " << areas + 1 << " hides its word under " << shown[m];
+          // The numbers poster counts its areas one to ten.
+          if (shown[m].rfind("figures ", 0) == 0) {
+            EXPECT_EQ(shown[m], "figures " + std::to_string(areas + 1));
+          }
+        }
+        EXPECT_EQ(in, 1) << "area " << areas + 1;
+        ++areas;
+      }
+    }
+    EXPECT_EQ(page->outlines.size(), areas);
+    EXPECT_EQ(marks.size(), areas);
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size()) << "two areas look alike";
+    ++posters;
+  }
+  EXPECT_EQ(posters, 2);
+}
+
+// Find-the-differences: the page picture frames two pictures of one size side by side,
+// each holding its own areas. A thing shown in one and not at the same place in the
+// other lies in an area to find, every area to find holds one, and everything else
+// stands in both.
+TEST(DemoPromise, TheTwoPicturesDifferOnlyInTheAreasToFind) {
+  int pages = 0;
+  for (const auto& c : casesOf("CircleExercise")) {
+    for (const auto& item : c.record->items) {
+      if (item.kind != "CircleExercise" || !item.demo.is_object() || !item.demo.value("differences", false)) continue;
+      SCOPED_TRACE(c.where);
+      const DeclaredPicture* page = find(c.out, c.folder, "", "circle_BG");
+      ASSERT_TRUE(page);
+      ASSERT_EQ(page->outlines.size(), 2u) << "two pictures";
+      const auto& left = page->outlines[0];
+      const auto& right = page->outlines[1];
+      ASSERT_EQ(left[1], right[1]);
+      ASSERT_EQ(left[2], right[2]);
+      ASSERT_EQ(left[3], right[3]);
+      ASSERT_TRUE(apart(left, right));
+      const int shift = right[0] - left[0];
+      const double k = page->placedScale;
+      std::vector<std::array<int, 4>> toFind;
+      for (const auto& a : item.settings.at("addObject")) {
+        const std::array<int, 4> box{static_cast<int>(std::lround((a.at("x").get<double>() - page->placedX) / k)),
+                                     static_cast<int>(std::lround((a.at("y").get<double>() - page->placedY) / k)),
+                                     static_cast<int>(std::lround(a.at("width").get<double>() / k)),
+                                     static_cast<int>(std::lround(a.at("height").get<double>() / k))};
+        EXPECT_TRUE(inside(box, left) || inside(box, right)) << "an area across the pictures";
+        if (a.at("answer").get<bool>()) toFind.push_back(box);
+      }
+      std::vector<int> found(toFind.size(), 0);
+      int alike = 0;
+      for (const auto& s : page->spots) {
+        const std::array<int, 4> box{s.x, s.y, s.width, s.height};
+        const bool onLeft = inside(box, left);
+        ASSERT_TRUE(onLeft || inside(box, right)) << "a thing outside both pictures";
+        const std::array<int, 4> there{s.x + (onLeft ? shift : -shift), s.y, s.width, s.height};
+        bool twin = false, lookalike = false;
+        for (const auto& o : page->spots) {
+          twin = twin || (o.colour == s.colour && std::array<int, 4>{o.x, o.y, o.width, o.height} == there);
+          lookalike = lookalike || (o.colour == s.colour && !apart({o.x, o.y, o.width, o.height}, there));
+        }
+        if (twin) {
+          ++alike;
+          for (const auto& f : toFind) EXPECT_TRUE(apart(box, f)) << "a thing alike in both inside an area to find";
+          continue;
+        }
+        EXPECT_FALSE(lookalike) << "the other picture shows the same thing near the same place";
+        bool in = false;
+        for (std::size_t f = 0; f < toFind.size(); ++f)
+          if (inside(box, toFind[f])) {
+            ++found[f];
+            in = true;
+          }
+        EXPECT_TRUE(in) << "a difference outside the areas to find at " << s.x << ", " << s.y;
+      }
+      for (std::size_t f = 0; f < found.size(); ++f) EXPECT_EQ(found[f], 1) << "area to find " << f + 1;
+      EXPECT_GE(alike, 8) << "the two pictures share too little to compare";
+      const DeclaredPicture* strip = find(c.out, c.folder, "", "circle_rubrik");
+      ASSERT_TRUE(strip);
+      EXPECT_NE(strip->label.find("differences"), std::string::npos) << strip->label;
+      ++pages;
+    }
+  }
+  EXPECT_EQ(pages, 2);
 }

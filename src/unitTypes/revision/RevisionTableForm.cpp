@@ -41,7 +41,9 @@ ItemRecord reviewCircle(const std::vector<Area>& areas) {
   json s = placement(placed(462, 18), placed(294, 114));
   s["addObject"] = objects;
   ItemRecord r = item("CircleExercise", nullptr, s);
-  r.demo = {{"picture", {{"label", "Find and circle eight differences."}}}};
+  r.demo = {{"picture", {{"label", "Find and circle eight differences."}}},
+            {"rubric", "Find the differences."},
+            {"differences", true}};
   return r;
 }
 
