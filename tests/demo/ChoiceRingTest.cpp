@@ -27,20 +27,6 @@ namespace {
 
 constexpr double kSlack = 2;  // points the ink may stand beyond its ring
 
-// Choice words the writing pages' story lines set late: a line is one static text whose
-// words are pushed to their marks with no-break spaces, so a word lands up to a space's
-// width (and the line's condensing) right of where its mark centres it. The marks are
-// wide enough for the words; these reach past the mark's right edge, and no farther:
-// Writing1 "lazy" ink 331.9 to 365.0 in the mark 320 to 360, Writing2 "big" ink 423.3 to
-// 449.3 in the mark 394 to 445.
-struct Drift {
-  const char* unitType;
-  int unitNo;
-  const char* word;
-  double right;  // the ink's right edge may reach this far
-};
-constexpr Drift kDrifts[] = {{"Writing", 1, "lazy", 365.5}, {"Writing", 2, "big", 449.8}};
-
 struct Rect {
   double left, top, right, bottom;
   double midX() const { return (left + right) / 2; }
@@ -171,11 +157,7 @@ TEST(ChoiceRings, SurroundTheirPrintedWords) {
         if (!r.area.holds(w.ink.midX(), w.ink.midY())) continue;
         if (w.text == "/") continue;  // stands between two marks
         any = true;
-        Rect reach = r.area;
-        for (const Drift& d : kDrifts)
-          if (tc.unitType == d.unitType && tc.unitNo == d.unitNo && w.text == d.word)
-            reach.right = std::max(reach.right, d.right - kSlack);
-        EXPECT_TRUE(reach.around(w.ink)) << where.str() << ": \"" << w.text << "\" ink " << w.ink << " is not inside "
+        EXPECT_TRUE(r.area.around(w.ink)) << where.str() << ": \"" << w.text << "\" ink " << w.ink << " is not inside "
                                           << r.what << " " << r.area;
       }
       worded += any;

@@ -15,6 +15,7 @@
 #include "engine/text/Utf8.hpp"
 #include "support/StaticTextLayout.hpp"
 #include "unitTypes/records/PageTables.hpp"
+#include "unitTypes/records/ShortPageForm.hpp"
 #include "utilities/Tools.hpp"
 
 using nlohmann::json;
@@ -186,4 +187,55 @@ TEST(TextFit, BoxesLieOverTheirRunsAndTextsClearTheirNeighbours) {
   EXPECT_GT(tables, 100);
   EXPECT_GT(boxes, 500);
   EXPECT_GT(pairs, 1700);
+}
+
+// A piece a line sets at a place begins where the exercise base draws it, and as near
+// that place as whole no-break spaces bring it: in the light face and in bold (measured
+// as bold), after plain text, after bold words and after spaces already there. A place
+// the text has passed leaves the piece right after it.
+TEST(TextFit, APieceSetAtAPlaceIsDrawnNearestIt) {
+  using ebook::tables::TextLine;
+  using ebook::tables::TextStyle;
+  TextStyle light, bold;
+  bold.font = "VAG Rounded Std Bold";
+  bold.bold = true;
+  struct Case {
+    const char* what;
+    const TextStyle* style;
+    std::string before;
+    double at;
+  };
+  const Case cases[] = {
+      {"after a word", &light, "Rex is", 320},
+      {"after a word, far", &light, "Rex is", 700},
+      {"after bold words", &light, "It is <b>big</b>", 415.3},
+      {"after spaces", &light, "She&nbsp;&nbsp;&nbsp;", 288.8},
+      {"in bold", &bold, "Look", 401.7},
+      {"in bold, near", &bold, "Look", 221},
+  };
+  for (const Case& c : cases) {
+    TextLine line(150, 200, *c.style);
+    line.add(c.before);
+    const double start = line.addAt(c.at, "<b>lazy</b>");
+    const json record = line.record(850);
+    const engine::TextFormat f = testing_support::staticTextFormat(record);
+    engine::TextLayout layout;
+    double squeeze = 1;
+    std::u32string plain;
+    ASSERT_TRUE(testing_support::layOutStaticText(record["text"], f, 850, 29.4, layout, squeeze, plain)) << c.what;
+    const std::size_t first = plain.rfind(U"lazy");
+    ASSERT_NE(first, std::u32string::npos) << c.what;
+    const double drawn = 150 + layout.caretRect(first).x * squeeze;
+    ASSERT_EQ(plain[first - 1], U'\u00A0') << c.what << ": no space put in";
+    const double space = drawn - (150 + layout.caretRect(first - 1).x * squeeze);
+    EXPECT_NEAR(start, drawn, 0.5) << c.what << ": the line says " << start << ", it draws the piece at " << drawn;
+    // Half a space, and the point by which one space in a run may be wider than the next.
+    EXPECT_LE(std::abs(drawn - c.at), space / 2 + 1) << c.what << ": drawn at " << drawn << " for " << c.at;
+  }
+  // A place already passed: the piece follows the text, with no space put in.
+  TextLine passed(150, 200, light);
+  passed.add("A long line of words");
+  const double end = passed.end();
+  EXPECT_DOUBLE_EQ(passed.addAt(160, "lazy"), end);
+  EXPECT_EQ(passed.html(), "A long line of wordslazy");
 }

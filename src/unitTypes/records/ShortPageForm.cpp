@@ -29,7 +29,7 @@ json staticText(const std::string& text, double x, double y, double width, doubl
 
 TextLine::TextLine(double x, double y, TextStyle style) : _x(x), _y(y), _style(std::move(style)) {}
 
-double TextLine::end() const { return _x + textWidth(_html, _style.font, _style.size); }
+double TextLine::end() const { return _x + textWidth(_html, _style.font, _style.size, _style.bold); }
 
 double TextLine::add(const std::string& html) {
   double at = end();
@@ -38,9 +38,16 @@ double TextLine::add(const std::string& html) {
 }
 
 double TextLine::addAt(double x, const std::string& html) {
-  const double space = textWidth("&nbsp;", _style.font, _style.size);
-  const int n = static_cast<int>(std::lround((x - end()) / space));
-  for (int i = 0; i < n; ++i) _html += "&nbsp;";
+  // A run of spaces is not as wide as one space times their count (a run keeps the
+  // advances' fractions that a lone space rounds away), so each count is measured as
+  // the line draws it, and the one that ends nearest x is kept.
+  double at = end();
+  for (;;) {
+    const double further = _x + textWidth(_html + "&nbsp;", _style.font, _style.size, _style.bold);
+    if (further <= at || further - x >= x - at) break;  // no nearer (or a face with no width)
+    _html += "&nbsp;";
+    at = further;
+  }
   return add(html);
 }
 
@@ -48,7 +55,9 @@ json TextLine::record(double width, double height) const { return staticText(_ht
 
 std::string underscores(int n) { return std::string(static_cast<std::size_t>(std::max(0, n)), '_'); }
 
-double underscoresWidth(int n, const TextStyle& style) { return textWidth(underscores(n), style.font, style.size); }
+double underscoresWidth(int n, const TextStyle& style) {
+  return textWidth(underscores(n), style.font, style.size, style.bold);
+}
 
 int underscoresCovering(double boxWidth, const TextStyle& style) {
   int n = 1;

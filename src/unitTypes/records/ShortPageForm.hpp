@@ -40,14 +40,16 @@ json staticText(const std::string& text, double x, double y, double width, doubl
 
 // A line of static text put together piece by piece, for pages whose gaps, input boxes
 // and choice marks stand over the words a line prints for them: a piece that must begin
-// at a given x is preceded by as many no-break spaces as reach it.
+// at a given x is preceded by the count of no-break spaces that brings it nearest there.
+// Every place is measured in the line's face and weight at its width fit, so it holds
+// while the line fits the room its record gives (a wider line is condensed further).
 class TextLine {
  public:
   TextLine(double x, double y, TextStyle style = {});
   // Appends a piece; gives where it begins.
   double add(const std::string& html);
-  // Appends a piece that begins at x, or as near after the text before it as no-break
-  // spaces can bring it; gives where it begins.
+  // Appends a piece that begins at x, or as near as whole no-break spaces bring it (and
+  // never before the text already there); gives where it begins, as drawn.
   double addAt(double x, const std::string& html);
   // Where the text ends.
   double end() const;

@@ -52,7 +52,7 @@ ObjectRecord storyGapFill(const WritingUnit& u) {
         }
         case StoryPiece::Kind::Worked: {
           const std::string& word = u.bank[static_cast<std::size_t>(u.workedSlot - 1)];
-          double w = textWidth(word, style.font, style.size);
+          double w = textWidth(word, style.font, style.size, u.workedBold);
           line.addAt(u.workedX + w / 2 - underline / 2, underscores(kGapUnderscores));
           break;
         }
@@ -63,7 +63,9 @@ ObjectRecord storyGapFill(const WritingUnit& u) {
           }
           const Box& a = u.marks[p.marks][0];
           const Box& b = u.marks[p.marks][1];
-          double wa = textWidth(p.text), wb = textWidth(p.other), ws = textWidth("/");
+          // The pair is printed bold: centred in its marks by its bold width.
+          double wa = textWidth(p.text, style.font, style.size, true), wb = textWidth(p.other, style.font, style.size, true),
+                 ws = textWidth("/", style.font, style.size, true);
           line.add(kButtonRoom);
           line.addAt(a.x + (a.width - wa) / 2, "<b>" + p.text + "</b>");
           line.addAt((a.x + a.width + b.x) / 2 - ws / 2, "<b>/</b>");
