@@ -13,6 +13,7 @@
 // a side (build/bench-book-full-x2). Run the session alone (--benchmark_filter=LongSession)
 // for a peak of its own.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -94,6 +95,17 @@ double statusMb(const std::string& field) {
     }
   std::fclose(f);
   return mb;
+}
+
+// What the allocator holds for live blocks, in megabytes: resident memory above it is
+// freed memory not yet handed back, or memory from outside malloc.
+double heapInUseMb() {
+#ifdef __GLIBC__
+  struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / (1 << 20);
+#else
+  return -1;
+#endif
 }
 
 // Starts the peak over from the present size, so benches run before do not count.
@@ -300,6 +312,7 @@ void BM_PageOpen(benchmark::State& state) {
 // and what is left after the last page.
 void BM_LongSession(benchmark::State& state) {
   constexpr int kOpens = 400;
+  demoBook();  // writing the book (on a first run) is no part of the session
   for (auto _ : state) {
     resetPeak();
     Book book(1024, 768);
@@ -321,6 +334,10 @@ void BM_LongSession(benchmark::State& state) {
       if (Book::built(page)) ++built;
       book.backend->advance(1000, kPeriodMs, true);
       book.close(page);
+      // PAGE_BENCH_SESSION_TRACE=1: what each page leaves behind, to find what keeps memory.
+      if (std::getenv("PAGE_BENCH_SESSION_TRACE"))
+        std::fprintf(stderr, "%4d %-40s rss %7.1f MB  heap %7.1f MB\n", i, label(p).c_str(), statusMb("VmRSS"),
+                     heapInUseMb());
     }
     book.backend->advance(1000, kPeriodMs, true);
     state.counters["opens"] = pages.empty() ? 0 : kOpens;
@@ -328,6 +345,7 @@ void BM_LongSession(benchmark::State& state) {
     state.counters["menu_MB"] = startMb;
     state.counters["peak_MB"] = statusMb("VmHWM");
     state.counters["final_MB"] = statusMb("VmRSS");
+    state.counters["final_heap_MB"] = heapInUseMb();
   }
   state.SetLabel(onBenchBook() ? "bench book" : "demo book");
 }
