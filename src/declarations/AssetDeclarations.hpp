@@ -47,11 +47,16 @@ struct DeclaredPicture {
   // Rectangles (x, y, width, height in picture points) drawn as thin outlines: places to
   // tap.
   std::vector<std::array<int, 4>> outlines{};
-  // Where the page puts the picture's top-left corner (0, 0 when it gives no place) and
-  // at what scale, so words laid out in page points can be placed on it.
+  // Where the picture's top-left corner stands on the page (0, 0 when it gives no place)
+  // and at what scale, so words laid out in page points can be placed on it.
   double placedX = 0;
   double placedY = 0;
   double placedScale = 1;
+  // Picture points of art left of and above the corner the page puts the picture at,
+  // for art that must reach past that corner; placedX and placedY then stand that far
+  // left and up of the page's corner.
+  int reachLeft = 0;
+  int reachUp = 0;
   // The size the page's box gives the picture at that scale, where the placeholder is
   // drawn smaller (0: the placeholder's own size). A book of full-size pictures uses it.
   int layoutWidth = 0;

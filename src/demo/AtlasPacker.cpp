@@ -93,6 +93,14 @@ std::string AtlasPacker::atlasXml(const std::string& imagePath, const PackedAtla
     sub.append_attribute("y") = r.y;
     sub.append_attribute("width") = r.width;
     sub.append_attribute("height") = r.height;
+    if (r.originX > 0 || r.originY > 0) {
+      // The frame starts at the origin, so the picture's own corner is that point and
+      // the art before it is drawn left of and above the corner.
+      sub.append_attribute("frameX") = r.originX;
+      sub.append_attribute("frameY") = r.originY;
+      sub.append_attribute("frameWidth") = r.width - r.originX;
+      sub.append_attribute("frameHeight") = r.height - r.originY;
+    }
   }
   std::ostringstream out;
   doc.save(out, "  ");

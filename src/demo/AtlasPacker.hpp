@@ -1,7 +1,8 @@
 #pragma once
 // Packs rectangles into one atlas picture, shelf by shelf (tallest first), and writes
 // the atlas description that the asset manager reads: a TextureAtlas element with its
-// imagePath and one SubTexture (name, x, y, width, height) per region.
+// imagePath and one SubTexture (name, x, y, width, height) per region, with a frame
+// (frameX, frameY, frameWidth, frameHeight) for a region placed from a point inside it.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@ namespace ebook {
 struct PackedRegion {
   std::string name;
   int x = 0, y = 0, width = 0, height = 0;
+  // The point of the region (in its own pixels) that stands where the picture is put;
+  // above zero, the art left of and above it is drawn past that place.
+  int originX = 0, originY = 0;
 };
 
 struct PackedAtlas {

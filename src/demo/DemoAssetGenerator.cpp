@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "demo/AtlasPacker.hpp"
 #include "demo/CaptionFile.hpp"
@@ -414,7 +415,11 @@ DemoAssetResult DemoAssetGenerator::generate(const AssetDeclarations& declaratio
     packed.reserve(plan.atlases.size());
     for (const PlannedAtlas& a : plan.atlases) {
       std::vector<PackedRegion> regions;
-      for (auto& [name, spec] : a.regions) regions.push_back({name, 0, 0, spec.width, spec.height});
+      for (auto& [name, spec] : a.regions) {
+        regions.push_back({name, 0, 0, spec.width, spec.height});
+        if (auto it = a.origins.find(name); it != a.origins.end())
+          std::tie(regions.back().originX, regions.back().originY) = it->second;
+      }
       packed.push_back(AtlasPacker::pack(std::move(regions)));
       const PackedAtlas& p = packed.back();
       if (p.oversized)

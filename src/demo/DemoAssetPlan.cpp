@@ -111,6 +111,7 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d, bool bench, double
   DemoAssetPlan plan;
   std::map<std::string, PlannedPicture> loose;
   std::map<std::pair<std::string, std::string>, std::map<std::string, PlaceholderSpec>> atlases;
+  std::map<std::pair<std::string, std::string>, std::map<std::string, std::pair<int, int>>> origins;
   std::map<std::string, PlannedSound> sounds;
   std::map<std::string, PlannedFile> files;
   std::map<std::string, PlannedVideo> videos;
@@ -153,14 +154,26 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d, bool bench, double
       plan.errors.push_back("picture " + join(folder, p.name) + " has the size " + sizeText(spec));
       continue;
     }
-    if (bench && p.atlas.empty() && (p.look == "background" || p.look == "photo")) {
+    if (p.reachLeft < 0 || p.reachUp < 0 || p.reachLeft >= p.width || p.reachUp >= p.height) {
+      plan.errors.push_back("picture " + join(folder, p.name) + " reaches " + std::to_string(p.reachLeft) + ", " +
+                            std::to_string(p.reachUp) + " past its corner, outside its size " + sizeText(spec));
+      continue;
+    }
+    if (bench && p.atlas.empty() && p.reachLeft == 0 && p.reachUp == 0 &&
+        (p.look == "background" || p.look == "photo")) {
       spec.look = "photograph";
       const double w = std::max(p.layoutWidth, spec.width) * pictureScale;
       const double h = std::max(p.layoutHeight, spec.height) * pictureScale;
       spec.width = static_cast<int>(std::clamp(std::round(w), 1.0, 4096.0));
       spec.height = static_cast<int>(std::clamp(std::round(h), 1.0, 4096.0));
     }
-    if (p.atlas.empty()) {
+    if (p.atlas.empty() && (p.reachLeft > 0 || p.reachUp > 0)) {
+      // A loose picture is drawn from its top-left corner; art that reaches past the
+      // corner it is put at needs a frame, so it becomes the one region of an atlas of
+      // its own name.
+      addRegion(folder, p.name, p.name, spec);
+      origins[{folder, p.name}][p.name] = {p.reachLeft, p.reachUp};
+    } else if (p.atlas.empty()) {
       std::string path = join(folder, p.name + (p.format == "jpg" ? ".jpg" : ".png"));
       auto [it, added] = loose.emplace(path, PlannedPicture{path, spec});
       if (!added && !sameSpec(it->second.spec, spec))
@@ -169,6 +182,7 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d, bool bench, double
     } else {
       if (!nameOk(p.atlas, "atlas of picture " + p.name)) continue;
       addRegion(folder, p.atlas, p.name, spec);
+      if (p.reachLeft > 0 || p.reachUp > 0) origins[{folder, p.atlas}][p.name] = {p.reachLeft, p.reachUp};
     }
   }
 
@@ -257,6 +271,7 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d, bool bench, double
     a.folder = key.first;
     a.name = key.second;
     for (auto& [name, spec] : regions) a.regions.emplace_back(name, spec);
+    if (auto it = origins.find(key); it != origins.end()) a.origins = it->second;
     plan.atlases.push_back(std::move(a));
   }
   for (auto& [path, s] : sounds) plan.sounds.push_back(s);
@@ -306,6 +321,7 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d, bool bench, double
     for (auto& [name, spec] : a.regions) {
       c << std::string("R") << name;
       canonSpec(c, spec);
+      if (auto it = a.origins.find(name); it != a.origins.end()) c << std::string("O") << it->second.first << it->second.second;
       c.end();
     }
   }

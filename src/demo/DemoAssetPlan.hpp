@@ -22,6 +22,9 @@ struct PlannedAtlas {
   std::string folder;
   std::string name;
   std::vector<std::pair<std::string, PlaceholderSpec>> regions;  // by region name
+  // Regions placed from a point inside them (their art reaches left of and above where
+  // they are put): that point, in the region's pixels, by region name.
+  std::map<std::string, std::pair<int, int>> origins;
   std::string pngPath() const;
   std::string xmlPath() const;
 };

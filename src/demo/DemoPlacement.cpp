@@ -178,6 +178,27 @@ std::string sizeLabelOf(const DeclaredPicture& p) {
   return (p.label.empty() ? p.name : p.label) + "  " + std::to_string(p.width) + " x " + std::to_string(p.height);
 }
 
+namespace {
+// Widens the picture by whole picture points to the left and up, keeping its art where
+// it was: what is already printed on it moves along, and the corner the page puts the
+// picture at lies that much further inside it.
+void reachFurther(DeclaredPicture& p, int left, int up) {
+  if (left <= 0 && up <= 0) return;
+  left = std::max(left, 0);
+  up = std::max(up, 0);
+  const double k = p.placedScale > 0 ? p.placedScale : 1;
+  p.width += left;
+  p.height += up;
+  p.reachLeft += left;
+  p.reachUp += up;
+  p.placedX -= left * k;
+  p.placedY -= up * k;
+  for (DeclaredText& t : p.texts) t.x += left, t.y += up;
+  for (auto& [x, y] : p.path) x += left, y += up;
+  for (auto& box : p.outlines) box[0] += left, box[1] += up;
+}
+}  // namespace
+
 void fitPagePictures(const std::vector<PlacedBox>& boxes, std::size_t first, const std::string& folder,
                      AssetDeclarations& out) {
   for (DeclaredPicture* p : pagePictures(out, first, folder)) {
@@ -188,10 +209,18 @@ void fitPagePictures(const std::vector<PlacedBox>& boxes, std::size_t first, con
       const PlacedBox frame = pictureBox(*p);
       for (const PlacedBox& b : boxes) {
         if (!overlaps(frame, b)) continue;
-        // A little room beyond the item, so it does not sit on the picture's rim.
+        if (b.x >= frame.x && b.y >= frame.y && b.x + b.width <= frame.x + frame.width &&
+            b.y + b.height <= frame.y + frame.height)
+          continue;
+        // A little room beyond the item, so it does not sit on the picture's rim, but
+        // never past the screen's edges.
+        const double left = std::max(b.x - kRoom, std::min(0.0, p->placedX));
+        const double top = std::max(b.y - kRoom, std::min(0.0, p->placedY));
+        const int reachLeft = b.x < p->placedX && left < p->placedX ? static_cast<int>(std::ceil((p->placedX - left) / k)) : 0;
+        const int reachUp = b.y < p->placedY && top < p->placedY ? static_cast<int>(std::ceil((p->placedY - top) / k)) : 0;
+        if (reachLeft > 0 || reachUp > 0) reachFurther(*p, reachLeft, reachUp), grown = true;
         const double right = std::min(b.x + b.width + kRoom, std::max(kContentWidth, frame.x + frame.width));
         const double bottom = std::min(b.y + b.height + kRoom, std::max(kContentHeight, frame.y + frame.height));
-        if (b.x + b.width <= frame.x + frame.width && b.y + b.height <= frame.y + frame.height) continue;
         const int w = static_cast<int>(std::ceil((right - p->placedX) / k));
         const int h = static_cast<int>(std::ceil((bottom - p->placedY) / k));
         if (w > p->width) p->width = w, grown = true;

@@ -22,16 +22,17 @@ struct PlacedBox {
 // show-answer buttons, printed lines, circled areas. Kinds placed otherwise give none.
 std::vector<PlacedBox> placedBoxes(const ItemRecord& item);
 
-// Page points covered by a page picture as the page places it.
+// Page points covered by a page picture as the page places it, its reach included.
 PlacedBox pictureBox(const DeclaredPicture& picture);
 
 // The page pictures ("...BG", drawn as backgrounds) of the folder declared from `first` on.
 std::vector<DeclaredPicture*> pagePictures(AssetDeclarations& out, std::size_t first, const std::string& folder);
 
-// Grows each page picture of the folder declared from `first` on, to the right and
-// down, until every box that overlaps it and starts on it lies inside it (never past
-// the screen's right and bottom edges), then puts its size label in the first band along its bottom
-// or top edge that no box covers, or leaves it out.
+// Grows each page picture of the folder declared from `first` on, until every box that
+// overlaps it lies inside it (never past the screen's edges): to the right and down, and
+// to the left and up by art that reaches past the corner the page puts it at (its
+// reach). Then puts its size label in the first band along its bottom or top edge that
+// no box covers, or leaves it out.
 void fitPagePictures(const std::vector<PlacedBox>& boxes, std::size_t first, const std::string& folder,
                      AssetDeclarations& out);
 

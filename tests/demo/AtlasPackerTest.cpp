@@ -90,6 +90,8 @@ TEST(AtlasPacker, DescriptionReadsBackThroughTheEngineAtlas) {
   testing_support::HeadlessApp app;
   std::vector<PackedRegion> regions = randomRegions(5, 60, 200, 120);
   regions.push_back({"needs &amp; \"quotes\" <escaped>", 0, 0, 33, 44});
+  // Placed from a point inside it: its frame starts there.
+  regions.push_back({"reaching", 0, 0, 80, 50, 20, 10});
   PackedAtlas a = AtlasPacker::pack(regions);
   std::string xml = AtlasPacker::atlasXml("sheet.png", a);
   auto doc = engine::xml::parse(xml, "atlas");
@@ -101,9 +103,16 @@ TEST(AtlasPacker, DescriptionReadsBackThroughTheEngineAtlas) {
   for (const auto& r : a.regions) {
     auto t = atlas->getTexture(r.name);
     ASSERT_TRUE(t) << r.name;
-    EXPECT_EQ(t->width(), r.width) << r.name;
-    EXPECT_EQ(t->height(), r.height) << r.name;
+    EXPECT_EQ(t->width(), r.width - r.originX) << r.name;
+    EXPECT_EQ(t->height(), r.height - r.originY) << r.name;
     EXPECT_EQ(t->region().x, r.x) << r.name;
     EXPECT_EQ(t->region().y, r.y) << r.name;
+    EXPECT_EQ(t->region().width, r.width) << r.name;
+    EXPECT_EQ(t->region().height, r.height) << r.name;
+    ASSERT_EQ(t->frame().has_value(), r.originX > 0 || r.originY > 0) << r.name;
+    if (t->frame()) {
+      EXPECT_EQ(t->frame()->x, r.originX) << r.name;
+      EXPECT_EQ(t->frame()->y, r.originY) << r.name;
+    }
   }
 }

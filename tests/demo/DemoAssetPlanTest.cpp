@@ -7,6 +7,7 @@
 #include "demo/DemoDeclarers.hpp"
 
 using ebook::AssetDeclarations;
+using ebook::DeclaredPicture;
 using ebook::DemoAssetPlan;
 
 namespace {
@@ -111,6 +112,51 @@ TEST(DemoAssetPlan, MergesRepeatedDeclarationsAndRefusesTwoWritersOfOneFile) {
   EXPECT_EQ(bad.errors.size(), 2u);
 }
 
+// Art that reaches left of or above the corner a picture is put at is written with a
+// frame that starts at that corner: a loose picture becomes the one region of an atlas
+// of its own name, so a lookup by its name still finds it.
+TEST(DemoAssetPlan, APictureThatReachesPastItsCornerIsWrittenWithAFrame) {
+  AssetDeclarations d;
+  d.picture({.folder = "assets/p", .name = "plain_BG", .width = 300, .height = 200, .look = "background"});
+  DeclaredPicture reaching{.folder = "assets/p", .name = "wide_BG", .width = 340, .height = 230, .look = "background"};
+  reaching.reachLeft = 40;
+  reaching.reachUp = 30;
+  d.picture(reaching);
+  DeclaredPicture inAtlas{.folder = "assets/p", .name = "strip", .width = 90, .height = 40, .atlas = "ui"};
+  inAtlas.reachLeft = 5;
+  d.picture(inAtlas);
+  DemoAssetPlan plan = DemoAssetPlan::make(d);
+  EXPECT_TRUE(plan.errors.empty());
+  EXPECT_TRUE(hasOutput(plan, "assets/p/plain_BG.png"));
+  EXPECT_TRUE(hasOutput(plan, "assets/p/wide_BG.png"));
+  EXPECT_TRUE(hasOutput(plan, "assets/p/wide_BG.xml"));
+  ASSERT_EQ(plan.pictures.size(), 1u);
+  ASSERT_EQ(plan.atlases.size(), 2u);
+  for (const auto& a : plan.atlases) {
+    SCOPED_TRACE(a.name);
+    ASSERT_EQ(a.regions.size(), 1u);
+    ASSERT_EQ(a.origins.count(a.regions[0].first), 1u);
+    const auto origin = a.origins.at(a.regions[0].first);
+    if (a.name == "wide_BG") {
+      EXPECT_EQ(a.regions[0].first, "wide_BG");
+      EXPECT_EQ(a.regions[0].second.width, 340);
+      EXPECT_EQ(origin, std::make_pair(40, 30));
+    } else {
+      EXPECT_EQ(a.name, "ui");
+      EXPECT_EQ(origin, std::make_pair(5, 0));
+    }
+  }
+
+  // A reach outside the picture has no corner to stand at.
+  for (auto [left, up] : {std::pair{-1, 0}, {0, -3}, {340, 0}, {0, 230}}) {
+    AssetDeclarations bad;
+    reaching.reachLeft = left;
+    reaching.reachUp = up;
+    bad.picture(reaching);
+    EXPECT_EQ(DemoAssetPlan::make(bad).errors.size(), 1u) << left << ", " << up;
+  }
+}
+
 TEST(DemoAssetPlan, HashFollowsEveryOutputDetail) {
   auto base = [] {
     AssetDeclarations d;
@@ -127,6 +173,7 @@ TEST(DemoAssetPlan, HashFollowsEveryOutputDetail) {
       [](AssetDeclarations& d) { d.pictures[0].look = "icon"; },
       [](AssetDeclarations& d) { d.pictures[0].atlas = "other"; },
       [](AssetDeclarations& d) { d.pictures[0].texts = {{"a", 1, 2, 20, 20}}; },
+      [](AssetDeclarations& d) { d.pictures[0].reachUp = 4; },
       [](AssetDeclarations& d) { d.sounds[0].minMs = 501; },
       [](AssetDeclarations& d) { d.sounds[0].words = "hello!"; },
       [](AssetDeclarations& d) { d.videos[0].captions = false; },

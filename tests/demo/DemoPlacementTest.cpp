@@ -17,6 +17,7 @@
 #include "demo/NaviBarAssets.hpp"
 #include "demo/PageAssets.hpp"
 #include "exercises/ExerciseBase.hpp"
+#include "unitTypes/records/ItemBuilder.hpp"
 
 using namespace ebook;
 
@@ -75,32 +76,79 @@ std::string describe(const PlacedBox& b) {
 }
 }  // namespace
 
-// No item stands across the right or bottom edge of its page picture: the picture is
-// drawn as large as the items on it. Only where a page puts its picture right of or below
-// items that reach onto it (its place is the page's) does an item cross the left or top
-// edge, and those pages are these.
+// No item stands across any edge of its page picture: the picture is drawn as large as
+// the items on it, reaching left of and above the corner its page puts it at where
+// items reach onto it from there.
 TEST(DemoPlacement, NoItemCrossesItsPagePictureFrame) {
   int onPictures = 0;
-  std::set<std::string> pictureRightOrBelow;
+  std::set<std::string> reaching;
   for (const auto& c : cases()) {
     SCOPED_TRACE(c.where);
     AssetDeclarations out = c.out;
     for (DeclaredPicture* p : pagePictures(out, 0, c.folder)) {
       const PlacedBox frame = pictureBox(*p);
+      if (p->reachLeft > 0 || p->reachUp > 0) reaching.insert(c.where);
       for (const PlacedBox& b : c.boxes) {
         if (!overlaps(frame, b)) continue;
         ++onPictures;
-        if (b.x < frame.x - 0.5 || b.y < frame.y - 0.5) {
-          pictureRightOrBelow.insert(c.where);
-          continue;
-        }
         EXPECT_TRUE(inside(b, frame)) << describe(b) << " crosses " << describe(frame);
       }
     }
   }
   EXPECT_GT(onPictures, 500);
-  EXPECT_EQ(pictureRightOrBelow,
+  // Only these pages put their picture right of or below items that reach onto it.
+  EXPECT_EQ(reaching,
             (std::set<std::string>{"hello 1 P2/O2", "Writing 1 P1/O2", "Writing 2 P1/O2", "work 2 P1/O1", "work 2 P4/O2"}));
+}
+
+// A picture that reaches past its corner still stands where its page puts it: that
+// corner, in page points, is the table's own place of the picture, and whatever was
+// printed on the picture moved with its art.
+TEST(DemoPlacement, APictureThatReachesFurtherKeepsItsPlaceAndItsPrintedWords) {
+  int reaching = 0;
+  for (const TableCase& c : tableCases()) {
+    ExercisePosition at;
+    at.bookNo = 1;
+    at.unitType = c.unitType;
+    at.unitNo = c.unitNo;
+    at.partNo = c.partNo;
+    at.objNo = c.objNo;
+    const std::string folder = ExerciseBase::objectFolder(at);
+    // What the kinds and the demo's words declare, before any picture is fitted.
+    AssetDeclarations plain;
+    ItemBuilders::declareObject(*c.table, *c.record, at, plain, nullptr, &demoHooks());
+    const Declared* fitted = nullptr;
+    for (const auto& d : cases())
+      if (d.folder == folder && d.where == whereOf(c)) fitted = &d;
+    ASSERT_TRUE(fitted);
+    for (const DeclaredPicture& p : fitted->out.pictures) {
+      if (p.reachLeft == 0 && p.reachUp == 0) continue;
+      SCOPED_TRACE(whereOf(c) + " " + p.name);
+      ++reaching;
+      const DeclaredPicture* before = nullptr;
+      for (const auto& q : plain.pictures)
+        if (q.folder == p.folder && q.name == p.name && q.atlas == p.atlas) before = &q;
+      ASSERT_TRUE(before);
+      const double k = p.placedScale;
+      EXPECT_NEAR(p.placedX + p.reachLeft * k, before->placedX, 1e-9);
+      EXPECT_NEAR(p.placedY + p.reachUp * k, before->placedY, 1e-9);
+      EXPECT_GE(p.width, before->width + p.reachLeft);
+      EXPECT_GE(p.height, before->height + p.reachUp);
+      // A size label may follow the words it had.
+      ASSERT_GE(p.texts.size(), before->texts.size());
+      for (std::size_t i = 0; i < before->texts.size(); ++i) {
+        EXPECT_EQ(p.texts[i].text, before->texts[i].text);
+        EXPECT_EQ(p.texts[i].x, before->texts[i].x + p.reachLeft) << p.texts[i].text;
+        EXPECT_EQ(p.texts[i].y, before->texts[i].y + p.reachUp) << p.texts[i].text;
+      }
+      ASSERT_EQ(p.outlines.size(), before->outlines.size());
+      for (std::size_t i = 0; i < before->outlines.size(); ++i) {
+        EXPECT_EQ(p.outlines[i][0], before->outlines[i][0] + p.reachLeft);
+        EXPECT_EQ(p.outlines[i][1], before->outlines[i][1] + p.reachUp);
+      }
+    }
+  }
+  EXPECT_EQ(reaching, 5);
 }
 
 // The pages the items used to stick out of: each named item now lies on its picture.
@@ -112,6 +160,10 @@ TEST(DemoPlacement, ItemsThatStoodAcrossTheFrameLieOnThePicture) {
       {"unit 1 P4/O3", "source 3"},        {"unit 4 P4/O1", "source 1"},  {"unit 5 P3/O1", "source 1"},
       {"unit 4 P3/O2", "end 5"},           {"unit 4 P3/O2", "check button 5"},
       {"hello 1 P2/O3", "check button 5"}, {"work 9 P4/O1", "target 5"},
+      // Items left of or above the corner their picture is put at.
+      {"hello 1 P2/O2", "check button 1"}, {"hello 1 P2/O2", "check button 2"},
+      {"Writing 1 P1/O2", "line 1"},       {"Writing 2 P1/O2", "line 1"},
+      {"work 2 P1/O1", "answer button 1"}, {"work 2 P4/O2", "check button 1"},
   };
   for (const auto& n : named) {
     SCOPED_TRACE(std::string(n.where) + ": " + n.item);

@@ -766,6 +766,9 @@ TEST(StarterTables, TheColoursReview) {
     ASSERT_EQ(phrase.substr(phrase.size() - 3), "cat");
     std::string word = phrase.substr(1, phrase.size() - 4);
     while (!word.empty() && word.back() == ' ') word.pop_back();
+    // No-break spaces may space a word's letters out to its boxes; they are no letter.
+    for (std::size_t nb = word.find("\u00A0"); nb != std::string::npos; nb = word.find("\u00A0"))
+      word.erase(nb, std::string("\u00A0").size());
     std::string filled;
     std::size_t letter = 0;
     for (std::size_t i = 0; i < word.size(); ++i)

@@ -24,22 +24,6 @@ namespace {
 
 constexpr double kSlack = 2;  // points a box may stand beyond its run
 
-// Letter boxes whose given places no placement of their text can meet at the face's
-// width fit: Starter28's colour words, where the boxes of one text stand farther apart
-// (or wider) than the fitted face draws its blanks (four underscores 46.6 points wide
-// under boxes spanning 53; "__rp" 41.7 between box middles 46 apart) or where the
-// whole-point place of the text leaves a box 0.1 point over. These may reach a little
-// farther, and no more.
-struct Reach {
-  const char* stem;
-  int number, obj;
-  double boxLeft, slack;
-};
-constexpr Reach kReaches[] = {
-    {"Starter", 28, 3, 785, 2.5}, {"Starter", 28, 3, 464, 4}, {"Starter", 28, 3, 510, 4},
-    {"Starter", 28, 3, 816, 3.5}, {"Starter", 28, 3, 843, 3.5},
-};
-
 // A stretch of ink: a word, a sign or a run of underscores, where it is drawn.
 struct Ink {
   double left, right;
@@ -131,17 +115,13 @@ void checkObject(const ebook::PageTable& table, const ebook::ObjectRecord& o, in
   for (const auto& item : o.items) visit(item);
 
   for (const auto& b : boxes) {
-    double slack = kSlack;
-    for (const auto& r : kReaches)
-      if (table.stem == r.stem && table.number == r.number && o.obj == r.obj && std::abs(b.left - r.boxLeft) < 0.01)
-        slack = r.slack;
     bool near = false, over = false;
     std::ostringstream beneath;
     for (const auto& r : runs) {
       if (!onLine(b, r) || r.right < b.left || r.left > b.right) continue;
       near = true;
       beneath << " " << r.left << " to " << r.right;
-      over = over || (b.left >= r.left - slack && b.right <= r.right + slack);
+      over = over || (b.left >= r.left - kSlack && b.right <= r.right + kSlack);
     }
     if (!near) continue;  // a box with no run beneath it (a free answer, a picture's target)
     ++boxesChecked;

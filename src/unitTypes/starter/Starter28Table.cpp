@@ -59,13 +59,18 @@ ItemRecord colourWords() {
   return m;
 }
 
+// The letter boxes of the pictures object. The closest two boxes of one word stand 22
+// points apart (green's), so no box reaches over its neighbour's; and a box no wider than
+// the blank it stands on can meet it where the face draws two blanks a little closer
+// together than their boxes stand (purple's "__rp__").
+constexpr double kBoxWidth = 22;
 // One phrase of the pictures object: its texts, and the x of each blank letter ("__")
 // in it, in reading order; `parts` are the texts after the article.
 struct Phrase {
   std::vector<json> texts;
   std::vector<double> blanks;
 };
-// Puts a phrase under its letter boxes (26 wide, left edges in `boxes`, reading order):
+// Puts a phrase under its letter boxes (left edges in `boxes`, reading order):
 // each text that holds blanks stands where its blanks' middles best meet its boxes'
 // middles, the article before the first such text and a text without blanks right
 // after the one before it. The given places of the boxes are kept even where the face
@@ -89,7 +94,7 @@ Phrase phraseUnder(const std::vector<double>& boxes, double y, const std::vector
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (offsets[i].empty() || box + offsets[i].size() > boxes.size()) continue;
     double sum = 0;
-    for (double o : offsets[i]) sum += boxes[box++] + 13 - o;
+    for (double o : offsets[i]) sum += boxes[box++] + kBoxWidth / 2 - o;
     starts[i] = sum / static_cast<double>(offsets[i].size());
     placed[i] = true;
   }
@@ -166,7 +171,9 @@ std::vector<ItemRecord> catsAndColours() {
       {{"bl____", "cat"}, {"u", "e"}, {{761, 312}, {785, 312}}, {685, 309}},
       {{"p__n__", "cat"}, {"i", "k"}, {{191, 492}, {226, 492}}, {97, 489}},
       {{"p__rp__", "e cat"}, {"u", "l"}, {{464, 492}, {510, 492}}, {391, 489}},
-      {{"y__", "ll____", "cat"}, {"e", "o", "w"}, {{778, 489}, {816, 489}, {843, 489}}, {690, 489}},
+      // Yellow's boxes for "e" and "o" stand farther apart than "__ll__" is drawn: the
+      // room left over is shared out on both sides of "ll", a no-break space before it.
+      {{"y__" + kNbsp + "ll", "____", "cat"}, {"e", "o", "w"}, {{778, 489}, {816, 489}, {843, 489}}, {690, 489}},
   };
   std::vector<json> sentences;
   int id = 1;
@@ -177,7 +184,7 @@ std::vector<ItemRecord> catsAndColours() {
     texts.insert(texts.end(), laid.texts.begin(), laid.texts.end());
     std::vector<json> boxes;
     for (std::size_t k = 0; k < ph.boxes.size(); ++k)
-      boxes.push_back(answerBox(static_cast<int>(k) + 1, ph.letters[k], ph.boxes[k].first, ph.boxes[k].second));
+      boxes.push_back(answerBox(static_cast<int>(k) + 1, ph.letters[k], ph.boxes[k].first, ph.boxes[k].second, kBoxWidth));
     sentences.push_back(sentence(id++, ph.button.first, ph.button.second, boxes));
   }
   ItemRecord write = letterWrite(364, std::make_pair(169.0, 204.0), sentences, texts,
