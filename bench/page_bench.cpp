@@ -41,6 +41,7 @@
 #include "screens/HomeContainer.hpp"
 #include "unitTypes/UnitTypeBase.hpp"
 #include "unitTypes/records/PageRecord.hpp"
+#include "utilities/Tools.hpp"
 
 using namespace ebook;
 using Clock = std::chrono::steady_clock;
@@ -235,6 +236,9 @@ void BM_BookMenuFrame(benchmark::State& state) {
 
 void BM_PageFrame(benchmark::State& state) {
   const Position p = samples().at(static_cast<std::size_t>(state.range(2)));
+  // Pictures of two runs compare byte for byte only when the shuffles repeat.
+  const char* shots = std::getenv("PAGE_BENCH_SHOTS");
+  if (shots) Tools::seedRandom(1);
   Book book(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   auto page = book.ok ? book.open(p.type, p.unit, p.part, p.obj, p.objs) : nullptr;
   if (!page || !book.until([&] { return Book::built(page); }, 10000)) {
@@ -244,8 +248,8 @@ void BM_PageFrame(benchmark::State& state) {
   // The page stands in for the screens above the book menu, which would hide it.
   if (Main::homeContainer->bookContainer) Main::homeContainer->bookContainer->setVisible(false);
   book.backend->advance(1000);
-  if (const char* dir = std::getenv("PAGE_BENCH_SHOTS"))
-    book.backend->screenshot(std::string(dir) + "/page-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(2)) + ".png");
+  if (shots)
+    book.backend->screenshot(std::string(shots) + "/page-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(2)) + ".png");
   state.SetLabel(label(p));
   fullFrames(state, book);
   book.close(page);

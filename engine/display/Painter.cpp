@@ -121,7 +121,10 @@ void Painter::fillRect(const Rect& r, std::uint32_t rgb, double alpha, const Ren
   if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
     Point p0 = m.apply(r.x, r.y), p1 = m.apply(r.right(), r.bottom());
     SDL_Color c = toColor(rgb, alpha * state.alpha);
-    SDL_SetRenderDrawBlendMode(_renderer, static_cast<SDL_BlendMode>(sdlBlend(state.blend)));
+    // An opaque square painted normally replaces what is under it: a plain fill gives
+    // the same pixels, and the software renderer blends every pixel of a blended one.
+    bool replaces = c.a == 255 && (state.blend == BlendMode::Normal || state.blend == BlendMode::Auto);
+    SDL_SetRenderDrawBlendMode(_renderer, static_cast<SDL_BlendMode>(replaces ? SDL_BLENDMODE_NONE : sdlBlend(state.blend)));
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
     SDL_FRect fr{static_cast<float>(p0.x), static_cast<float>(p0.y), static_cast<float>(p1.x - p0.x), static_cast<float>(p1.y - p0.y)};
     SDL_RenderFillRectF(_renderer, &fr);

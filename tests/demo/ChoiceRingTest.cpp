@@ -43,6 +43,7 @@ std::ostream& operator<<(std::ostream& s, const Rect& r) {
 struct Word {
   std::string text;
   Rect ink;
+  bool staticText = false;  // printed by a static text, not by a page picture
 };
 struct Ring {
   std::string what;
@@ -78,7 +79,7 @@ void staticWords(const json& t, double ox, double oy, std::vector<Word>& out) {
     std::size_t j = i + 1;
     if (!slash(plain[i]))
       while (j < plain.size() && !blank(plain[j]) && !slash(plain[j])) ++j;
-    out.push_back({engine::utf8::encode(plain.substr(i, j - i)), {at(i), top, at(j), top + lineH}});
+    out.push_back({engine::utf8::encode(plain.substr(i, j - i)), {at(i), top, at(j), top + lineH}, true});
     i = j;
   }
 }
@@ -154,7 +155,16 @@ TEST(ChoiceRings, SurroundTheirPrintedWords) {
       bool any = false;
       for (const Word& w : c.words) {
         // The ring's word is the one whose ink centres in it.
-        if (!r.area.holds(w.ink.midX(), w.ink.midY())) continue;
+        if (!r.area.holds(w.ink.midX(), w.ink.midY())) {
+          // A line of static text that sets its words to the marks keeps the words after
+          // a mark out of its outline (the slash between two rings has no room of its own).
+          const bool crosses = w.ink.left < r.area.right - kSlack && w.ink.right > r.area.left + kSlack &&
+                               w.ink.top < r.area.bottom - kSlack && w.ink.bottom > r.area.top + kSlack;
+          const bool mark = r.what.rfind("ring", 0) == 0;  // a multiple choice's, not a circle area
+          EXPECT_FALSE(mark && w.staticText && w.text != "/" && crosses)
+              << where.str() << ": \"" << w.text << "\" ink " << w.ink << " crosses " << r.what << " " << r.area;
+          continue;
+        }
         if (w.text == "/") continue;  // stands between two marks
         any = true;
         EXPECT_TRUE(r.area.around(w.ink)) << where.str() << ": \"" << w.text << "\" ink " << w.ink << " is not inside "

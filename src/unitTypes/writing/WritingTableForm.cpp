@@ -70,6 +70,8 @@ ObjectRecord storyGapFill(const WritingUnit& u) {
           line.addAt(a.x + (a.width - wa) / 2, "<b>" + p.text + "</b>");
           line.addAt((a.x + a.width + b.x) / 2 - ws / 2, "<b>/</b>");
           line.addAt(b.x + (b.width - wb) / 2, "<b>" + p.other + "</b>");
+          // The words after the pair begin past the second mark's outline.
+          line.addAt(b.x + b.width, "");
           break;
         }
       }
