@@ -26,7 +26,17 @@ std::string lower(std::string s) {
 
 bool isPicture(const std::string& ext) { return ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "bmp" || ext == "gif"; }
 bool isSound(const std::string& ext) { return ext == "mp3" || ext == "wav" || ext == "ogg"; }
+
+// Decodes posted ahead of the file the load has reached: enough to keep the worker
+// busy while the frame takes in the one before, few enough that what waits stays small.
+constexpr std::size_t kDecodeAhead = 2;
 }  // namespace
+
+AssetManager::Decoded::~Decoded() {
+  // Nobody took the picture in (its manager was dropped): its share goes back.
+  if (surface) SDL_FreeSurface(surface);
+  if (budget && taken) budget->give(taken);
+}
 
 AssetManager::AssetManager(double scaleFactor, bool useMipMaps) : _scaleFactor(scaleFactor), _mipMaps(useMipMaps) {
   ++gManagers;
@@ -49,12 +59,6 @@ void AssetManager::setPictureBudget(PictureBudgetPtr budget) {
 void AssetManager::giveBackPictures() {
   if (_budget) _budget->give(_budgetTaken);
   _budgetTaken = 0;
-}
-
-PictureLimits AssetManager::pictureLimits() const {
-  PictureLimits limits = PictureLimits::current();
-  if (_budget) limits.budgetLeft = _budget->left();
-  return limits;
 }
 
 void AssetManager::enqueueFolder(const std::string& folder) {
@@ -109,6 +113,7 @@ void AssetManager::loadQueue(Progress progress) {
   _loadingItems = std::move(_queue);
   _queue.clear();
   _next = 0;
+  _posted = 0;
   std::uint64_t gen = ++_generation;
   std::uint64_t startFrame = rt->frameCount();
   std::weak_ptr<AssetManager> weak = weak_from_this();
@@ -132,10 +137,23 @@ void AssetManager::step() {
   // there loading fills the frame's work budget instead (at least one file a frame).
   Runtime* rt = Runtime::current();
   double budget = rt ? rt->workBudget() : 0;
+  postAhead();
   for (int n = 0; _next < _loadingItems.size(); ++n) {
     if (budget > 0 ? n > 0 && rt->frameWallMs() >= budget : n >= filesPerFrame) break;
-    loadItem(_loadingItems[_next++]);
+    Item& item = _loadingItems[_next];
+    if (item.task && !item.task->done()) {
+      // With a budget the frame waits for a decode only within what is left of it (a
+      // later frame takes it in); without one it waits for it.
+      if (budget > 0) {
+        if (!item.task->waitFor(budget - rt->frameWallMs())) break;
+      } else {
+        item.task->wait();
+      }
+    }
+    ++_next;
+    loadItem(item);
     if (gen != _generation) return;  // disposed from inside a load
+    postAhead();
   }
   if (_next < _loadingItems.size()) {
     double ratio = static_cast<double>(_next) / (_loadingItems.size() + 1);
@@ -170,6 +188,7 @@ void AssetManager::finish() {
   _pendingAtlases.clear();
   _loadingItems.clear();
   _next = 0;
+  _posted = 0;
   _loading = false;
   if (Runtime* rt = Runtime::current()) rt->removeStepper(_stepper);
   _stepper = 0;
@@ -178,19 +197,82 @@ void AssetManager::finish() {
   if (p) p(1.0);
 }
 
+void AssetManager::postAhead() {
+  _posted = std::max(_posted, _next);
+  while (_posted < _loadingItems.size() && _posted < _next + kDecodeAhead) {
+    Item& item = _loadingItems[_posted++];
+    const bool picture = isPicture(item.ext), sound = isSound(item.ext);
+    if (!picture && !sound) continue;
+    if (sound) Sound::prepareDecoding();
+    auto out = std::make_shared<Decoded>();
+    out->bytes = std::move(item.bytes);
+    item.bytes.clear();
+    item.decoded = out;
+    const std::string path = item.path;
+    const std::string what = path.empty() ? item.name + "." + item.ext : path;
+    const std::string name = item.name;
+    // The renderer's limits are read here, on the event thread; what is left of the
+    // budget is read on the worker, when the decode starts.
+    const PictureLimits limits = picture ? PictureLimits::current() : PictureLimits{};
+    const PictureBudgetPtr budget = picture ? _budget : nullptr;
+    WorkerPool& worker = WorkerPool::shared();
+    item.task = worker.post([out, path, what, name, limits, budget, picture, &worker] {
+      if (picture) {
+        decodePicture(*out, path, what, limits, budget);
+        worker.trimWhenIdle();
+      } else {
+        // The sound reads its own file (and reports a broken one).
+        out->sound = path.empty() ? Sound::fromMemory(out->bytes, name) : Sound::fromFile(path);
+      }
+      out->bytes.clear();
+      out->bytes.shrink_to_fit();
+    });
+  }
+}
+
+void AssetManager::decodePicture(Decoded& out, const std::string& path, const std::string& what, PictureLimits limits,
+                                 const PictureBudgetPtr& budget) {
+  // The worker runs one job at a time, in the order they were posted, and only it takes
+  // from a budget: what is left can only grow between this read and the take below, so
+  // each picture is held to what the ones decoded before it left.
+  if (budget) limits.budgetLeft = budget->left();
+  // Decoded from its file: a picture over the limits is refused before it is read.
+  SDL_Surface* surface = path.empty() ? PictureDecoder::decode(out.bytes, what, limits) : PictureDecoder::decodeFile(path, limits);
+  if (!surface) return;
+  const auto bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  if (budget && !budget->take(bytes)) {
+    // The limits said it would fit; only a picture larger than its header said gets here.
+    trace("AssetManager, refused ", what, ": past its page's budget for pictures");
+    SDL_FreeSurface(surface);
+    return;
+  }
+  out.surface = surface;
+  out.budget = budget;
+  out.taken = budget ? bytes : 0;
+}
+
 void AssetManager::loadItem(Item& item) {
+  if (item.task) {
+    // Decoded on the worker pool: take in its result.
+    item.task->replayTraces();
+    auto out = std::move(item.decoded);
+    item.task.reset();
+    if (isSound(item.ext)) {
+      _sounds[item.name] = out->sound;
+    } else {
+      // What the decode took of the budget is this manager's to give back from now on.
+      SDL_Surface* surface = out->surface;
+      out->surface = nullptr;
+      if (surface && out->budget == _budget) {
+        _budgetTaken += out->taken;
+        out->taken = 0;
+      }
+      addPicture(item, surface);
+    }
+    return;
+  }
   std::vector<std::uint8_t> data;
   if (!item.path.empty()) {
-    if (isSound(item.ext)) {
-      // The sound reads its own file (and reports a broken one).
-      _sounds[item.name] = Sound::fromFile(item.path);
-      return;
-    }
-    if (isPicture(item.ext)) {
-      // Decoded from its file: a picture over the limits is refused before it is read.
-      addPicture(item, PictureDecoder::decodeFile(item.path, pictureLimits()));
-      return;
-    }
     // Tables, atlas descriptions and other files read whole: refused above the cap.
     std::string text;
     if (!io::readWholeFile(item.path, text)) {
@@ -203,9 +285,7 @@ void AssetManager::loadItem(Item& item) {
   }
   const std::string& ext = item.ext;
   const std::string what = item.path.empty() ? item.name + "." + ext : item.path;
-  if (isPicture(ext)) {
-    addPicture(item, PictureDecoder::decode(data, what, pictureLimits()));
-  } else if (ext == "xml" || ext == "fnt" || ext == "ttml" || ext == "dfxp") {
+  if (ext == "xml" || ext == "fnt" || ext == "ttml" || ext == "dfxp") {
     auto doc = xml::parse(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()), what);
     if (!doc) {
       problem(item.name, what);
@@ -222,8 +302,6 @@ void AssetManager::loadItem(Item& item) {
       _objects[item.name] = std::make_shared<nlohmann::json>(std::move(*j));
     else
       problem(item.name, what);
-  } else if (isSound(ext)) {
-    _sounds[item.name] = Sound::fromMemory(data, item.name);
   } else {
     _bytes[item.name] = std::make_shared<std::vector<std::uint8_t>>(std::move(data));
   }
@@ -234,15 +312,6 @@ void AssetManager::addPicture(const Item& item, SDL_Surface* surface) {
     problem(item.name, item.path.empty() ? item.name + "." + item.ext : item.path);
     return;
   }
-  const auto bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-  if (_budget && !_budget->take(bytes)) {
-    // The limits said it would fit; only a picture larger than its header said gets here.
-    trace("AssetManager, refused ", item.path.empty() ? item.name : item.path, ": past its page's budget for pictures");
-    SDL_FreeSurface(surface);
-    problem(item.name, item.path.empty() ? item.name + "." + item.ext : item.path);
-    return;
-  }
-  if (_budget) _budgetTaken += bytes;
   auto root = TextureRoot::fromSurface(surface);
   if (!root) return;
   _textures[item.name] = Texture::fromRoot(root);
@@ -390,7 +459,10 @@ void AssetManager::dispose() {
   _loading = false;
   _progress = nullptr;
   _queue.clear();
+  // Decodes under way finish on their own and are dropped with their results.
   _loadingItems.clear();
+  _next = 0;
+  _posted = 0;
   _pendingAtlases.clear();
   _problems.clear();
   giveBackPictures();

@@ -2,6 +2,15 @@
 // Loads folders and files of pictures, atlases, sounds, XML and JSON over frames (a
 // few files a frame, or as many as the frame's work budget allows), reporting
 // progress; then answers lookups by file name without extension.
+// Pictures and sounds are read and decoded on the file worker, a few files ahead of
+// the one the load has reached; a picture takes its bytes from its budget as it is
+// decoded, so each is held to what the ones before it left. The frame only takes in
+// what was decoded (a picture's texture, a sound's table entry), in the order of the
+// queue, and never decodes itself.
+// With a work budget (a window) a frame waits for a decode only within what is left
+// of the budget, and a decode still under way then goes to a later frame; without one
+// (headless) a frame waits for its files, so that its load ends on the same frame
+// whatever the machine's speed.
 // Textures, sounds, XML, JSON and other files live in separate name spaces.
 #include <cstdint>
 #include <functional>
@@ -18,6 +27,7 @@
 #include "engine/assets/Texture.hpp"
 #include "engine/assets/TextureAtlas.hpp"
 #include "engine/audio/Sound.hpp"
+#include "engine/core/WorkerPool.hpp"
 
 struct SDL_Surface;
 
@@ -106,19 +116,35 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   const PictureBudgetPtr& pictureBudget() const { return _budget; }
 
  private:
+  // What the worker made of a picture or a sound (freed with it when not taken, and
+  // what it took of its budget given back).
+  struct Decoded {
+    std::vector<std::uint8_t> bytes;
+    SDL_Surface* surface = nullptr;
+    SoundPtr sound;
+    PictureBudgetPtr budget;
+    std::size_t taken = 0;
+    ~Decoded();
+  };
   struct Item {
     std::string name;
     std::string ext;
     std::string path;  // empty for bytes
     std::vector<std::uint8_t> bytes;
+    std::shared_ptr<Decoded> decoded;  // posted to the worker pool
+    std::shared_ptr<WorkerPool::Task> task;
   };
   void step();
+  // Posts the decoding of the next few pictures and sounds.
+  void postAhead();
+  // On the worker: a picture against the limits and what is left of its budget.
+  static void decodePicture(Decoded& out, const std::string& path, const std::string& what, PictureLimits limits,
+                            const PictureBudgetPtr& budget);
   void loadItem(Item& item);
   void addPicture(const Item& item, SDL_Surface* surface);
   void finish();
   void missing(const char* kind, const std::string& name) const;
   void problem(const std::string& name, const std::string& path) { _problems.push_back({name, path}); }
-  PictureLimits pictureLimits() const;
   void giveBackPictures();
 
   double _scaleFactor;
@@ -126,6 +152,7 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   std::vector<Item> _queue;
   std::vector<Item> _loadingItems;
   std::size_t _next = 0;
+  std::size_t _posted = 0;  // items up to here were posted (or need no worker)
   bool _loading = false;
   bool _reportedEmpty = false;
   std::uint64_t _stepper = 0;

@@ -1,9 +1,12 @@
 #pragma once
 // What the decoded pictures of a group of asset managers may take together: one page's
-// exercises share one, so a page of many large pictures cannot exhaust memory. Each
-// manager takes what it decodes and gives it back when it is disposed or destroyed.
+// exercises share one, so a page of many large pictures cannot exhaust memory. A
+// picture's bytes are taken when it is decoded (on the file worker, so a decoded picture
+// waiting to be taken in counts too) and given back when its manager is disposed or
+// destroyed, or when nobody took the picture in. Safe to use from any thread.
 #include <cstddef>
 #include <memory>
+#include <mutex>
 
 namespace engine {
 
@@ -13,18 +16,29 @@ class PictureBudget {
 
   explicit PictureBudget(std::size_t limit = kPageBytes) : _limit(limit) {}
   std::size_t limit() const { return _limit; }
-  std::size_t used() const { return _used; }
-  std::size_t left() const { return _used < _limit ? _limit - _used : 0; }
+  std::size_t used() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _used;
+  }
+  std::size_t left() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _used < _limit ? _limit - _used : 0;
+  }
   // False (nothing taken) when the bytes do not fit in what is left.
   bool take(std::size_t bytes) {
-    if (bytes > left()) return false;
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (bytes > (_used < _limit ? _limit - _used : 0)) return false;
     _used += bytes;
     return true;
   }
-  void give(std::size_t bytes) { _used -= bytes < _used ? bytes : _used; }
+  void give(std::size_t bytes) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _used -= bytes < _used ? bytes : _used;
+  }
 
  private:
-  std::size_t _limit;
+  const std::size_t _limit;
+  mutable std::mutex _mutex;
   std::size_t _used = 0;
 };
 

@@ -18,6 +18,7 @@ extern "C" {
 #include <fstream>
 
 #include "engine/core/Trace.hpp"
+#include "engine/core/WorkerPool.hpp"
 #include "engine/display/RenderContext.hpp"
 
 namespace engine {
@@ -314,6 +315,7 @@ SDL_Surface* PictureDecoder::decode(ByteView bytes, const std::string& what, con
     trace("Picture, refused ", what, ": ", why);
     return nullptr;
   }
+  DecodeCount::note();
   SDL_Surface* s = nullptr;
   std::string error;
   if (h.format == PictureFormat::Gif) {

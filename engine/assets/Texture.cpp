@@ -27,6 +27,16 @@ SDL_Surface* toRgba(SDL_Surface* s) {
   return c;
 }
 
+// Whether every pixel of an RGBA surface has full alpha; stops at the first that has not.
+bool allOpaque(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+    for (int x = 0; x < s->w; ++x)
+      if (row[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
 SDL_Surface* surfaceFromPixels(const PixelData& p) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.width, p.height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!s) return nullptr;
@@ -70,6 +80,7 @@ std::shared_ptr<TextureRoot> TextureRoot::fromSurface(SDL_Surface* surface) {
   r->_width = surface->w;
   r->_height = surface->h;
   r->_surface = surface;
+  r->_opaque = allOpaque(surface);
   roots().insert(r.get());
   return r;
 }
@@ -217,6 +228,7 @@ void TextureRoot::setPixels(const PixelData& pixels) {
   _surface = surfaceFromPixels(pixels);
   _width = pixels.width;
   _height = pixels.height;
+  _opaque = !_target && _surface && allOpaque(_surface);
   if (_texture && _textureRenderer == gRenderer) {
     if (_target) {
       SDL_UpdateTexture(_texture, nullptr, _surface->pixels, _surface->pitch);

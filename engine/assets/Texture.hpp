@@ -54,6 +54,9 @@ class TextureRoot {
   int width() const { return _width; }
   int height() const { return _height; }
   bool isTarget() const { return _target; }
+  // Every pixel is fully opaque (known for pictures decoded or given as pixels; never
+  // said of targets and streaming pictures, whose pixels change as they are drawn).
+  bool isOpaque() const { return _opaque; }
   // The GPU texture, created (and uploaded) on first use with the current renderer.
   SDL_Texture* sdlTexture();
   // Replaces the pixels (uploads on next use).
@@ -76,6 +79,7 @@ class TextureRoot {
   bool _target = false;
   bool _streaming = false;
   bool _dirty = false;
+  bool _opaque = false;
   SDL_Surface* _surface = nullptr;  // pending upload or CPU copy
   SDL_Texture* _texture = nullptr;
   SDL_Renderer* _textureRenderer = nullptr;
@@ -103,6 +107,8 @@ class Texture {
   const std::optional<Rect>& frame() const { return _frame; }
   bool rotated() const { return _rotated; }
   const std::shared_ptr<TextureRoot>& root() const { return _root; }
+  // Every pixel of the region is fully opaque (a trimmed frame's margin is not drawn).
+  bool isOpaque() const { return _root && _root->isOpaque(); }
   // Marks this texture released by its owner. The pixels are reference-counted: they
   // go when the last texture (and image) holding them goes, so a release never blanks
   // a picture another owner still shows. Safe to call again.

@@ -8,12 +8,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
+#include "engine/audio/SoundFeed.hpp"
 #include "engine/audio/SoundLength.hpp"
 #include "engine/backend/SdlSystem.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
+#include "engine/core/WorkerPool.hpp"
 
 namespace engine {
 namespace {
@@ -22,8 +25,9 @@ constexpr int kMaxMixChannels = 256;  // the pool grows up to this when every ch
 constexpr int kGrowBy = 32;
 constexpr int kTailFadeMs = 30;  // a natural end fades out what the mixer still has to play
 
-// A sound is decoded whole, so its length is bounded: far above the book's longest song,
-// far below what would exhaust memory (15 minutes are 160 MB at the mixer's format).
+// A sound decoded whole has a bounded length: far above the book's longest song, far
+// below what would exhaust memory (15 minutes are 160 MB at the mixer's format). A
+// sound streamed from its file holds only its feed's ring, whatever its length.
 constexpr double kMaxSoundMs = 15 * 60 * 1000.0;
 constexpr std::uint64_t kMaxDecodedBytes = std::uint64_t{200} << 20;
 // No sound under that length comes in a larger file.
@@ -53,6 +57,44 @@ std::vector<RetiredView>& retired() {
   return v;
 }
 
+// What a streamed playback's mixer channel plays: a second of silence, looped, whose
+// samples the channel's feed effect replaces with the sound's.
+std::vector<Uint8>& carrierSamples() {
+  static std::vector<Uint8> v;
+  return v;
+}
+Mix_Chunk*& carrierChunk() {
+  static Mix_Chunk* c = nullptr;
+  return c;
+}
+std::optional<MixFormat> mixFormat() {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&freq, &format, &channels) == 0 || freq <= 0 || channels <= 0) return std::nullopt;
+  MixFormat f;
+  f.rate = freq;
+  f.channels = channels;
+  f.bytesPerSample = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+  f.isFloat = SDL_AUDIO_ISFLOAT(format);
+  // The feed converts to signed 16 or 32 bit or float samples in the machine's order.
+  if (SDL_AUDIO_ISBIGENDIAN(format) != (SDL_BYTEORDER == SDL_BIG_ENDIAN) || !SDL_AUDIO_ISSIGNED(format) ||
+      (f.bytesPerSample != 2 && f.bytesPerSample != 4) || (f.isFloat && f.bytesPerSample != 4))
+    return std::nullopt;
+  return f;
+}
+Mix_Chunk* carrier() {
+  if (carrierChunk()) return carrierChunk();
+  auto f = mixFormat();
+  if (!f) return nullptr;
+  carrierSamples().assign(static_cast<std::size_t>(f->rate) * static_cast<std::size_t>(f->frameBytes()), 0);
+  carrierChunk() = Mix_QuickLoad_RAW(carrierSamples().data(), static_cast<Uint32>(carrierSamples().size()));
+  return carrierChunk();
+}
+void feedEffect(int, void* stream, int len, void* udata) {
+  (*static_cast<std::shared_ptr<SoundFeed>*>(udata))->pull(static_cast<std::uint8_t*>(stream), len);
+}
+void feedDone(int, void* udata) { delete static_cast<std::shared_ptr<SoundFeed>*>(udata); }
+
 bool mixerPlays(int channel, const void* chunk) {
   return channel >= 0 && channel < Mix_AllocateChannels(-1) && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
 }
@@ -76,15 +118,23 @@ void removePlaying(SoundChannel* c) {
 
 // Before the audio device closes: every playback ends and no view outlives the mixer.
 void onAudioStop() {
+  // A decode on the pool uses the device's format: none may outlive it.
+  WorkerPool::shared().waitIdle();
   SoundMixer::stopAll();
   for (auto& r : retired()) {
     if (SdlSystem::audioOpen() && r.channel >= 0) Mix_HaltChannel(r.channel);
     Mix_FreeChunk(r.view);
   }
   retired().clear();
+  if (carrierChunk()) {
+    Mix_HaltChannel(-1);
+    Mix_FreeChunk(carrierChunk());
+    carrierChunk() = nullptr;
+  }
 }
 
 void registerHooks() {
+  if (WorkerPool::onWorker()) return;  // the event thread registered them (prepareDecoding)
   static bool done = false;
   if (done) return;
   done = true;
@@ -148,6 +198,10 @@ void SoundChannel::setVolume(double v) {
 }
 
 void SoundChannel::startMixing() {
+  if (_sound && _sound->isStreamed()) {
+    startFeed();
+    return;
+  }
   if (!_sound || !_sound->_chunk || !SdlSystem::audioOpen()) return;
   reapRetired();
   auto* chunk = static_cast<Mix_Chunk*>(_sound->_chunk);
@@ -181,11 +235,48 @@ void SoundChannel::startMixing() {
   Mix_Volume(_mixChannel, static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME)));
 }
 
+void SoundChannel::startFeed() {
+  if (!SdlSystem::audioOpen()) return;
+  reapRetired();
+  auto format = mixFormat();
+  Mix_Chunk* silence = carrier();
+  if (!format || !silence) return;
+  const auto frames = static_cast<std::int64_t>(std::llround(_sound->_length / 1000.0 * format->rate));
+  // The feed plays every round left: the first from the start offset, the next from 0.
+  const double from = _round == 0 ? _start : 0;
+  _feed = std::make_shared<SoundFeed>(_sound->_feedPath, from, _loops - _round + 1, frames, *format);
+  _feed->start();
+  _mixChannel = playOnFreeChannel(silence, -1);
+  if (_mixChannel < 0) {
+    _feed->stop();
+    _feed.reset();
+    return;
+  }
+  SoundChannel*& owner = owners()[static_cast<std::size_t>(_mixChannel)];
+  if (owner && owner != this) owner->forgetMixing();
+  owner = this;
+  // The effect holds the feed too: a channel fading out takes the rest of the ring.
+  auto* holder = new std::shared_ptr<SoundFeed>(_feed);
+  if (!Mix_RegisterEffect(_mixChannel, feedEffect, feedDone, holder)) {
+    delete holder;
+    trace("Sound, cannot stream ", _sound->_name, ": ", Mix_GetError());
+    Mix_HaltChannel(_mixChannel);
+    owner = nullptr;
+    _mixChannel = -1;
+    _feed->stop();
+    _feed.reset();
+    return;
+  }
+  Mix_Volume(_mixChannel, static_cast<int>(std::lround(_volume * MIX_MAX_VOLUME)));
+}
+
 void SoundChannel::releaseMixing(bool halt) {
   if (_mixChannel >= 0 && owners()[static_cast<std::size_t>(_mixChannel)] == this)
     owners()[static_cast<std::size_t>(_mixChannel)] = nullptr;
   auto* view = static_cast<Mix_Chunk*>(_view);
-  const void* current = view ? static_cast<const void*>(view) : (_sound ? _sound->_chunk : nullptr);
+  const void* current = view ? static_cast<const void*>(view)
+                        : _feed ? static_cast<const void*>(carrierChunk())
+                                : (_sound ? _sound->_chunk : nullptr);
   bool busy = SdlSystem::audioOpen() && current && mixerPlays(_mixChannel, current);
   if (busy) {
     if (halt)
@@ -201,10 +292,15 @@ void SoundChannel::releaseMixing(bool halt) {
   }
   _view = nullptr;
   _mixChannel = -1;
+  // The decoding ends; a fading channel still takes what the ring holds.
+  if (_feed) _feed->stop();
+  _feed.reset();
 }
 
 void SoundChannel::forgetMixing() {
   // The mixer channel already plays someone else; this playback's view is not in use.
+  if (_feed) _feed->stop();
+  _feed.reset();
   if (_view) Mix_FreeChunk(static_cast<Mix_Chunk*>(_view));
   _view = nullptr;
   _mixChannel = -1;
@@ -230,7 +326,7 @@ void SoundChannel::advance(double ms) {
   }
   // An offset start mixes its first round from a view; the next rounds play the whole
   // chunk, started when the frame clock crosses into them.
-  if (_round == 0 && _start > 0 && len > 0 && p >= len) {
+  if (!_sound->isStreamed() && _round == 0 && _start > 0 && len > 0 && p >= len) {
     releaseMixing(true);
     _round = static_cast<int>(std::floor(p / len));
     startMixing();
@@ -254,6 +350,7 @@ std::shared_ptr<Sound> Sound::decode(void* rwops, const std::string& name) {
     return s;
   }
   registerHooks();
+  DecodeCount::note();
   Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
   if (!chunk) {
     trace("Sound, cannot decode ", name, ": ", Mix_GetError());
@@ -288,6 +385,8 @@ std::shared_ptr<Sound> Sound::fromFile(const std::string& path) {
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   std::ifstream f(path, std::ios::binary);
   if (!f || !f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return decode(nullptr, path);
+  // A long sound plays from its file: its length is the one its bytes tell.
+  if (auto ms = estimatedSoundMs(bytes); ms && *ms > STREAM_ABOVE_MS) return streamed(path, *ms);
   return fromMemory(bytes, path);
 }
 
@@ -300,6 +399,28 @@ std::shared_ptr<Sound> Sound::fromMemory(const std::vector<std::uint8_t>& bytes,
   if (auto ms = estimatedSoundMs(bytes); ms && *ms > kMaxSoundMs)
     return refused(name, "it plays " + minutes(*ms) + ", more than the " + minutes(kMaxSoundMs) + " a sound may last");
   return decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
+}
+
+void Sound::prepareDecoding() { registerHooks(); }
+
+std::shared_ptr<Sound> Sound::streamed(const std::string& path, std::optional<double> lengthMs) {
+  std::shared_ptr<Sound> s(new Sound());
+  s->_name = path;
+  std::string why;
+  if (!lengthMs) lengthMs = SoundFeed::probeLengthMs(path, &why);
+  if (!lengthMs || !std::isfinite(*lengthMs) || *lengthMs <= 0) {
+    trace("Sound, cannot stream ", path, ": ", why.empty() ? "it plays for no time" : why);
+    return s;
+  }
+  if (!SdlSystem::audioOpen()) {
+    trace("Sound, no audio output; silent: ", path);
+    return s;
+  }
+  registerHooks();
+  s->_feedPath = path;
+  s->_length = *lengthMs;
+  trace("Sound, streamed ", path, ": it plays ", minutes(*lengthMs));
+  return s;
 }
 
 std::shared_ptr<Sound> Sound::refused(const std::string& name, const std::string& why) {
@@ -362,6 +483,7 @@ void Sound::close() {
   }
   if (_chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(_chunk));
   _chunk = nullptr;
+  _feedPath.clear();
   _length = 0;
 }
 

@@ -15,6 +15,7 @@
 // goes away the channel stops (without completion).
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 namespace engine {
 
 class Sound;
+class SoundFeed;
 
 class SoundChannel : public EventDispatcher, public std::enable_shared_from_this<SoundChannel> {
  public:
@@ -50,6 +52,8 @@ class SoundChannel : public EventDispatcher, public std::enable_shared_from_this
   SoundChannel() = default;
   // Starts mixing round `_round` (the first round from `_start`, later ones from 0).
   void startMixing();
+  // A streamed sound: a feed decodes it for a channel playing silence it replaces.
+  void startFeed();
   // Lets go of the mixer channel: halted at once (stop) or faded out briefly (natural end).
   void releaseMixing(bool halt);
   // The mixer gave this playback's channel to another one (this one ended for real).
@@ -66,6 +70,7 @@ class SoundChannel : public EventDispatcher, public std::enable_shared_from_this
   bool _completed = false;
   int _mixChannel = -1;
   void* _view = nullptr;  // Mix_Chunk over the samples from the start offset
+  std::shared_ptr<SoundFeed> _feed;  // a streamed sound's decoding
 };
 
 using SoundChannelPtr = std::shared_ptr<SoundChannel>;
@@ -73,12 +78,25 @@ using SoundChannelPtr = std::shared_ptr<SoundChannel>;
 class Sound : public std::enable_shared_from_this<Sound> {
  public:
   // MP3, WAV or OGG. A missing or broken file gives a silent sound of length 0 and a
-  // trace. A silent sound still plays: its channel completes on the next frame. Sounds
-  // are decoded whole, so one that lasts more than 15 minutes (told from its bytes
-  // before decoding where the format says) or decodes to more than 200 MiB is refused
-  // the same way, with a trace naming it.
+  // trace. A silent sound still plays: its channel completes on the next frame. A file
+  // that plays longer than STREAM_ABOVE_MS (told from its bytes) is streamed from the
+  // file while it plays (see streamed); shorter ones are decoded whole, so one whose
+  // bytes do not tell its length and that decodes to more than 200 MiB, or sounds in
+  // memory that last more than 15 minutes, are refused the same way, with a trace
+  // naming them.
+  static constexpr double STREAM_ABOVE_MS = 30000;
   static std::shared_ptr<Sound> fromFile(const std::string& path);
+  // A sound read from its file while it plays, `lengthMs` long (cut there, or padded
+  // with silence when the file ends early), so the length is known before it plays and
+  // what it holds in memory does not grow with it. Without a length, the file's
+  // container tells it; a file without a sound track gives a silent sound of length 0.
+  static std::shared_ptr<Sound> streamed(const std::string& path, std::optional<double> lengthMs = std::nullopt);
+  bool isStreamed() const { return !_feedPath.empty(); }
   static std::shared_ptr<Sound> fromMemory(const std::vector<std::uint8_t>& bytes, const std::string& name = "memory");
+  // fromFile and fromMemory may run on a worker thread (engine/core/WorkerPool) once
+  // this was called on the event thread: the audio device then waits for the pool's
+  // jobs before it closes.
+  static void prepareDecoding();
   ~Sound();
   Sound(const Sound&) = delete;
   Sound& operator=(const Sound&) = delete;
@@ -89,7 +107,7 @@ class Sound : public std::enable_shared_from_this<Sound> {
   // after the first (0 plays once), each from the beginning; volume 0..1.
   SoundChannelPtr play(double startMs = 0, int loops = 0, double volume = 1);
   const std::string& name() const { return _name; }
-  bool isSilent() const { return _chunk == nullptr; }
+  bool isSilent() const { return _chunk == nullptr && _feedPath.empty(); }
   // Stops the channels of this sound (no completion) and frees the samples; the sound
   // is silent and of length 0 afterwards.
   void close();
@@ -103,6 +121,7 @@ class Sound : public std::enable_shared_from_this<Sound> {
   std::string _name;
   double _length = 0;
   void* _chunk = nullptr;  // Mix_Chunk
+  std::string _feedPath;   // a streamed sound's file
   int _frameBytes = 4;     // bytes per sample frame in the mixer's format
   int _frequency = 44100;
 };

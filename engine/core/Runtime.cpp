@@ -368,6 +368,7 @@ void Runtime::render() {
   SDL_RenderSetClipRect(_renderer, nullptr);
   SDL_RenderClear(_renderer);
   Painter painter(_renderer);
+  painter.setSkipHidden(_skipHidden);
   RenderState state;
   state.matrix = stageToScreen();
   // The stage's own colour fills the viewport; outside it stays black.
@@ -377,6 +378,7 @@ void Runtime::render() {
   painter.fillRect(stageRect, c, 1, state);
   _stage->render(painter, state);
   painter.popClip();
+  _lastDrawCalls = painter.drawCalls();
   // What drawing itself touched (text pictures made on first show) is on screen now.
   _drawnGeneration = displayGeneration();
   _redrawRequested = false;

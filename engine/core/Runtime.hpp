@@ -47,6 +47,12 @@ class Runtime {
   bool frame(double elapsedMs, bool draw = true);
   // Draws the whole stage now, whatever changed (screenshots, a redraw the window asked for).
   void render();
+  // Whether a frame leaves out what cannot be seen (drawing outside the window, and
+  // drawing wholly under an opaque object painted after it); on by default. The pixels
+  // are the same either way, which tests hold by drawing both.
+  void setSkipHidden(bool on) { _skipHidden = on; }
+  // Draw calls the last drawn frame issued (tests and benchmarks).
+  std::size_t lastFrameDrawCalls() const { return _lastDrawCalls; }
   // Something changed what the screen shows since the last drawing, or the window
   // asked for a redraw (exposed, resized, restored, its render targets reset).
   bool needsRedraw() const;
@@ -153,6 +159,8 @@ class Runtime {
   bool _hand = false;
   bool _quit = false;
   bool _redrawRequested = true;
+  bool _skipHidden = true;
+  std::size_t _lastDrawCalls = 0;
   std::uint64_t _drawnGeneration = 0;
   double _workBudgetMs = 0;
   std::uint64_t _frameStartTicks = 0;

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -26,6 +27,19 @@ class TraceMute {
   ~TraceMute();
   TraceMute(const TraceMute&) = delete;
   TraceMute& operator=(const TraceMute&) = delete;
+};
+
+// While one is alive on a thread, that thread's trace lines are kept in `lines` instead
+// (work on another thread, whose lines the event thread writes afterwards).
+class TraceCollector {
+ public:
+  explicit TraceCollector(std::vector<std::string>& lines);
+  ~TraceCollector();
+  TraceCollector(const TraceCollector&) = delete;
+  TraceCollector& operator=(const TraceCollector&) = delete;
+
+ private:
+  std::vector<std::string>* _previous;
 };
 
 template <class... Args>

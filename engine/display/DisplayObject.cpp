@@ -1,6 +1,7 @@
 #include "engine/display/DisplayObject.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/anim/Juggler.hpp"
@@ -491,10 +492,137 @@ void renderChild(DisplayObject& child, Painter& painter, const RenderState& pare
     child.render(painter, s);
 }
 
+namespace {
+// Screen rectangles as whole pixels. Renderers round an edge that falls between two
+// pixels either way, so such an edge counts one pixel further out for what may be
+// touched, and one further in for what is certainly painted.
+constexpr double kWholePixel = 1e-3;
+
+bool onWholePixels(const Rect& r) {
+  for (double v : {r.x, r.y, r.right(), r.bottom()})
+    if (std::abs(v - std::round(v)) > kWholePixel) return false;
+  return true;
+}
+
+Rect pixelsBetween(double l, double t, double r, double b) { return Rect(l, t, std::max(0.0, r - l), std::max(0.0, b - t)); }
+
+Rect touchedPixels(const Rect& r) {
+  if (onWholePixels(r)) return pixelsBetween(std::round(r.x), std::round(r.y), std::round(r.right()), std::round(r.bottom()));
+  return pixelsBetween(std::floor(r.x) - 1, std::floor(r.y) - 1, std::ceil(r.right()) + 1, std::ceil(r.bottom()) + 1);
+}
+
+Rect paintedPixels(const Rect& r) {
+  if (onWholePixels(r)) return pixelsBetween(std::round(r.x), std::round(r.y), std::round(r.right()), std::round(r.bottom()));
+  return pixelsBetween(std::ceil(r.x) + 1, std::ceil(r.y) + 1, std::floor(r.right()) - 1, std::floor(r.bottom()) - 1);
+}
+
+// The pixels the renderer lets through a clip (its clip rectangle rounds outwards).
+Rect clipPixels(const Rect& c) { return pixelsBetween(std::floor(c.x), std::floor(c.y), std::ceil(c.right()), std::ceil(c.bottom())); }
+
+bool holds(const Rect& outer, const Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
+
+bool skippedByRender(const DisplayObject& o) { return !o.visible() || o.alpha() <= 0 || o.scaleX() == 0 || o.scaleY() == 0; }
+
+// What a child paints fully opaque on the screen, in whole pixels within the clip: its
+// own opaque area, or a container's largest opaque child (a screen's backdrop), when it
+// is drawn as painted (alpha 1, normal blending, upright, no filter).
+std::optional<Rect> coverOf(const DisplayObject& child, const RenderState& s, const Rect* clip) {
+  if (s.alpha < 1 || !paintsAsIs(s.blend) || (child.filter() && !child.filter()->isDisposed())) return std::nullopt;
+  const Matrix& m = s.matrix;
+  if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return std::nullopt;
+  std::optional<Rect> area = child.opaqueBounds();
+  if (!area) {
+    auto* container = dynamic_cast<const DisplayObjectContainer*>(&child);
+    if (!container) return std::nullopt;
+    for (auto& k : container->children()) {
+      if (skippedByRender(*k) || k->alpha() < 1 || !paintsAsIs(k->blendMode()) || (k->filter() && !k->filter()->isDisposed()))
+        continue;
+      Matrix km = k->transformationMatrix();
+      if (km.b != 0 || km.c != 0 || !(km.a > 0) || !(km.d > 0)) continue;
+      std::optional<Rect> own = k->opaqueBounds();
+      if (!own || own->isEmpty()) continue;
+      Rect r = km.transformRect(*own);
+      if (!area || r.width * r.height > area->width * area->height) area = r;
+    }
+    if (area && container->clipRect()) *area = area->intersected(*container->clipRect());
+  }
+  if (!area || area->isEmpty()) return std::nullopt;
+  Rect painted = paintedPixels(m.transformRect(*area));
+  if (clip) painted = painted.intersected(clipPixels(*clip));
+  if (painted.isEmpty()) return std::nullopt;
+  return painted;
+}
+
+// Whether everything an object draws through the matrix falls within the cover or
+// outside the clip (a cover of none: only outside the clip). Filtered objects and
+// drawings whose reach cannot be told are not hidden.
+bool drawsOnlyWithin(const DisplayObject& o, const Matrix& m, const Rect* cover, const Rect* clip) {
+  if (skippedByRender(o)) return true;
+  if (o.filter() && !o.filter()->isDisposed()) return false;
+  if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&o)) {
+    if (container->clipRect()) {
+      Rect c = clipPixels(m.transformRect(*container->clipRect()));
+      if (clip) c = c.intersected(clipPixels(*clip));
+      if (c.isEmpty() || (cover && holds(*cover, c))) return true;
+    }
+    for (auto& k : container->children())
+      if (!drawsOnlyWithin(*k, k->transformationMatrix().then(m), cover, clip)) return false;
+    return true;
+  }
+  std::optional<Rect> b = o.drawnBounds();
+  if (!b) return false;
+  if (b->isEmpty()) return true;
+  Rect touched = touchedPixels(m.transformRect(*b));
+  if (clip) touched = touched.intersected(clipPixels(*clip));
+  return touched.isEmpty() || (cover && holds(*cover, touched));
+}
+
+// A child the frame leaves out: a leaf wholly outside the clip, or anything wholly
+// under a cover painted after it.
+bool hiddenChild(const DisplayObject& child, const RenderState& s, const std::vector<Rect>& covers, const Rect* clip) {
+  bool leaf = dynamic_cast<const DisplayObjectContainer*>(&child) == nullptr;
+  if (leaf && clip && drawsOnlyWithin(child, s.matrix, nullptr, clip)) return true;
+  for (auto it = covers.rbegin(); it != covers.rend(); ++it)
+    if (drawsOnlyWithin(child, s.matrix, &*it, clip)) return true;
+  return false;
+}
+}  // namespace
+
 void DisplayObjectContainer::render(Painter& painter, const RenderState& state) {
   if (_clipRect) painter.pushClip(*_clipRect, state.matrix);
   auto kids = _children;  // rendering never changes the list, but stay safe
-  for (auto& c : kids) renderChild(*c, painter, state);
+  if (!painter.skipsHidden()) {
+    for (auto& c : kids) renderChild(*c, painter, state);
+  } else {
+    // Each child's cover goes on the painter's list for the children drawn before it:
+    // all pushed top child first, each taken off again just before its own child draws.
+    std::vector<Rect>& covers = painter.covers();
+    // A copy: the children's clips grow the painter's list.
+    std::optional<Rect> clipNow;
+    if (painter.clip()) clipNow = *painter.clip();
+    const Rect* clip = clipNow ? &*clipNow : nullptr;
+    std::vector<RenderState> states(kids.size());
+    std::vector<char> covering(kids.size(), 0);
+    for (std::size_t i = kids.size(); i-- > 0;) {
+      if (skippedByRender(*kids[i])) continue;
+      states[i] = childState(*kids[i], state);
+      if (auto cover = coverOf(*kids[i], states[i], clip)) {
+        covers.push_back(*cover);
+        covering[i] = 1;
+      }
+    }
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+      if (covering[i]) covers.pop_back();
+      DisplayObject& c = *kids[i];
+      if (skippedByRender(c) || hiddenChild(c, states[i], covers, clip)) continue;
+      if (c.filter() && !c.filter()->isDisposed())
+        c.filter()->render(c, painter, states[i]);
+      else
+        c.render(painter, states[i]);
+    }
+  }
   if (_clipRect) painter.popClip();
 }
 

@@ -91,6 +91,14 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   bool isDisposed() const { return _disposed; }
 
   virtual void render(Painter& /*painter*/, const RenderState& /*state*/) {}
+  // Where the object's own drawing (not its children's) may reach in its own space:
+  // empty when it draws nothing, none when that cannot be told yet. A class that draws
+  // by itself keeps all it draws inside these bounds, since a frame leaves out what
+  // falls wholly under an opaque object drawn after it.
+  virtual std::optional<Rect> drawnBounds() const { return localBounds(); }
+  // The part of its own space that its own drawing paints fully opaque (before its
+  // alpha and blend mode), or none.
+  virtual std::optional<Rect> opaqueBounds() const { return std::nullopt; }
   // Class name for tree dumps and traces.
   virtual std::string className() const { return "DisplayObject"; }
   // Extra state for tree dumps (a frame clip's frame, a text's text).

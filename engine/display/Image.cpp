@@ -62,6 +62,17 @@ DisplayObject* Image::hitTest(const Point& local) {
   return this;
 }
 
+std::optional<Rect> Image::opaqueBounds() const {
+  if (!_texture || !_texture->isOpaque() || _texture->rotated()) return std::nullopt;
+  // A trimmed frame paints its region only; the margin around it stays clear.
+  double tw = _texture->width(), th = _texture->height();
+  if (!(tw > 0 && th > 0)) return std::nullopt;
+  double sx = _w / tw, sy = _h / th;
+  const Rect& reg = _texture->region();
+  double ox = _texture->frame() ? -_texture->frame()->x : 0, oy = _texture->frame() ? -_texture->frame()->y : 0;
+  return Rect(ox * sx, oy * sy, reg.width * sx, reg.height * sy);
+}
+
 void Image::render(Painter& painter, const RenderState& state) {
   if (!_texture) return;
   painter.drawTexture(*_texture, state, _tint, _smoothing, _w, _h);

@@ -29,6 +29,7 @@ class Image : public DisplayObject {
   void setPixelHitTest(bool on, std::uint8_t alphaThreshold = 10);
 
   Rect localBounds() const override { return {0, 0, _w, _h}; }
+  std::optional<Rect> opaqueBounds() const override;
   DisplayObject* hitTest(const Point& local) override;
   void render(Painter& painter, const RenderState& state) override;
   void dispose() override;

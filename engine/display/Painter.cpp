@@ -42,7 +42,11 @@ void Painter::drawTexture(const Texture& texture, const RenderState& state, std:
   SDL_Texture* tex = texture.root()->sdlTexture();
   if (!tex) return;
   SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(sdlBlend(state.blend)));
+  SDL_Color c = toColor(tint, state.alpha);
+  // An opaque picture painted normally replaces what is under it, so it is copied
+  // without blending: the same pixels, and the software renderer blends every pixel.
+  bool replaces = c.a == 255 && texture.isOpaque() && (state.blend == BlendMode::Normal || state.blend == BlendMode::Auto);
+  SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(replaces ? SDL_BLENDMODE_NONE : sdlBlend(state.blend)));
 
   double tw = texture.width(), th = texture.height();
   double sx = drawWidth >= 0 && tw > 0 ? drawWidth / tw : 1;
@@ -58,7 +62,6 @@ void Painter::drawTexture(const Texture& texture, const RenderState& state, std:
   }
   Point p[4] = {state.matrix.apply(ox * sx, oy * sy), state.matrix.apply((ox + rw) * sx, oy * sy),
                 state.matrix.apply(ox * sx, (oy + rh) * sy), state.matrix.apply((ox + rw) * sx, (oy + rh) * sy)};
-  SDL_Color c = toColor(tint, state.alpha);
 
   // Rectangles that are only moved, scaled and turned go through RenderCopy, which the
   // software renderer blits far faster than it fills triangles. A turned one is the

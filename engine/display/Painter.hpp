@@ -52,6 +52,17 @@ class Painter {
   void beginTarget(TextureRoot& target);
   void endTarget();
 
+  // Skipping what cannot be seen, on the screen's own level (a render target draws all
+  // it is asked to): drawing outside the clip, and drawing wholly under an opaque
+  // rectangle that is painted later in the same frame. The covers are whole screen
+  // pixels that such a rectangle certainly paints; containers push them for what they
+  // draw before it.
+  void setSkipHidden(bool on) { _skipHidden = on; }
+  bool skipsHidden() const { return _skipHidden && _levels.size() == 1; }
+  std::vector<Rect>& covers() { return _covers; }
+  // The clip in screen pixels, or none.
+  const Rect* clip() const { return _levels.back().clips.empty() ? nullptr : &_levels.back().clips.back(); }
+
   // Draw calls issued since construction (benchmarks print it).
   std::size_t drawCalls() const { return _drawCalls; }
 
@@ -66,6 +77,8 @@ class Painter {
     std::vector<Rect> clips;
   };
   std::vector<Level> _levels;
+  std::vector<Rect> _covers;
+  bool _skipHidden = false;
   std::size_t _drawCalls = 0;
 };
 

@@ -20,6 +20,7 @@ class Quad : public DisplayObject {
   double quadWidth() const { return _w; }
   double quadHeight() const { return _h; }
   Rect localBounds() const override { return {0, 0, _w, _h}; }
+  std::optional<Rect> opaqueBounds() const override { return localBounds(); }
   void render(Painter& painter, const RenderState& state) override;
   std::string className() const override { return "Quad"; }
 

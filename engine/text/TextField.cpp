@@ -153,6 +153,13 @@ double TextField::boxHeight() const {
 
 Rect TextField::localBounds() const { return {0, 0, boxWidth(), boxHeight()}; }
 
+std::optional<Rect> TextField::drawnBounds() const {
+  if (_pictureEmpty) return Rect();
+  if (!_picture || !(_pictureScale > 0)) return std::nullopt;
+  Rect picture(_pictureX, _pictureY, _picture->width() / _pictureScale, _picture->height() / _pictureScale);
+  return picture.united(localBounds());
+}
+
 void TextField::ensureLayout(double scale) const {
   auto& registry = FontRegistry::instance();
   if (_layout && _layoutScale == scale && _layoutGeneration == registry.generation()) return;

@@ -102,6 +102,9 @@ class TextField : public DisplayObject {
   std::vector<RunInfo> runs();
 
   Rect localBounds() const override;
+  // The box and the cached picture, which may reach past it; none before the first
+  // picture is made.
+  std::optional<Rect> drawnBounds() const override;
   void render(Painter& painter, const RenderState& state) override;
   void dispose() override;
   std::string className() const override { return "TextField"; }

@@ -24,8 +24,6 @@ extern "C" {
 namespace engine {
 
 namespace {
-constexpr int kAudioRate = 44100;
-constexpr int kAudioChannels = 2;
 
 std::string describeError(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {0};
@@ -45,35 +43,6 @@ void quietLibraries() {
   av_log_set_level(AV_LOG_QUIET);
 }
 
-void put16(std::vector<std::uint8_t>& out, std::uint16_t v) {
-  out.push_back(v & 0xFF);
-  out.push_back(v >> 8);
-}
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back((v >> (8 * i)) & 0xFF);
-}
-
-// A WAV file of 16-bit stereo samples at kAudioRate, as the sound mixer reads it.
-std::vector<std::uint8_t> wavOf(const std::vector<std::int16_t>& samples) {
-  std::vector<std::uint8_t> out;
-  std::uint32_t dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-  out.reserve(44 + dataBytes);
-  for (char c : std::string("RIFF")) out.push_back(c);
-  put32(out, 36 + dataBytes);
-  for (char c : std::string("WAVEfmt ")) out.push_back(c);
-  put32(out, 16);
-  put16(out, 1);
-  put16(out, kAudioChannels);
-  put32(out, kAudioRate);
-  put32(out, kAudioRate * kAudioChannels * 2);
-  put16(out, kAudioChannels * 2);
-  put16(out, 16);
-  for (char c : std::string("data")) out.push_back(c);
-  put32(out, dataBytes);
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(samples.data());
-  out.insert(out.end(), bytes, bytes + dataBytes);
-  return out;
-}
 
 // Pictures a video may have: the limits of decoded pictures, its frames in RGBA.
 std::int64_t maxPixels(const PictureLimits& limits) { return static_cast<std::int64_t>(limits.maxBytes / 4); }
@@ -104,65 +73,6 @@ int findStreamInfo(AVFormatContext* fmt, const PictureLimits& limits) {
   return r;
 }
 
-// The whole sound track as 16-bit stereo samples; empty when there is none or when
-// cancel is set on the way. Runs on the worker: it touches nothing but its own file.
-std::vector<std::int16_t> decodeSoundTrack(const std::string& path, const std::atomic<bool>& cancel) {
-  std::vector<std::int16_t> samples;
-  AVFormatContext* fmt = nullptr;
-  if (avformat_open_input(&fmt, path.c_str(), nullptr, nullptr) != 0) return samples;
-  AVCodecContext* ctx = nullptr;
-  SwrContext* swr = nullptr;
-  AVPacket* pkt = av_packet_alloc();
-  AVFrame* frame = av_frame_alloc();
-  int index = -1;
-  const AVCodec* codec = nullptr;
-  const PictureLimits limits = PictureLimits::current();
-  if (oversizedPictures(fmt, limits).empty() && findStreamInfo(fmt, limits) >= 0)
-    index = av_find_best_stream(fmt, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
-  if (index >= 0 && codec) {
-    for (unsigned i = 0; i < fmt->nb_streams; ++i)
-      if (static_cast<int>(i) != index) fmt->streams[i]->discard = AVDISCARD_ALL;
-    ctx = avcodec_alloc_context3(codec);
-    if (ctx && avcodec_parameters_to_context(ctx, fmt->streams[index]->codecpar) >= 0 && avcodec_open2(ctx, codec, nullptr) >= 0) {
-      AVChannelLayout outLayout = AV_CHANNEL_LAYOUT_STEREO;
-      if (ctx->ch_layout.nb_channels == 0) av_channel_layout_default(&ctx->ch_layout, 2);
-      if (swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, kAudioRate, &ctx->ch_layout, ctx->sample_fmt,
-                              ctx->sample_rate, 0, nullptr) >= 0 &&
-          swr_init(swr) >= 0) {
-        auto drain = [&](AVFrame* f) {
-          int outCount = swr_get_out_samples(swr, f ? f->nb_samples : 0);
-          if (outCount <= 0) return;
-          std::size_t at = samples.size();
-          samples.resize(at + static_cast<std::size_t>(outCount) * kAudioChannels);
-          auto* out = reinterpret_cast<std::uint8_t*>(samples.data() + at);
-          int got = swr_convert(swr, &out, outCount, f ? const_cast<const std::uint8_t**>(f->extended_data) : nullptr,
-                                f ? f->nb_samples : 0);
-          samples.resize(at + static_cast<std::size_t>(std::max(0, got)) * kAudioChannels);
-        };
-        auto receive = [&] {
-          while (avcodec_receive_frame(ctx, frame) == 0) {
-            drain(frame);
-            av_frame_unref(frame);
-          }
-        };
-        while (!cancel.load(std::memory_order_relaxed) && av_read_frame(fmt, pkt) >= 0) {
-          if (pkt->stream_index == index && avcodec_send_packet(ctx, pkt) >= 0) receive();
-          av_packet_unref(pkt);
-        }
-        if (cancel.load(std::memory_order_relaxed)) samples.clear();
-        avcodec_send_packet(ctx, nullptr);
-        receive();
-        drain(nullptr);
-      }
-    }
-  }
-  swr_free(&swr);
-  av_frame_free(&frame);
-  av_packet_free(&pkt);
-  avcodec_free_context(&ctx);
-  avformat_close_input(&fmt);
-  return samples;
-}
 
 VideoStream::Clock& realClock() {
   static VideoStream::Clock clock;
@@ -323,21 +233,23 @@ void VideoStream::openAudio() {
   if (!_audioTrack) return;
   _cancelSound = std::make_shared<std::atomic<bool>>(false);
   // The worker gets its own copies of what it needs.
-  _soundWork = std::async(std::launch::async, [path = _path, cancel = _cancelSound] {
-    std::vector<std::int16_t> samples = decodeSoundTrack(path, *cancel);
-    return samples.empty() ? std::vector<std::uint8_t>{} : wavOf(samples);
+  Sound::prepareDecoding();
+  // The track plays from the file; the worker only reads how long it plays.
+  _soundWork = std::async(std::launch::async, [path = _path, cancel = _cancelSound]() -> SoundPtr {
+    if (cancel->load(std::memory_order_relaxed)) return nullptr;
+    return Sound::streamed(path);
   });
 }
 
 void VideoStream::collectSound(bool wait) {
   if (!_soundWork.valid()) return;
   if (!wait && _soundWork.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  std::vector<std::uint8_t> bytes = _soundWork.get();
-  if (_closed || bytes.empty()) {
+  SoundPtr sound = _soundWork.get();
+  if (_closed || !sound) {
     if (!_closed) _audioTrack = false;
     return;
   }
-  _sound = Sound::fromMemory(bytes, _path);
+  _sound = std::move(sound);
   if (_sound && _sound->length() <= 0 && _sound->isSilent()) _sound.reset();
   if (!_sound) {
     _audioTrack = false;

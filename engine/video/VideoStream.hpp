@@ -10,13 +10,14 @@
 // only skips pictures, never the clock. (FFmpeg may use threads of its own inside the
 // decoder; they hand back frames in order.)
 //
-// The sound track is decoded whole (to 16-bit stereo at 44.1 kHz) by a worker thread
-// that the opening starts, so that opening a long clip does not hold the frame; the
-// worker reads the file on its own and hands back the sound's bytes, which the frame
-// picks up; it is joined on close. Until then the pictures play on their own, and the
-// sound starts at the position once it is there. A headless run (no window) waits for
-// it where it is needed (play, and each step while playing), so that runs on the
-// virtual clock stay exact. The sound plays as one sound from the position.
+// The sound track plays from the file as a streamed sound (Sound::streamed): a worker
+// thread that the opening starts reads how long it plays, so that opening a clip does
+// not hold the frame, and hands back the sound, which the frame picks up; it is joined
+// on close. While it plays, the sound's own feed decodes it a little ahead of the
+// mixer. Until the sound is there the pictures play on their own, and the sound starts
+// at the position once it is there. A headless run (no window) waits for it where it
+// is needed (play, and each step while playing), so that runs on the virtual clock
+// stay exact. The sound plays as one sound from the position.
 //
 // The position follows the frame clock; while the sound is heard through a window's
 // audio device, the position follows the real clock instead whenever a frame reports
@@ -160,7 +161,7 @@ class VideoStream : public EventDispatcher, public std::enable_shared_from_this<
   SoundPtr _sound;
   SoundChannelPtr _channel;
   bool _audioTrack = false;
-  std::future<std::vector<std::uint8_t>> _soundWork;
+  std::future<SoundPtr> _soundWork;
   std::shared_ptr<std::atomic<bool>> _cancelSound;
   bool _seekPending = false;
   double _sinceSeek = SEEK_INTERVAL_MS;

@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/assets/AssetManager.hpp"
+#include "engine/core/WorkerPool.hpp"
 #include "engine/display/Image.hpp"
 #include "support/HeadlessApp.hpp"
 
@@ -186,4 +190,177 @@ TEST(AssetManager, ManagersSharingABudgetRefusePicturesPastItAndGiveItBack) {
   EXPECT_TRUE(second->hasTexture("c"));
   second.reset();
   EXPECT_EQ(budget->used(), 0u);
+}
+
+// Pictures and sounds are decoded on the worker pool; the frame only takes them in, in
+// the order of the queue, with the traces their decoding wrote.
+TEST(AssetManager, DecodesPicturesAndSoundsOnTheWorkersAndTakesThemInInOrder) {
+  HeadlessApp app;
+  fs::path dir = makeFolder("assets-workers");
+  fs::copy_file(EBOOK_FIXTURES_DIR "/audio/tone-500ms.mp3", dir / "tone.mp3");
+  writeText(dir / "broken.mp3", "not a sound");
+  auto am = AssetManager::create();
+  am->enqueueFolder(dir.string());
+  std::vector<std::uint8_t> carried;
+  {
+    std::ifstream f(EBOOK_FIXTURES_DIR "/audio/tone-500ms.mp3", std::ios::binary);
+    carried.assign(std::istreambuf_iterator<char>(f), {});
+  }
+  am->enqueueBytes("carried.mp3", carried);
+  DecodeCount::reset();
+  bool done = false;
+  am->loadQueue([&](double r) { done = r == 1; });
+  app.advance(200);
+  ASSERT_TRUE(done);
+  // loose, btn_atlas, tone, carried and broken.mp3 reach a decoder; broken.png is
+  // refused from its first bytes.
+  EXPECT_EQ(DecodeCount::onWorkers(), 5u);
+  EXPECT_EQ(DecodeCount::elsewhere(), 0u);
+  ASSERT_TRUE(am->getTexture("loose"));
+  EXPECT_EQ(am->getTexture("loose")->width(), 20);
+  EXPECT_EQ(am->getTexture("loose")->height(), 10);
+  ASSERT_TRUE(am->getTexture("btn_a"));  // the atlas still finds its picture
+  // The same samples as a decode on the event thread.
+  auto here = Sound::fromFile((dir / "tone.mp3").string());
+  for (const char* name : {"tone", "carried"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(am->getSound(name));
+    EXPECT_EQ(am->getSound(name)->isSilent(), here->isSilent());
+    EXPECT_DOUBLE_EQ(am->getSound(name)->length(), here->length());
+  }
+  ASSERT_TRUE(am->getSound("broken"));
+  EXPECT_TRUE(am->getSound("broken")->isSilent());
+  EXPECT_EQ(am->getSound("broken")->length(), 0);
+  // The decoders' traces are written on the event thread, in the order of the files.
+  auto lines = app.traces().matching("");
+  auto at = [&](const std::string& text) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(text) != std::string::npos) return static_cast<long>(i);
+    return -1L;
+  };
+  EXPECT_GE(at("Sound, cannot decode " + (dir / "broken.mp3").string()), 0);
+  EXPECT_GE(at("Picture, refused " + (dir / "broken.png").string()), 0);
+  EXPECT_LT(at("Sound, cannot decode " + (dir / "broken.mp3").string()), at("Picture, refused " + (dir / "broken.png").string()));
+}
+
+// A manager dropped while its decodes are under way leaves them to finish on their own:
+// nothing it posted reaches it, and the surfaces made for it are freed.
+TEST(AssetManager, DroppedWhileDecodingTakesNothingIn) {
+  HeadlessApp app;
+  fs::path dir = makeFolder("assets-drop-decoding");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto am = AssetManager::create();
+    am->filesPerFrame = 1;
+    am->enqueueFolder(dir.string());
+    bool called = false;
+    am->loadQueue([&](double) { called = true; });
+    app.frame();  // takes in the first file and posts the decodes ahead
+    called = false;
+    if (round == 0)
+      am->dispose();
+    else
+      am.reset();
+    WorkerPool::shared().waitIdle();
+    app.advance(200);
+    EXPECT_FALSE(called);
+    if (am) {
+      EXPECT_FALSE(am->hasTexture("loose"));
+    }
+  }
+}
+
+// The exercises of a page load at once from one budget. Each atlas finds its picture
+// whichever manager's picture the worker decodes first, a picture is held to what the
+// ones decoded before it left (decoded pictures not yet taken in count), and a manager
+// dropped before taking its pictures in gives their share back.
+TEST(AssetManager, ManagersOfOneBudgetLoadingAtOnceKeepTheirAtlasesAndTheBudget) {
+  HeadlessApp app;
+  const std::size_t picture = std::size_t{64} * 64 * 4;
+  std::vector<fs::path> dirs;
+  for (const char* name : {"first", "second"}) {
+    fs::path dir = fs::path(HeadlessApp::outputDir()) / "assets-one-budget" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string atlas = std::string(name) + "_atlas";
+    writePng(dir / (atlas + ".png"), 64, 64, 0x00FF00FF);
+    writeText(dir / (atlas + ".xml"), "<TextureAtlas imagePath=\"" + atlas + ".png\"><SubTexture name=\"" + name +
+                                          "_a\" x=\"0\" y=\"0\" width=\"10\" height=\"10\"/></TextureAtlas>");
+    writePng(dir / (std::string(name) + "_loose.png"), 64, 64, 0x336699FF);
+    dirs.push_back(dir);
+  }
+  struct Case {
+    const char* what;
+    std::size_t room;
+    std::size_t takenIn;
+  } const cases[] = {
+      {"room for every picture", picture * 10, 4},
+      {"room for three pictures and a half", picture * 7 / 2, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    app.traces().clear();
+    auto budget = std::make_shared<PictureBudget>(c.room);
+    std::vector<AssetManagerPtr> managers;
+    int done = 0;
+    for (auto& dir : dirs) {
+      auto am = AssetManager::create();
+      am->filesPerFrame = 1;
+      am->setPictureBudget(budget);
+      am->enqueueFolder(dir.string());
+      am->loadQueue([&](double r) { done += r == 1; });
+      managers.push_back(am);
+    }
+    app.advance(500);
+    ASSERT_EQ(done, 2);
+    std::size_t textures = 0;
+    for (auto& am : managers)
+      for (auto& n : am->getTextureNames("")) textures += n.find("_loose") != std::string::npos || n.find("_a") != std::string::npos;
+    EXPECT_EQ(textures, c.takenIn);
+    EXPECT_EQ(budget->used(), c.takenIn * picture);
+    if (c.takenIn == 4) {
+      EXPECT_FALSE(app.traces().contains("has no picture"));
+      EXPECT_TRUE(managers[0]->hasTexture("first_a"));
+      EXPECT_TRUE(managers[1]->hasTexture("second_a"));
+    } else {
+      EXPECT_EQ(app.traces().matching("left of its page's budget for pictures").size(), 1u);
+    }
+    for (auto& am : managers) am->dispose();
+    EXPECT_EQ(budget->used(), 0u);
+
+    // Decoded ahead, then dropped before the frame took anything in.
+    auto dropped = AssetManager::create();
+    dropped->filesPerFrame = 1;
+    dropped->setPictureBudget(budget);
+    dropped->enqueueFolder(dirs[0].string());
+    dropped->loadQueue({});
+    app.frame();
+    app.frame();
+    WorkerPool::shared().waitIdle();
+    dropped.reset();
+    EXPECT_EQ(budget->used(), 0u);
+  }
+}
+
+// A forked child (a death test, a helper process) gets the parent's worker without its
+// thread: its own loads still decode, on a worker of its own.
+TEST(AssetManager, AForkedChildDecodesOnAWorkerOfItsOwn) {
+  HeadlessApp app;
+  WorkerPool::shared().post([] {})->wait();  // the parent's worker runs
+  fs::path dir = makeFolder("assets-forked");
+  std::fflush(stdout);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(20);  // a child stuck waiting for a thread that is not there ends all the same
+    auto am = AssetManager::create();
+    am->enqueueFolder(dir.string());
+    bool done = false;
+    am->loadQueue([&](double r) { done = r == 1; });
+    app.advance(200);
+    _exit(done && am->hasTexture("loose") && am->hasTexture("btn_a") ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }

@@ -6,9 +6,12 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 #include "engine/assets/AssetManager.hpp"
+#include "engine/core/WorkerPool.hpp"
 #include "support/HeadlessApp.hpp"
 
 using namespace engine;
@@ -30,12 +33,15 @@ fs::path folderOfFiles(const std::string& name, int files) {
   return dir;
 }
 
-// Frames from the load call to the final progress report.
+// Frames from the load call to the final progress report. Before each frame the
+// pictures posted ahead have been decoded, so that a frame with a budget finds them
+// ready as the headless frames do.
 int framesToLoad(HeadlessApp& app, AssetManager& am) {
   bool done = false;
   am.loadQueue([&](double r) { done = r >= 1; });
   int frames = 0;
   while (!done && frames < 1000) {
+    WorkerPool::shared().waitIdle();
     app.frame();
     ++frames;
   }
@@ -70,4 +76,41 @@ TEST(LoadBudget, FilesPerFrameWithoutABudgetAndTheBudgetWithOne) {
     EXPECT_TRUE(am->hasTexture("p11"));
     EXPECT_EQ((*am->getObject("d11"))["i"], 11);
   }
+}
+
+// With a budget a frame never waits past it for a decode: while every worker is busy
+// the frame takes nothing in and ends; once the workers are free the load goes on.
+TEST(LoadBudget, AFrameWithABudgetDoesNotWaitForADecodeUnderWay) {
+  HeadlessApp app;
+  fs::path dir = folderOfFiles("load-budget-busy", 3);
+  for (int i = 0; i < 3; ++i) fs::remove(dir / ("d" + std::to_string(i) + ".json"));
+  app.runtime().setWorkBudget(5);
+  std::mutex m;
+  std::condition_variable cv;
+  bool release = false;
+  auto& pool = WorkerPool::shared();
+  std::vector<WorkerPool::TaskPtr> blockers;
+  for (std::size_t i = 0; i < pool.threads(); ++i)
+    blockers.push_back(pool.post([&] {
+      std::unique_lock<std::mutex> lock(m);
+      cv.wait(lock, [&] { return release; });
+    }));
+  auto am = AssetManager::create();
+  am->enqueueFolder(dir.string());
+  bool done = false;
+  am->loadQueue([&](double r) { done = r >= 1; });
+  for (int i = 0; i < 5; ++i) app.frame();
+  EXPECT_FALSE(done);
+  EXPECT_FALSE(am->hasTexture("p0"));
+  {
+    std::lock_guard<std::mutex> lock(m);
+    release = true;
+  }
+  cv.notify_all();
+  for (auto& b : blockers) b->wait();
+  pool.waitIdle();
+  for (int i = 0; i < 5 && !done; ++i) app.frame();
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(am->hasTexture("p0") && am->hasTexture("p2"));
+  app.runtime().setWorkBudget(0);
 }

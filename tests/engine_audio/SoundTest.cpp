@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/audio/Sound.hpp"
+#include "engine/audio/SoundFeed.hpp"
 #include "engine/audio/SoundLength.hpp"
 #include "engine/backend/SdlSystem.hpp"
 #include "support/HeadlessApp.hpp"
@@ -424,9 +425,134 @@ TEST_F(SoundTest, ASoundTooLongToDecodeWholeIsRefusedFromItsBytes) {
   auto path = (std::filesystem::path(HeadlessApp::outputDir()) / "audio" / "two-hours.mp3").string();
   std::ofstream(path, std::ios::binary)
       .write(reinterpret_cast<const char*>(lengths[4].bytes.data()), static_cast<std::streamsize>(lengths[4].bytes.size()));
-  EXPECT_TRUE(Sound::fromFile(path)->isSilent());
-  EXPECT_TRUE(app.traces().contains("Sound, refused " + path));
+  // From a file it is not decoded whole but streamed: it plays its two hours, holding
+  // only its feed's samples.
+  app.traces().clear();
+  auto fromFile = Sound::fromFile(path);
+  EXPECT_TRUE(fromFile->isStreamed());
+  EXPECT_FALSE(fromFile->isSilent());
+  EXPECT_NEAR(fromFile->length(), 7200000, 7200000 * 0.05);
+  EXPECT_FALSE(app.traces().contains("Sound, refused " + path));
   auto ten = Sound::fromMemory(frames(10), "ten frames");
   EXPECT_FALSE(ten->isSilent());
   EXPECT_NEAR(ten->length(), 720, 100);
+}
+
+// A sound longer than STREAM_ABOVE_MS plays from its file: its length is known before it
+// plays, its samples reach the mixer at the channel's volume, and its position, offsets,
+// loops and completion follow the frame clock as a decoded sound's do.
+TEST_F(SoundTest, ALongSoundIsStreamedFromItsFileAndPlaysAsADecodedOneWould) {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&freq, &format, &channels), 0);
+  const double ms = Sound::STREAM_ABOVE_MS + 5000;
+  const std::string path = writeWav("long-tone.wav", ms);
+  auto s = Sound::fromFile(path);
+  ASSERT_TRUE(s->isStreamed());
+  EXPECT_FALSE(s->isSilent());
+  std::ifstream f(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  auto whole = Sound::fromMemory(bytes, "the same, decoded whole");
+  ASSERT_FALSE(whole->isStreamed());
+  EXPECT_NEAR(s->length(), whole->length(), 1);
+
+  if (format == AUDIO_S16SYS) {
+    Mix_SetPostMix(&measurePeak, nullptr);
+    auto waitPeak = [](int wait) {
+      gPeak = 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+      return gPeak.load();
+    };
+    auto c = s->play(ms - 3000);
+    EXPECT_TRUE(c->isAudible());
+    EXPECT_GT(waitPeak(300), 4000) << "the feed's samples reach the mixer";
+    c->setVolume(0);
+    waitPeak(100);
+    EXPECT_EQ(waitPeak(150), 0);
+    c->setVolume(1);
+    EXPECT_GT(waitPeak(300), 4000);
+    c->stop();
+    waitPeak(100);
+    EXPECT_EQ(waitPeak(200), 0) << "a stopped feed is silent";
+    Mix_SetPostMix(nullptr, nullptr);
+  }
+
+  struct Case {
+    const char* what;
+    double start;
+    int loops;
+    double lasts;
+  } const cases[] = {
+      {"from the start", 0, 0, ms},
+      {"from an offset", ms - 700, 0, 700},
+      {"an offset, then a round from the start", ms - 400, 1, 400 + ms},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto channel = s->play(c.start, c.loops);
+    auto done = countCompletions(channel);
+    advance(c.lasts - 20);
+    EXPECT_EQ(*done, 0);
+    EXPECT_TRUE(channel->isPlaying());
+    advance(40);
+    EXPECT_EQ(*done, 1);
+    EXPECT_DOUBLE_EQ(channel->position(), s->length());
+  }
+  // Closed, it is silent and plays for no time, as a decoded sound.
+  auto playing = s->play();
+  s->close();
+  EXPECT_FALSE(playing->isPlaying());
+  EXPECT_TRUE(s->isSilent());
+  EXPECT_EQ(s->length(), 0);
+}
+
+// The feed decodes exactly the length it was given: cut where the file goes on, padded
+// with silence where it ends early; a file it cannot read is silent, never a failure.
+TEST(SoundFeed, GivesExactlyItsRoundsOfSamplesWhateverTheFile) {
+  HeadlessApp app;
+  const std::string path = writeWav("feed-tone.wav", 1000);
+  engine::MixFormat format;  // 44.1 kHz 16-bit stereo
+  struct Case {
+    const char* what;
+    std::string file;
+    double startMs;
+    int rounds;
+    std::int64_t frames;
+    std::int64_t expected;
+  } const cases[] = {
+      {"the whole file", path, 0, 1, 44100, 44100},
+      {"cut short", path, 0, 1, 22050, 22050},
+      {"padded past the end", path, 0, 1, 66150, 66150},
+      {"from an offset", path, 500, 1, 44100, 22050},
+      {"an offset, then two rounds", path, 500, 3, 44100, 22050 + 2 * 44100},
+      {"a file that is not there", path + ".none", 0, 1, 4410, 4410},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::SoundFeed feed(c.file, c.startMs, c.rounds, c.frames, format);
+    feed.start();
+    std::vector<std::uint8_t> out(4096);
+    std::int64_t loud = 0;
+    auto pull = [&] {
+      feed.pull(out.data(), static_cast<int>(out.size()));
+      for (std::size_t k = 0; k + 1 < out.size(); k += 2)
+        if (std::abs(static_cast<int>(static_cast<std::int16_t>(out[k] | (out[k + 1] << 8)))) > 1000) ++loud;
+    };
+    for (int i = 0; i < 20000 && !feed.finished(); ++i) {
+      pull();
+      std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ASSERT_TRUE(feed.finished());
+    for (int i = 0; i < 1000; ++i) {
+      auto before = feed.delivered();
+      pull();
+      if (feed.delivered() == before) break;
+    }
+    EXPECT_EQ(feed.delivered(), c.expected * format.frameBytes());
+    if (c.file == path)
+      EXPECT_GT(loud, 0);
+    else
+      EXPECT_EQ(loud, 0);
+    feed.stop();
+  }
 }

@@ -266,7 +266,8 @@ TEST(OutsideFiles, NoCrashNoBlowUpAndATraceNamingTheFile) {
            app.advance(100);
          });
        },
-       {"Sound, refused", "two-hours.mp3"}},
+       // Too long to decode whole, it plays from its file.
+       {"Sound, streamed", "two-hours.mp3", "120.0 minutes"}},
       {"six valid 8192 x 2048 pictures on one page",
        [&] {
          std::string book = walk_checks::damagedCopy(walk_checks::walkBook(), "huge-pictures", quizJson, readFile(walk_checks::walkBook() + "/" + quizJson), false);
