@@ -4,8 +4,16 @@
 //  - the time a page takes to open, from the open request to the page with all its
 //    exercises built, over every page the book menu leads to, with frames as a window
 //    runs them: back to back as the loop ran before pacing, and paced to 60 Hz with the
-//    loader counting files a frame or filling the frame's work budget.
+//    loader counting files a frame or filling the frame's work budget;
+//  - a long session: about 400 page opens walking those pages, with the process's peak
+//    and final resident memory.
+// PAGE_BENCH_BOOK=bench runs it all on the bench book instead (photographic pictures at
+// their layout sizes, 3-minute page videos), written on first use into build/bench-book-full
+// (a few minutes); PAGE_BENCH_PICTURE_SCALE=2 makes its pictures twice their layout size
+// a side (build/bench-book-full-x2). Run the session alone (--benchmark_filter=LongSession)
+// for a peak of its own.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -42,16 +50,71 @@ namespace {
 
 constexpr double kPeriodMs = 1000.0 / 60;
 
+bool onBenchBook() {
+  static const bool bench = [] {
+    const char* which = std::getenv("PAGE_BENCH_BOOK");
+    if (which && std::string(which) != "bench" && std::string(which) != "demo")
+      std::fprintf(stderr, "page_bench: PAGE_BENCH_BOOK is \"demo\" or \"bench\", not \"%s\": using the demo book\n", which);
+    return which && std::string(which) == "bench";
+  }();
+  return bench;
+}
+
+double pictureScale() {
+  const char* k = std::getenv("PAGE_BENCH_PICTURE_SCALE");
+  const double scale = k ? std::atof(k) : 1;
+  return scale >= 0.25 && scale <= 4 ? scale : 1;
+}
+
 const std::string& demoBook() {
   static const std::string dir = [] {
+    const bool bench = onBenchBook();
     DemoAssetOptions options;
-    options.outDir = std::string(EBOOK_BINARY_DIR) + "/bench-book";
+    options.outDir = std::string(EBOOK_BINARY_DIR) + (bench ? "/bench-book-full" : "/bench-book");
+    if (bench && pictureScale() != 1) options.outDir += "-x" + std::to_string(pictureScale()).substr(0, 4);
+    options.benchBook = bench;
+    options.benchPictureScale = pictureScale();
     options.quiet = true;
+    if (bench) std::fprintf(stderr, "page_bench: on the bench book in %s\n", options.outDir.c_str());
     DemoAssetResult r = DemoAssetGenerator::run(collectDemoDeclarations(), options);
-    if (!r.ok) std::fprintf(stderr, "page_bench: the demo book could not be written: %s\n", r.summary().c_str());
+    if (!r.ok) std::fprintf(stderr, "page_bench: the book could not be written: %s\n", r.summary().c_str());
     return options.outDir;
   }();
   return dir;
+}
+
+// A line of /proc/self/status in megabytes ("VmHWM", "VmRSS"), or -1.
+double statusMb(const std::string& field) {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  double mb = -1;
+  while (std::fgets(line, sizeof line, f))
+    if (std::string(line).rfind(field + ":", 0) == 0) {
+      mb = std::strtod(line + field.size() + 1, nullptr) / 1024;  // given in kB
+      break;
+    }
+  std::fclose(f);
+  return mb;
+}
+
+// What the allocator holds for live blocks, in megabytes: resident memory above it is
+// freed memory not yet handed back, or memory from outside malloc.
+double heapInUseMb() {
+#ifdef __GLIBC__
+  struct mallinfo2 m = mallinfo2();
+  return static_cast<double>(m.uordblks + m.hblkhd) / (1 << 20);
+#else
+  return -1;
+#endif
+}
+
+// Starts the peak over from the present size, so benches run before do not count.
+void resetPeak() {
+  if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+    std::fputs("5", f);
+    std::fclose(f);
+  }
 }
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
@@ -241,10 +304,54 @@ void BM_PageOpen(benchmark::State& state) {
   std::sort(times.begin(), times.end());
   static const char* names[] = {"frames back to back (before pacing)", "paced 60 Hz, six files a frame",
                                 "paced 60 Hz, work budget"};
-  state.SetLabel(names[static_cast<int>(loop)]);
+  state.SetLabel(std::string(names[static_cast<int>(loop)]) + (onBenchBook() ? ", bench book" : ""));
   state.counters["pages"] = static_cast<double>(times.size());
   state.counters["median_ms"] = times.empty() ? 0 : times[times.size() / 2];
   state.counters["worst_ms"] = times.empty() ? 0 : times.back();
+}
+
+// Page after page as a user taps through the menus: each page is built, then runs a
+// second (videos start, songs load) with frames drawn as a window draws them, then is
+// left. The figures are the resident memory at the book menu, its peak over the session
+// and what is left after the last page.
+void BM_LongSession(benchmark::State& state) {
+  constexpr int kOpens = 400;
+  demoBook();  // writing the book (on a first run) is no part of the session
+  for (auto _ : state) {
+    resetPeak();
+    Book book(1024, 768);
+    if (!book.ok) {
+      state.SkipWithError("the book menu did not open");
+      return;
+    }
+    const double startMb = statusMb("VmRSS");
+    const std::vector<Position> pages = reachable();
+    int built = 0;
+    for (int i = 0; i < kOpens && !pages.empty(); ++i) {
+      const Position& p = pages[static_cast<std::size_t>(i) % pages.size()];
+      auto page = book.open(p.type, p.unit, p.part, p.obj, p.objs);
+      double virtualMs = 0;
+      while (!Book::built(page) && virtualMs < 10000) {
+        book.backend->frame(kPeriodMs, true);
+        virtualMs += kPeriodMs;
+      }
+      if (Book::built(page)) ++built;
+      book.backend->advance(1000, kPeriodMs, true);
+      book.close(page);
+      // PAGE_BENCH_SESSION_TRACE=1: what each page leaves behind, to find what keeps memory.
+      if (std::getenv("PAGE_BENCH_SESSION_TRACE"))
+        std::fprintf(stderr, "%4d %-40s rss %7.1f MB  heap %7.1f MB\n", i, label(p).c_str(), statusMb("VmRSS"),
+                     heapInUseMb());
+    }
+    book.backend->advance(1000, kPeriodMs, true);
+    state.counters["opens"] = pages.empty() ? 0 : kOpens;
+    state.counters["built"] = built;
+    state.counters["menu_MB"] = startMb;
+    state.counters["peak_MB"] = statusMb("VmHWM");
+    state.counters["final_MB"] = statusMb("VmRSS");
+    state.counters["final_heap_MB"] = heapInUseMb();
+  }
+  state.SetLabel(onBenchBook() ? "bench book" : "demo book");
 }
 
 }  // namespace
@@ -252,5 +359,6 @@ void BM_PageOpen(benchmark::State& state) {
 BENCHMARK(BM_BookMenuFrame)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageFrame)->Apply(pageArgs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageOpen)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongSession)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 // ffmpeg on first use; without ffmpeg the benchmarks report that and skip.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -131,13 +132,16 @@ static void BM_SeekToTheMiddle(benchmark::State& state) {
 }
 BENCHMARK(BM_SeekToTheMiddle)->Unit(benchmark::kMillisecond);
 
-// A whole drawn frame of the software renderer with the playing video filling the
-// content area (upload of the changed picture included).
+// A drawn frame of the software renderer with the playing video filling the content
+// area (upload of the changed picture included): drawn whole (arg 1), or only over the
+// picture, as a frame in which nothing else changed is (arg 0). The clip starts again
+// at its end.
 static void BM_DrawnFrameWithVideo(benchmark::State& state) {
   if (clip().empty()) {
     state.SkipWithError("ffmpeg is needed to write the clip");
     return;
   }
+  const bool whole = state.range(0) != 0;
   HeadlessBackend backend(1024, 768);
   auto playback = std::make_shared<VideoPlayback>(1024, 540);
   playback->setY(70);
@@ -145,9 +149,22 @@ static void BM_DrawnFrameWithVideo(benchmark::State& state) {
   playback->setAutoPlay(true);
   playback->setSource(clip());
   backend.frame(1);
-  for (auto _ : state) backend.frame(40, true);
+  const std::uint64_t partial = backend.runtime().partialFrames();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    if (whole) backend.runtime().requestRedraw();
+    frames += backend.frame(40, true);
+    if (!playback->isPlaying()) {
+      state.PauseTiming();
+      playback->play();
+      state.ResumeTiming();
+    }
+  }
+  state.counters["drawn_share"] = static_cast<double>(frames) / std::max<std::int64_t>(1, state.iterations());
+  state.counters["partial_share"] =
+      static_cast<double>(backend.runtime().partialFrames() - partial) / std::max<std::int64_t>(1, state.iterations());
   playback->close();
 }
-BENCHMARK(BM_DrawnFrameWithVideo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawnFrameWithVideo)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #include "Application.hpp"
 
+#include <malloc.h>
+
 #include <cmath>
 
 #include "Main.hpp"
@@ -115,6 +117,14 @@ StageResolution Application::computeResolution(int W, int H, int fullW, int full
 }
 
 Application::Application(engine::Runtime& runtime, int screenW, int screenH) : _runtime(runtime) {
+#ifdef __GLIBC__
+  // Large blocks (decoded pictures, sound tracks) straight from the system and back to
+  // it when freed. Left to itself the allocator raises this threshold to the largest
+  // block freed so far, so later large blocks come from its heaps, where what is freed
+  // after a page's trim stays resident: a long session kept about 30 MB for every
+  // video page it had opened.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   engine::Host& host = engine::Host::instance();
   _runningOS = Tools::getOS();
   Tools::setPublisherAndAppName();

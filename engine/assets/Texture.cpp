@@ -98,36 +98,50 @@ std::shared_ptr<TextureRoot> TextureRoot::createTarget(int width, int height) {
   return r;
 }
 
-std::shared_ptr<TextureRoot> TextureRoot::createStreaming(int width, int height) {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_RGBA32);
+std::shared_ptr<TextureRoot> TextureRoot::createStreaming(int width, int height, std::uint32_t format, bool opaque) {
+  if (format == 0) format = SDL_PIXELFORMAT_RGBA32;
+  if (SDL_BYTESPERPIXEL(format) != 4 || SDL_ISPIXELFORMAT_INDEXED(format) || SDL_ISPIXELFORMAT_FOURCC(format))
+    format = SDL_PIXELFORMAT_RGBA32;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, format);
   if (!s) return nullptr;
   // Opaque black.
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = static_cast<std::uint8_t*>(s->pixels) + y * s->pitch;
-    for (int x = 0; x < s->w; ++x) {
-      row[x * 4] = row[x * 4 + 1] = row[x * 4 + 2] = 0;
-      row[x * 4 + 3] = 255;
-    }
-  }
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 255));
   std::shared_ptr<TextureRoot> r(new TextureRoot());
   r->_width = s->w;
   r->_height = s->h;
   r->_surface = s;
   r->_streaming = true;
+  r->_opaque = opaque || !SDL_ISPIXELFORMAT_ALPHA(format);
   r->_dirty = true;
   roots().insert(r.get());
   return r;
 }
 
+std::uint32_t TextureRoot::streamingFormatFor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    // A window's software renderer draws into the window's surface (which it made).
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (surface && SDL_BYTESPERPIXEL(surface->format->format) == 4 && !SDL_ISPIXELFORMAT_INDEXED(surface->format->format))
+      return surface->format->format;
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
 void TextureRoot::pixelsChanged() {
   _dirty = true;
-  markDisplayChanged();
+  markStreamChanged();
 }
 
 std::uint8_t* TextureRoot::streamingPixels(int& pitch) {
   if (!_streaming || !_surface) return nullptr;
   pitch = _surface->pitch;
   return static_cast<std::uint8_t*>(_surface->pixels);
+}
+
+std::uint32_t TextureRoot::streamingFormat() const {
+  return _streaming && _surface ? _surface->format->format : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32);
 }
 
 TextureRoot::~TextureRoot() {
@@ -160,12 +174,12 @@ SDL_Texture* TextureRoot::sdlTexture() {
     if (!(_texture && _textureRenderer == gRenderer)) {
       _texture = nullptr;
       if (!gRenderer || !_surface) return nullptr;
-      _texture = SDL_CreateTexture(gRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _width, _height);
+      _texture = SDL_CreateTexture(gRenderer, _surface->format->format, SDL_TEXTUREACCESS_STREAMING, _width, _height);
       if (!_texture) {
         trace("Texture, cannot create a streaming texture: ", SDL_GetError());
         return nullptr;
       }
-      SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureBlendMode(_texture, _opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       _textureRenderer = gRenderer;
       _dirty = true;
     }
@@ -217,13 +231,13 @@ SDL_Texture* TextureRoot::sdlTexture() {
 void TextureRoot::setPixels(const PixelData& pixels) {
   markDisplayChanged();
   if (_streaming && _surface && pixels.width == _width && pixels.height == _height) {
-    for (int y = 0; y < _height; ++y)
-      std::memcpy(static_cast<std::uint8_t*>(_surface->pixels) + y * _surface->pitch,
-                  pixels.rgba.data() + static_cast<std::size_t>(y) * _width * 4, static_cast<std::size_t>(_width) * 4);
+    SDL_ConvertPixels(_width, _height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), _width * 4, _surface->format->format,
+                      _surface->pixels, _surface->pitch);
     _dirty = true;
     return;
   }
   _streaming = false;
+  _opaque = false;
   if (_surface) SDL_FreeSurface(_surface);
   _surface = surfaceFromPixels(pixels);
   _width = pixels.width;
@@ -254,9 +268,8 @@ std::shared_ptr<PixelData> TextureRoot::readPixels() {
   out->height = _height;
   out->rgba.assign(static_cast<std::size_t>(_width) * _height * 4, 0);
   if (_surface) {
-    for (int y = 0; y < _height; ++y)
-      std::memcpy(&out->rgba[static_cast<std::size_t>(y) * _width * 4], static_cast<std::uint8_t*>(_surface->pixels) + y * _surface->pitch,
-                  static_cast<std::size_t>(_width) * 4);
+    SDL_ConvertPixels(_width, _height, _surface->format->format, _surface->pixels, _surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                      out->rgba.data(), _width * 4);
     return out;
   }
   if (_target && _texture && _textureRenderer == gRenderer) {

@@ -40,13 +40,25 @@ class TextureRoot {
   static std::shared_ptr<TextureRoot> createTarget(int width, int height);
   // A picture rewritten often (video frames): its pixels stay on the CPU side, where
   // the writer puts each new picture, and go to one streaming GPU texture when it is
-  // next drawn after a change. Black at first.
-  static std::shared_ptr<TextureRoot> createStreaming(int width, int height);
+  // next drawn after a change. Black at first. `format` is an SDL pixel format (0:
+  // RGBA32); a writer that can write the renderer's own format (streamingFormatFor)
+  // spares the renderer a conversion of every pixel. An opaque picture (every alpha
+  // 255, or a format without alpha) is copied over what lies under it, not blended.
+  static std::shared_ptr<TextureRoot> createStreaming(int width, int height, std::uint32_t format = 0, bool opaque = false);
+  // The pixel format a streaming picture is best written in for this renderer: the
+  // format of what the software renderer draws into, else ARGB8888.
+  static std::uint32_t streamingFormatFor(SDL_Renderer* renderer);
   bool isStreaming() const { return _streaming; }
-  // Streaming roots: the RGBA rows to write into (pitch bytes apart); call
-  // pixelsChanged() when the picture is complete. None for other roots.
+  bool isOpaque() const { return _opaque; }
+  // Streaming roots: the rows to write into (pitch bytes apart), in streamingFormat();
+  // call pixelsChanged() when the picture is complete. None for other roots.
   std::uint8_t* streamingPixels(int& pitch);
+  std::uint32_t streamingFormat() const;
+  // New pixels of a streaming root: a change of what the screen shows, which a frame
+  // may draw by redrawing only where the picture is shown (Runtime).
   void pixelsChanged();
+  // Streaming roots: new pixels not yet drawn.
+  bool pixelsPending() const { return _streaming && _dirty; }
   ~TextureRoot();
   TextureRoot(const TextureRoot&) = delete;
   TextureRoot& operator=(const TextureRoot&) = delete;
@@ -78,6 +90,7 @@ class TextureRoot {
   int _height = 0;
   bool _target = false;
   bool _streaming = false;
+  bool _opaque = false;
   bool _dirty = false;
   bool _opaque = false;
   SDL_Surface* _surface = nullptr;  // pending upload or CPU copy

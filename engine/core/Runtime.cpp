@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "engine/anim/Timer.hpp"
@@ -19,6 +20,24 @@ namespace {
 Runtime* gCurrent = nullptr;
 constexpr double kMultitapTime = 0.3;      // seconds between two taps of a double tap
 constexpr double kMultitapDistance = 25;   // stage points
+
+// Draws one rectangle of output pixels anew, as render() draws the whole screen.
+void renderArea(SDL_Renderer* renderer, Stage& stage, const Matrix& toScreen, int x, int y, int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  setCurrentRenderer(renderer);
+  SDL_SetRenderTarget(renderer, nullptr);
+  Painter painter(renderer);
+  painter.pushClip(Rect(x, y, w, h), Matrix());
+  painter.fillRect(Rect(x, y, w, h), 0x000000, 1, RenderState{});
+  RenderState state;
+  state.matrix = toScreen;
+  Rect stageRect(0, 0, stage.stageWidth(), stage.stageHeight());
+  painter.pushClip(stageRect, state.matrix);
+  painter.fillRect(stageRect, stage.color(), 1, state);
+  stage.render(painter, state);
+  painter.popClip();
+  painter.popClip();
+}
 }  // namespace
 
 Runtime* Runtime::current() { return gCurrent; }
@@ -29,6 +48,8 @@ Runtime::Runtime(SDL_Renderer* renderer, int stageWidth, int stageHeight)
   gCurrent = this;
   setCurrentRenderer(renderer);
   _viewport = Rect(0, 0, stageWidth, stageHeight);
+  SDL_RendererInfo info;
+  _keepsPicture = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Runtime::~Runtime() {
@@ -47,7 +68,11 @@ void Runtime::setViewport(const Rect& pixels) {
   _redrawRequested = true;
 }
 
-bool Runtime::needsRedraw() const { return _renderer && (_redrawRequested || displayGeneration() != _drawnGeneration); }
+bool Runtime::needsRedraw() const {
+  return _renderer &&
+         (_redrawRequested || displayGeneration() != _drawnGeneration || streamGeneration() != _drawnStreamGeneration ||
+          areasChanged());
+}
 
 double Runtime::frameWallMs() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - _frameStartTicks) * 1000.0 /
@@ -354,8 +379,7 @@ bool Runtime::frame(double elapsedMs, bool draw) {
                   _steppers.end());
 
   updateCursor();
-  bool drew = draw && needsRedraw();
-  if (drew) render();
+  bool drew = draw && needsRedraw() && renderChanges();
   gCurrent = saved;
   return drew;
 }
@@ -376,12 +400,69 @@ void Runtime::render() {
   Rect stageRect(0, 0, _stage->stageWidth(), _stage->stageHeight());
   painter.pushClip(stageRect, state.matrix);
   painter.fillRect(stageRect, c, 1, state);
+  _streamDraws.clear();
+  takeChangedAreas();
+  painter.recordStreamDraws(&_streamDraws);
   _stage->render(painter, state);
   painter.popClip();
   _lastDrawCalls = painter.drawCalls();
   // What drawing itself touched (text pictures made on first show) is on screen now.
   _drawnGeneration = displayGeneration();
+  _drawnStreamGeneration = streamGeneration();
   _redrawRequested = false;
+}
+
+bool Runtime::renderChanges() {
+  if (_redrawRequested || displayGeneration() != _drawnGeneration || !_keepsPicture) {
+    render();
+    return true;
+  }
+  // Only streaming pictures have new pixels, or objects that redraw in place changed
+  // (each partial frame counts once). A picture drawn opaque over its whole rectangle
+  // hides everything under it, so the screen is right again once that rectangle is
+  // drawn from the picture up; any other way of showing one needs it all.
+  std::vector<Painter::StreamDraw> due;
+  for (const auto& d : _streamDraws) {
+    auto root = d.root.lock();
+    if (!root || !root->pixelsPending()) continue;
+    if (!d.occludes) {
+      render();
+      return true;
+    }
+    due.push_back(d);
+  }
+  // Pictures that were not drawn are not shown.
+  _drawnStreamGeneration = streamGeneration();
+  const std::vector<Rect> areas = takeChangedAreas();
+  const Matrix toScreen = stageToScreen();
+  for (const Rect& a : areas) {
+    // A pixel more on each side for what smoothing spreads.
+    const Rect r = toScreen.transformRect(a);
+    const int l = static_cast<int>(std::floor(r.x)) - 1, t = static_cast<int>(std::floor(r.y)) - 1;
+    renderArea(_renderer, *_stage, toScreen, l, t, static_cast<int>(std::ceil(r.right())) + 1 - l,
+               static_cast<int>(std::ceil(r.bottom())) + 1 - t);
+  }
+  for (const auto& d : due) renderOver(d);
+  const bool drew = !due.empty() || !areas.empty();
+  if (drew) ++_partialFrames;
+  return drew;
+}
+
+void Runtime::renderOver(const Painter::StreamDraw& picture) {
+  auto root = picture.root.lock();
+  if (!root || picture.w <= 0 || picture.h <= 0) return;
+  setCurrentRenderer(_renderer);
+  SDL_SetRenderTarget(_renderer, nullptr);
+  Painter painter(_renderer);
+  painter.pushClip(Rect(picture.x, picture.y, picture.w, picture.h), Matrix());
+  painter.skipUntil(root.get());
+  RenderState state;
+  state.matrix = stageToScreen();
+  _stage->render(painter, state);
+  painter.popClip();
+  // The picture was not met on the way (nothing else changed, so it should be): the
+  // next frame draws everything.
+  if (painter.skipping()) _redrawRequested = true;
 }
 
 }  // namespace engine

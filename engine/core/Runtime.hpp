@@ -12,6 +12,7 @@
 #include "engine/anim/Juggler.hpp"
 #include "engine/core/Geometry.hpp"
 #include "engine/core/StopSignal.hpp"
+#include "engine/display/Painter.hpp"
 #include "engine/events/TouchEvent.hpp"
 
 struct SDL_Renderer;
@@ -56,6 +57,8 @@ class Runtime {
   // Something changed what the screen shows since the last drawing, or the window
   // asked for a redraw (exposed, resized, restored, its render targets reset).
   bool needsRedraw() const;
+  // Frames that redrew only over their changed streaming pictures (see frame()).
+  std::uint64_t partialFrames() const { return _partialFrames; }
   void requestRedraw() { _redrawRequested = true; }
 
   // Real-time backends let loading work fill this many milliseconds of a frame
@@ -127,6 +130,9 @@ class Runtime {
   void dispatchTouch(const Touch& touch, DisplayObject* target);
   void updateCursor();
   void dispatchEnterFrame();
+  // Draws what changed since the last drawing; false when nothing shown changed.
+  bool renderChanges();
+  void renderOver(const Painter::StreamDraw& picture);
 
   SDL_Renderer* _renderer;
   std::shared_ptr<Stage> _stage;
@@ -162,6 +168,12 @@ class Runtime {
   bool _skipHidden = true;
   std::size_t _lastDrawCalls = 0;
   std::uint64_t _drawnGeneration = 0;
+  std::uint64_t _drawnStreamGeneration = 0;
+  // The streaming pictures of the last whole drawing, and whether what was drawn stays
+  // on the screen for the next frame to draw over (the software renderer's does).
+  std::vector<Painter::StreamDraw> _streamDraws;
+  bool _keepsPicture = false;
+  std::uint64_t _partialFrames = 0;
   double _workBudgetMs = 0;
   std::uint64_t _frameStartTicks = 0;
   bool _pointerChanged = true;

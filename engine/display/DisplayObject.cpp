@@ -34,6 +34,7 @@ DisplayObject::DisplayObject() { ++gLiveObjects; }
 DisplayObject::~DisplayObject() {
   --gLiveObjects;
   enterFrameTargets().erase(this);
+  setRedrawsInPlace(*this, false);
   if (Runtime* rt = Runtime::current()) rt->juggler().removeTweens(this);
 }
 
@@ -151,11 +152,30 @@ void DisplayObject::markChanged(bool includingSelf) const {
 namespace {
 // Runs a change that may move, resize, hide or fade an object, and draws the next
 // frame when the object was shown before the change or is shown after it.
+// An object that redraws in place, with no filter on it or its ancestors (a filter
+// draws around it, and may keep what it drew).
+bool changesInPlace(const DisplayObject& o) {
+  if (!redrawsInPlace(o)) return false;
+  for (const DisplayObject* p = &o; p; p = p->parent())
+    if (p->filter()) return false;
+  return true;
+}
+
 template <typename Apply>
 void changeShown(const DisplayObject& o, Apply&& apply) {
   bool before = o.isShown();
+  const bool inPlace = changesInPlace(o);
+  const Rect was = before && inPlace ? o.getBounds(nullptr) : Rect();
   apply();
-  if (before || o.isShown()) markDisplayChanged();
+  const bool after = o.isShown();
+  if (!before && !after) return;
+  const Rect now = inPlace && after ? o.getBounds(nullptr) : Rect();
+  const Rect area = was.isEmpty() ? now : now.isEmpty() ? was : was.united(now);
+  // Without bounds there is no telling where it draws.
+  if (area.isEmpty())
+    markDisplayChanged();
+  else
+    markAreaChanged(area);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Texture.hpp"
@@ -39,14 +40,20 @@ int Painter::sdlBlend(BlendMode mode) {
 void Painter::drawTexture(const Texture& texture, const RenderState& state, std::uint32_t tint, bool smoothing,
                           double drawWidth, double drawHeight) {
   if (!texture.root()) return;
-  SDL_Texture* tex = texture.root()->sdlTexture();
+  TextureRoot& root = *texture.root();
+  if (skipsScreen()) {
+    if (&root != _skipUntil) return;
+    _skipUntil = nullptr;
+  }
+  SDL_Texture* tex = root.sdlTexture();
   if (!tex) return;
-  SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_Color c = toColor(tint, state.alpha);
-  // An opaque picture painted normally replaces what is under it, so it is copied
-  // without blending: the same pixels, and the software renderer blends every pixel.
-  bool replaces = c.a == 255 && texture.isOpaque() && (state.blend == BlendMode::Normal || state.blend == BlendMode::Auto);
-  SDL_SetTextureBlendMode(tex, static_cast<SDL_BlendMode>(replaces ? SDL_BLENDMODE_NONE : sdlBlend(state.blend)));
+  // An opaque picture at full opacity is copied: the result is the same, and the
+  // software renderer would otherwise blend every pixel.
+  const bool copy = root.isOpaque() && c.a == 255 &&
+                    (state.blend == BlendMode::Normal || state.blend == BlendMode::Auto || state.blend == BlendMode::None);
+  SDL_SetTextureScaleMode(tex, smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(sdlBlend(state.blend)));
 
   double tw = texture.width(), th = texture.height();
   double sx = drawWidth >= 0 && tw > 0 ? drawWidth / tw : 1;
@@ -77,13 +84,23 @@ void Painter::drawTexture(const Texture& texture, const RenderState& state, std:
       SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(tex, c.a);
       double angle = std::atan2(uy, ux) * 180.0 / 3.14159265358979323846;
-      if (std::abs(angle) < 1e-9) {
+      if (std::abs(angle) < 1e-9 && copy && root.isStreaming()) {
+        // Whole output pixels, so that a pass over this picture alone covers exactly
+        // what it covered here (a video moves by less than a pixel for it).
+        SDL_Rect dst{static_cast<int>(std::lround(p[0].x)), static_cast<int>(std::lround(p[0].y)), 0, 0};
+        dst.w = static_cast<int>(std::lround(p[0].x + w)) - dst.x;
+        dst.h = static_cast<int>(std::lround(p[0].y + h)) - dst.y;
+        SDL_RenderCopy(_renderer, tex, &src, &dst);
+        noteStream(texture, true, dst.x, dst.y, dst.w, dst.h);
+      } else if (std::abs(angle) < 1e-9) {
         SDL_FRect dst{static_cast<float>(p[0].x), static_cast<float>(p[0].y), static_cast<float>(w), static_cast<float>(h)};
         SDL_RenderCopyF(_renderer, tex, &src, &dst);
+        noteStream(texture, false);
       } else {
         SDL_FRect dst{static_cast<float>(p[0].x), static_cast<float>(p[0].y), static_cast<float>(w), static_cast<float>(h)};
         SDL_FPoint centre{0, 0};
         SDL_RenderCopyExF(_renderer, tex, &src, &dst, angle, &centre, SDL_FLIP_NONE);
+        noteStream(texture, false);
       }
       SDL_SetTextureColorMod(tex, 255, 255, 255);
       SDL_SetTextureAlphaMod(tex, 255);
@@ -102,11 +119,35 @@ void Painter::drawTexture(const Texture& texture, const RenderState& state, std:
   }
   const int idx[6] = {0, 1, 2, 1, 3, 2};
   SDL_RenderGeometry(_renderer, tex, v, 4, idx, 6);
+  noteStream(texture, false);
   ++_drawCalls;
 }
 
+void Painter::noteStream(const Texture& texture, bool copied, int x, int y, int w, int h) {
+  if (!_streamDraws || !texture.root()->isStreaming()) return;
+  StreamDraw d;
+  d.root = texture.root();
+  if (copied && _levels.size() == 1) {
+    int l = x, t = y, rr = x + w, b = y + h;
+    if (!_levels.back().clips.empty()) {
+      // The clip as applyClip hands it to the renderer.
+      const Rect& c = _levels.back().clips.back();
+      l = std::max(l, static_cast<int>(std::floor(c.x)));
+      t = std::max(t, static_cast<int>(std::floor(c.y)));
+      rr = std::min(rr, static_cast<int>(std::ceil(c.right())));
+      b = std::min(b, static_cast<int>(std::ceil(c.bottom())));
+    }
+    d.x = l;
+    d.y = t;
+    d.w = std::max(0, rr - l);
+    d.h = std::max(0, b - t);
+    d.occludes = true;
+  }
+  _streamDraws->push_back(d);
+}
+
 void Painter::drawTriangles(const std::vector<ColorVertex>& vertices, const RenderState& state) {
-  if (vertices.size() < 3) return;
+  if (vertices.size() < 3 || skipsScreen()) return;
   std::vector<SDL_Vertex> v(vertices.size());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     Point p = state.matrix.apply(vertices[i].x, vertices[i].y);
@@ -120,6 +161,7 @@ void Painter::drawTriangles(const std::vector<ColorVertex>& vertices, const Rend
 }
 
 void Painter::fillRect(const Rect& r, std::uint32_t rgb, double alpha, const RenderState& state) {
+  if (skipsScreen()) return;
   const Matrix& m = state.matrix;
   if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
     Point p0 = m.apply(r.x, r.y), p1 = m.apply(r.right(), r.bottom());

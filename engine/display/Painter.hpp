@@ -3,6 +3,7 @@
 // alpha, tint and blend mode of the display object being drawn. Works the same on the
 // accelerated renderer of a window and the software renderer of headless runs.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,21 @@ class Painter {
   void beginTarget(TextureRoot& target);
   void endTarget();
 
+  // Streaming pictures (video frames) drawn by a pass, in output pixels. A picture
+  // copied opaque onto the screen at a whole-pixel rectangle `occludes` what it covers
+  // inside the clip: a later pass that only has its new pixels to show may redraw that
+  // rectangle alone, starting from the picture (skipUntil).
+  struct StreamDraw {
+    std::weak_ptr<TextureRoot> root;
+    int x = 0, y = 0, w = 0, h = 0;
+    bool occludes = false;
+  };
+  void recordStreamDraws(std::vector<StreamDraw>* out) { _streamDraws = out; }
+  // Nothing is drawn on the screen (render targets go on) until the given streaming
+  // picture is; everything from it on is drawn as usual.
+  void skipUntil(const TextureRoot* root) { _skipUntil = root; }
+  bool skipping() const { return _skipUntil != nullptr; }
+
   // Skipping what cannot be seen, on the screen's own level (a render target draws all
   // it is asked to): drawing outside the clip, and drawing wholly under an opaque
   // rectangle that is painted later in the same frame. The covers are whole screen
@@ -70,6 +86,9 @@ class Painter {
 
  private:
   void applyClip();
+  bool skipsScreen() const { return _skipUntil && _levels.size() == 1; }
+  // A streaming picture drawn; `copied` with the output pixels it was copied to.
+  void noteStream(const Texture& texture, bool copied, int x = 0, int y = 0, int w = 0, int h = 0);
   SDL_Renderer* _renderer;
   bool _software = false;
   struct Level {
@@ -80,6 +99,8 @@ class Painter {
   std::vector<Rect> _covers;
   bool _skipHidden = false;
   std::size_t _drawCalls = 0;
+  std::vector<StreamDraw>* _streamDraws = nullptr;
+  const TextureRoot* _skipUntil = nullptr;
 };
 
 }  // namespace engine

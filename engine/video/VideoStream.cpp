@@ -5,9 +5,12 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/log.h>
+#include <libavutil/pixdesc.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +22,7 @@ extern "C" {
 #include "engine/assets/PictureDecoder.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Trace.hpp"
+#include "engine/display/RenderContext.hpp"
 #include "engine/host/Host.hpp"
 
 namespace engine {
@@ -74,6 +78,29 @@ int findStreamInfo(AVFormatContext* fmt, const PictureLimits& limits) {
 }
 
 
+// The FFmpeg picture format whose bytes lie as the SDL format's do; NONE for formats
+// the pictures are not converted to.
+AVPixelFormat avFormatOf(std::uint32_t sdlFormat) {
+  switch (sdlFormat) {
+    case SDL_PIXELFORMAT_RGBA32: return AV_PIX_FMT_RGBA;
+    case SDL_PIXELFORMAT_BGRA32: return AV_PIX_FMT_BGRA;
+    case SDL_PIXELFORMAT_ARGB32: return AV_PIX_FMT_ARGB;
+    case SDL_PIXELFORMAT_ABGR32: return AV_PIX_FMT_ABGR;
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+    case SDL_PIXELFORMAT_RGB888: return AV_PIX_FMT_BGR0;
+    case SDL_PIXELFORMAT_BGR888: return AV_PIX_FMT_RGB0;
+    case SDL_PIXELFORMAT_RGBX8888: return AV_PIX_FMT_0BGR;
+    case SDL_PIXELFORMAT_BGRX8888: return AV_PIX_FMT_0RGB;
+#else
+    case SDL_PIXELFORMAT_RGB888: return AV_PIX_FMT_0RGB;
+    case SDL_PIXELFORMAT_BGR888: return AV_PIX_FMT_0BGR;
+    case SDL_PIXELFORMAT_RGBX8888: return AV_PIX_FMT_RGB0;
+    case SDL_PIXELFORMAT_BGRX8888: return AV_PIX_FMT_BGR0;
+#endif
+    default: return AV_PIX_FMT_NONE;
+  }
+}
+
 VideoStream::Clock& realClock() {
   static VideoStream::Clock clock;
   return clock;
@@ -101,6 +128,7 @@ struct VideoStream::Codec {
   int index = -1;
   AVRational timeBase{1, 1000};
   double startMs = 0;
+  AVPixelFormat outFormat = AV_PIX_FMT_RGBA;  // as the texture's pixels lie
 
   ~Codec() {
     sws_freeContext(sws);
@@ -224,7 +252,14 @@ bool VideoStream::openVideo(std::string& error) {
   c.pkt = av_packet_alloc();
   c.shown = av_frame_alloc();
   c.pending = av_frame_alloc();
-  _root = TextureRoot::createStreaming(_width, _height);
+  // Pictures without transparency are written in the renderer's own format and copied
+  // onto the screen as they are; with it, as RGBA to be blended.
+  const AVPixFmtDescriptor* desc = av_pix_fmt_desc_get(c.ctx->pix_fmt);
+  const bool transparent = !desc || (desc->flags & AV_PIX_FMT_FLAG_ALPHA) != 0;
+  std::uint32_t format = transparent ? SDL_PIXELFORMAT_RGBA32 : TextureRoot::streamingFormatFor(currentRenderer());
+  if (avFormatOf(format) == AV_PIX_FMT_NONE) format = SDL_PIXELFORMAT_RGBA32;
+  _root = TextureRoot::createStreaming(_width, _height, format, !transparent);
+  if (_root) c.outFormat = avFormatOf(_root->streamingFormat());
   _texture = Texture::fromRoot(_root);
   return _texture != nullptr;
 }
@@ -336,7 +371,7 @@ void VideoStream::convertShown() {
   if (!f || f->width <= 0 || !_root) return;
   double started = nowMs();
   c.sws = sws_getCachedContext(c.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), _width, _height,
-                               AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                               c.outFormat, SWS_BILINEAR, nullptr, nullptr, nullptr);
   int pitch = 0;
   std::uint8_t* dst = _root->streamingPixels(pitch);
   if (c.sws && dst) {

@@ -1,13 +1,14 @@
 #pragma once
 // A video file played on the runtime's frame clock: its pictures in a streaming texture
-// (RGBA), its sound through the sound mixer.
+// (in the renderer's own pixel format, opaque, unless the pictures have transparency:
+// then RGBA), its sound through the sound mixer.
 //
 // Decoding runs on the main thread, in the frame loop: each frame the position moves on
 // by the frame's elapsed time (while playing), and the decoder reads on until the
-// picture due at that position is the one shown; only that picture is converted to
-// RGBA. There is no decoder thread and no queue: the picture shown depends only on the
-// position, so runs on the virtual clock are exact and repeatable, and a slow frame
-// only skips pictures, never the clock. (FFmpeg may use threads of its own inside the
+// picture due at that position is the one shown; only that picture is converted, once,
+// straight into the texture's pixels. There is no decoder thread and no queue: the
+// picture shown depends only on the position, so runs on the virtual clock are exact
+// and repeatable, and a slow frame only skips pictures, never the clock. (FFmpeg may use threads of its own inside the
 // decoder; they hand back frames in order.)
 //
 // The sound track plays from the file as a streamed sound (Sound::streamed): a worker
@@ -118,7 +119,7 @@ class VideoStream : public EventDispatcher, public std::enable_shared_from_this<
     std::int64_t framesDecoded = 0;
     std::int64_t framesShown = 0;
     double decodeMs = 0;   // reading and decoding
-    double convertMs = 0;  // converting shown pictures to RGBA
+    double convertMs = 0;  // converting shown pictures to the texture's format
     std::int64_t seeks = 0;  // real seeks in the file
   };
   const Stats& stats() const { return _stats; }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Runtime.hpp"
+#include "engine/display/RenderContext.hpp"
 #include "engine/events/TouchEvent.hpp"
 #include "engine/io/Xml.hpp"
 #include "utilities/Dispose.hpp"
@@ -38,7 +39,12 @@ VideoSkin::VideoSkin(engine::TextureAtlasPtr atlas, double width, std::uint32_t 
   _seekTrack = picture(SEEK_TRACK, SEEK_LEFT, mid);
   if (_seekTrack) _seekTrack->setWidth(std::max(40.0, width - SEEK_LEFT - 196));
   _seekHandle = picture(SEEK_HANDLE, SEEK_LEFT, mid);
-  if (_seekHandle) _seekHandle->setTouchable(false);
+  if (_seekHandle) {
+    _seekHandle->setTouchable(false);
+    // It steps along the bar while the video plays: each step redraws only where it
+    // was and is, not the page.
+    engine::setRedrawsInPlace(*_seekHandle, true);
+  }
   _captions = picture(CAPTIONS_ON, width - 180, mid);
   _volume = picture(VOLUME, width - 138, mid);
   _volumeTrack = picture(VOLUME_TRACK, width - 100, mid);

@@ -70,6 +70,10 @@ struct DeclaredPicture {
   // left and up of the page's corner.
   int reachLeft = 0;
   int reachUp = 0;
+  // The size the page's box gives the picture at that scale, where the placeholder is
+  // drawn smaller (0: the placeholder's own size). A book of full-size pictures uses it.
+  int layoutWidth = 0;
+  int layoutHeight = 0;
 };
 
 struct DeclaredFrames {
@@ -107,6 +111,9 @@ struct DeclaredVideo {
   bool captions = false;   // write a timed-text file beside it (same stem, .xml)
   std::string label{};
   std::vector<std::string> captionLines{};  // caption texts, spread over the clip; empty: made up
+  // Played by a page's video player (a song, a lesson), not a word clip or the intro: a
+  // book of full-size media writes it at full length and size.
+  bool pageVideo = false;
 };
 
 class AssetDeclarations {

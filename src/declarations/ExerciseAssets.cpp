@@ -31,6 +31,9 @@ void declareBackground(AssetDeclarations& out, const std::string& objectFolder, 
   p.placedX = x.value_or(0);
   p.placedY = y.value_or(0);
   p.placedScale = scale;
+  // Unclamped, as a full-size picture fills the box; 4096 a side at most.
+  p.layoutWidth = static_cast<int>(std::clamp(std::floor((1024 - x.value_or(112)) / k), 120.0, 4096.0));
+  p.layoutHeight = static_cast<int>(std::clamp(std::floor((582 - y.value_or(76)) / k), 80.0, 4096.0));
   out.picture(p);
 }
 

@@ -296,7 +296,8 @@ DemoAssetResult DemoAssetGenerator::generate(const AssetDeclarations& declaratio
     return finish();
   }
 
-  DemoAssetPlan plan = DemoAssetPlan::make(declarations);
+  DemoAssetPlan plan = options.benchBook ? DemoAssetPlan::makeBench(declarations, options.benchPictureScale)
+                                         : DemoAssetPlan::make(declarations);
   result.warnings = plan.warnings;
   if (!plan.errors.empty()) {
     result.errors = plan.errors;
@@ -373,12 +374,24 @@ DemoAssetResult DemoAssetGenerator::generate(const AssetDeclarations& declaratio
 
   unsigned workers = options.jobs ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::pair<std::string, std::string>> copies;  // from, to (identical outputs)
+  std::vector<std::pair<std::string, std::string>> links;   // from, to (the bench book's long clips)
   {
     JobPool pool(workers);
+    // A 3-minute clip takes a while to encode and a lot of disk: the bench book encodes
+    // one of each size and container and links it under the other names.
+    std::map<std::string, std::string> longClips;
     // The slowest first, so they never finish last on their own.
     for (std::size_t i = 0; i < plan.videos.size(); ++i) {
       const PlannedVideo& v = plan.videos[i];
-      pool.add([&tools, &v, &out, &tmp, i] { return makeVideo(tools, v, out / v.path, tmp, i); });
+      if (options.benchBook && v.seconds >= DemoAssetPlan::kBenchVideoSeconds) {
+        std::string key = fs::path(v.path).extension().string() + "|" + std::to_string(v.width) + "x" +
+                          std::to_string(v.height) + "|" + number(v.seconds);
+        auto [it, first] = longClips.emplace(key, v.path);
+        if (!first) links.emplace_back(it->second, v.path);
+      }
+      const bool linked = !links.empty() && links.back().second == v.path;
+      if (!linked)
+        pool.add([&tools, &v, &out, &tmp, i] { return makeVideo(tools, v, out / v.path, tmp, i); });
       if (!v.captionPath.empty()) {
         std::vector<std::string> lines = v.captionLines;
         if (lines.empty()) lines = {v.label, "Look and listen.", "Now say it with me!"};
@@ -445,6 +458,12 @@ DemoAssetResult DemoAssetGenerator::generate(const AssetDeclarations& declaratio
   for (auto& [from, to] : copies) {
     fs::copy_file(out / from, out / to, fs::copy_options::overwrite_existing, ec);
     if (ec) result.errors.push_back("cannot copy " + from + " to " + to + ": " + ec.message());
+  }
+  for (auto& [from, to] : links) {
+    fs::remove(out / to, ec);
+    fs::create_hard_link(out / from, out / to, ec);
+    if (ec) fs::copy_file(out / from, out / to, fs::copy_options::overwrite_existing, ec);  // another file system
+    if (ec) result.errors.push_back("cannot link " + from + " to " + to + ": " + ec.message());
   }
   fs::remove_all(tmp, ec);
 

@@ -16,6 +16,10 @@ struct DemoAssetOptions {
   bool force = false;   // write everything even when the stamp matches
   unsigned jobs = 0;    // worker threads; 0: one per core
   bool quiet = false;   // no progress lines on standard error
+  // The bench book instead of the demo book: photographic pictures at their layout
+  // sizes and 3-minute page videos (one clip, linked under every page video's name).
+  bool benchBook = false;
+  double benchPictureScale = 1;  // the bench book's pictures: times their layout size a side
 };
 
 struct DemoAssetResult {

@@ -103,7 +103,12 @@ bool DemoAssetPlan::cleanName(const std::string& name, std::string& error) {
   return true;
 }
 
-DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d) {
+DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d) { return make(d, false, 1); }
+DemoAssetPlan DemoAssetPlan::makeBench(const AssetDeclarations& d, double pictureScale) {
+  return make(d, true, std::clamp(pictureScale, 0.25, 4.0));
+}
+
+DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d, bool bench, double pictureScale) {
   DemoAssetPlan plan;
   std::map<std::string, PlannedPicture> loose;
   std::map<std::pair<std::string, std::string>, std::map<std::string, PlaceholderSpec>> atlases;
@@ -155,6 +160,14 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d) {
       plan.errors.push_back("picture " + join(folder, p.name) + " reaches " + std::to_string(p.reachLeft) + ", " +
                             std::to_string(p.reachUp) + " past its corner, outside its size " + sizeText(spec));
       continue;
+    }
+    if (bench && p.atlas.empty() && p.reachLeft == 0 && p.reachUp == 0 &&
+        (p.look == "background" || p.look == "photo")) {
+      spec.look = "photograph";
+      const double w = std::max(p.layoutWidth, spec.width) * pictureScale;
+      const double h = std::max(p.layoutHeight, spec.height) * pictureScale;
+      spec.width = static_cast<int>(std::clamp(std::round(w), 1.0, 4096.0));
+      spec.height = static_cast<int>(std::clamp(std::round(h), 1.0, 4096.0));
     }
     if (p.atlas.empty() && (p.reachLeft > 0 || p.reachUp > 0)) {
       // A loose picture is drawn from its top-left corner; art that reaches past the
@@ -244,6 +257,11 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d) {
     planned.height = v.height + (v.height & 1);
     planned.label = v.label.empty() ? std::filesystem::path(v.fileName).stem().string() : v.label;
     planned.captionLines = v.captionLines;
+    if (bench && v.pageVideo) {
+      planned.seconds = kBenchVideoSeconds;
+      planned.width = kBenchVideoWidth;
+      planned.height = kBenchVideoHeight;
+    }
     auto [it, added] = videos.emplace(path, planned);
     if (!added && (it->second.seconds != planned.seconds || it->second.captionPath != planned.captionPath))
       plan.warnings.push_back("video " + path + " declared twice differently: keeping the first");
@@ -289,6 +307,11 @@ DemoAssetPlan DemoAssetPlan::make(const AssetDeclarations& d) {
   Canon c;
   c << std::string("ebook-demo-assets") << kGeneratorVersion;
   c.end();
+  // Only the bench book's digest says so: the demo book's stays what it was.
+  if (bench) {
+    c << std::string("bench") << pictureScale;
+    c.end();
+  }
   for (auto& p : plan.pictures) {
     c << std::string("P") << p.path;
     canonSpec(c, p.spec);

@@ -57,6 +57,14 @@ class DemoAssetPlan {
   static constexpr int kGeneratorVersion = 4;
 
   static DemoAssetPlan make(const AssetDeclarations& declarations);
+  // The bench book's plan: the same files, but loose page pictures ("background" and
+  // "photo" looks) are photographs at the size their page lays them out at, times
+  // pictureScale a side (2: as for a screen of twice the stage's size; at most 4096 a
+  // side), and page videos run kBenchVideoSeconds at kBenchVideoWidth x kBenchVideoHeight.
+  static DemoAssetPlan makeBench(const AssetDeclarations& declarations, double pictureScale = 1);
+  static constexpr double kBenchVideoSeconds = 180;
+  static constexpr int kBenchVideoWidth = 1024;
+  static constexpr int kBenchVideoHeight = 576;
 
   std::vector<PlannedPicture> pictures;
   std::vector<PlannedAtlas> atlases;
@@ -77,6 +85,9 @@ class DemoAssetPlan {
   static bool cleanName(const std::string& name, std::string& error);
   static std::string join(const std::string& folder, const std::string& file);
   static std::string fnv1a64(const std::string& text);
+
+ private:
+  static DemoAssetPlan make(const AssetDeclarations& declarations, bool bench, double pictureScale);
 };
 
 }  // namespace ebook

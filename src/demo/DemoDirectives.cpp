@@ -128,6 +128,7 @@ void declareDemo(const ItemRecord& item, const std::string& folder, const std::s
   v.fileName = stem + ".mp4";
   v.seconds = 4;
   v.captions = !lines.empty();
+  v.pageVideo = true;
   v.label = stem;
   for (const auto& line : lines) v.captionLines.push_back(line.get<std::string>());
   out.video(v);

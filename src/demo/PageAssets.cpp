@@ -82,6 +82,7 @@ void declareExtras(AssetDeclarations& out, const std::string& type, int unit, in
       v.fileName = stem + ".mp4";
       v.seconds = 4;
       v.captions = true;
+      v.pageVideo = true;
       v.label = type + " " + std::to_string(unit) + " / part " + std::to_string(part) + " / object " + std::to_string(obj);
       v.captionLines = {"Look at the picture.", "What can you see?", "Say it with me!"};
       out.video(v);

@@ -364,6 +364,35 @@ void drawDots(SDL_Surface* s, const std::vector<std::uint32_t>& dots) {
   }
 }
 
+// Opaque picture content that costs what a photograph costs to store and to decode: a
+// sky-to-ground gradient, broad soft shapes across it and grain in every pixel, so
+// neither PNG nor JPEG finds much to squeeze. The same key gives the same picture.
+void drawPhotograph(SDL_Surface* s, double hue, std::uint64_t seed) {
+  const Rgb top = hsl(hue, 0.45, 0.78), bottom = hsl(hue + 90, 0.4, 0.42), shade = hsl(hue + 200, 0.5, 0.5);
+  const double w = s->w, h = s->h;
+  std::uint64_t state = seed | 1;
+  for (int py = 0; py < s->h; ++py) {
+    const double v = (py + 0.5) / h;
+    const Rgb row = mix(top, bottom, v);
+    std::uint8_t* px = pixelAt(s, 0, py);
+    for (int x = 0; x < s->w; ++x, px += 4) {
+      const double u = (x + 0.5) / w;
+      const double shape = 0.5 + 0.5 * std::sin(u * 7.3 + v * 3.1) * std::cos(v * 5.7 - u * 2.3);
+      const Rgb c = mix(row, shade, 0.4 * shape);
+      // xorshift64: three grain values of -12..12 from one step
+      state ^= state << 13;
+      state ^= state >> 7;
+      state ^= state << 17;
+      const double grain[3] = {static_cast<double>(state % 25) - 12, static_cast<double>((state >> 16) % 25) - 12,
+                               static_cast<double>((state >> 32) % 25) - 12};
+      const double channel[3] = {c.r, c.g, c.b};
+      for (int i = 0; i < 3; ++i)
+        px[i] = static_cast<std::uint8_t>(std::clamp(std::lround(channel[i] * 255 + grain[i]), 0L, 255L));
+      px[3] = 255;
+    }
+  }
+}
+
 }  // namespace
 
 void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -435,6 +464,10 @@ SurfacePtr PlaceholderPainter::paint(const PlaceholderSpec& spec) {
     int bw = static_cast<int>(w * 0.8), bh = static_cast<int>(std::min(h * 0.4, 80.0));
     fillRoundRect(s, (w - bw) / 2, (h - bh) / 2, bw, bh, bh / 4.0, [&](double) { return kWhite; });
     drawLabel(s, spec.label, static_cast<int>((w - bw) / 2) + 2, static_cast<int>((h - bh) / 2) + 1, bw - 4, bh - 2, 40, kInk);
+  } else if (look == "photograph") {
+    std::uint64_t seed = 1469598103934665603ull;
+    for (unsigned char c : key) seed = (seed ^ c) * 1099511628211ull;
+    drawPhotograph(s, hue, seed);
   } else if (look == "frame") {
     double radius = shortSide * 0.12;
     fillRoundRect(s, 0, 0, w, h, radius, [&](double) { return dark; });

@@ -26,7 +26,8 @@ struct PlaceholderSpec {
   std::string look;       // "button", "background", "icon", "photo", "frame", "bar", "sheet",
                           // "outline" (a border with a clear middle), "ring" (an oval
                           // one), "blank" (white, to be tinted), "bubble" (a panel in the
-                          // middle of a clear picture);
+                          // middle of a clear picture), "photograph" (opaque
+                          // content that stores and decodes like a photo);
                           // else a plain box
   std::string colourKey;  // picks the colour; empty: the label
   int frameIndex = -1;    // frame sets: this frame's position (0-based) and the set's size

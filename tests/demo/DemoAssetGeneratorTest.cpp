@@ -7,6 +7,8 @@
 
 #include "DemoTestSupport.hpp"
 #include "demo/DemoAssetGenerator.hpp"
+#include "demo/DemoAssetPlan.hpp"
+#include "demo/PlaceholderPainter.hpp"
 #include "demo/DemoBook.hpp"
 #include "demo/GenerationStamp.hpp"
 #include "demo/ProcessRunner.hpp"
@@ -223,4 +225,51 @@ TEST(DemoAssetGenerator, AFailingEncoderIsReportedAndLeavesNoStamp) {
   EXPECT_FALSE(fs::exists(dir / GenerationStamp::kFileName));
   // Everything else was still written.
   EXPECT_TRUE(fs::exists(dir / "assets/naviBar/naviBar.png"));
+}
+
+TEST(DemoAssetGenerator, TheBenchBookWritesPhotographsAndOneLongClipUnderEveryPageVideoName) {
+  for (const char* tool : {"ffmpeg", "ffprobe"})
+    if (ProcessRunner::findProgram(tool).empty()) GTEST_SKIP() << tool << " missing: run scripts/install-deps";
+  fs::path dir = demo_test::freshFolder("bench-book");
+  AssetDeclarations d;
+  d.picture({.folder = "assets/p", .name = "BG", .width = 800, .height = 440, .look = "background",
+             .layoutWidth = 1024, .layoutHeight = 582});
+  d.picture({.folder = "assets/p", .name = "card", .width = 440, .height = 330, .look = "photo", .format = "jpg"});
+  for (const char* song : {"song1.mp4", "song2.mp4"})
+    d.video({.folder = "assets/videos", .fileName = song, .seconds = 2, .captions = true, .pageVideo = true});
+  d.video({.folder = "assets/cards", .fileName = "cat.mp4", .seconds = 1, .width = 320, .height = 180});
+  DemoAssetOptions options = optionsFor(dir);
+  options.benchBook = true;
+  DemoAssetResult r = DemoAssetGenerator::run(d, options);
+  ASSERT_TRUE(r.ok) << (r.errors.empty() ? "" : r.errors[0]);
+  EXPECT_EQ(r.videos, 3);
+
+  // Photographs at their layout size that store like photographs: the demo book's
+  // placeholders take about 0.02 bytes a pixel as PNG, 0.11 as JPEG.
+  struct Picture {
+    const char* path;
+    int w, h;
+    double minBytesPerPixel;
+  };
+  for (const Picture& p : {Picture{"assets/p/BG.png", 1024, 582, 1.0}, Picture{"assets/p/card.jpg", 440, 330, 0.18}}) {
+    SCOPED_TRACE(p.path);
+    SurfacePtr s(IMG_Load((dir / p.path).string().c_str()));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(std::pair(s->w, s->h), std::pair(p.w, p.h));
+    EXPECT_GT(static_cast<double>(fs::file_size(dir / p.path)), p.minBytesPerPixel * p.w * p.h);
+  }
+
+  // The page videos run three minutes at 1024x576, encoded once; the word clip stays short.
+  const fs::path song1 = dir / "assets/videos/song1.mp4", song2 = dir / "assets/videos/song2.mp4";
+  EXPECT_NEAR(probeSeconds(song1), DemoAssetPlan::kBenchVideoSeconds, 0.5);
+  EXPECT_EQ(probeStreams(song1), "video\naudio\n");
+  ProcessResult size = ProcessRunner::run({"ffprobe", "-v", "error", "-select_streams", "v", "-show_entries",
+                                           "stream=width,height", "-of", "csv=p=0", song1.string()});
+  EXPECT_EQ(size.output, "1024,576\n");
+  EXPECT_TRUE(fs::equivalent(song1, song2));
+  EXPECT_LT(probeSeconds(dir / "assets/cards/cat.mp4"), 2);
+  auto captions = engine::Captions::load((dir / "assets/videos/song2.xml").string());
+  ASSERT_TRUE(captions);
+  EXPECT_GT(captions->captions().back().endMs, 170000);  // spread over the long clip
+  fs::remove_all(dir);  // 50 MB
 }

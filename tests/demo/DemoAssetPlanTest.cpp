@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "demo/DemoAssetPlan.hpp"
 #include "demo/DemoDeclarers.hpp"
@@ -199,4 +200,90 @@ TEST(DemoAssetPlan, TheDemoBookDeclaresWithoutErrorsOrConflicts) {
     for (auto& [n, s] : a.regions) area += static_cast<long long>(s.width) * s.height;
     EXPECT_LT(area, 4096LL * 4096) << a.folder << "/" << a.name << " cannot fit one 4096 atlas";
   }
+}
+
+namespace {
+// A page picture drawn smaller than its page lays it out, a photo, art that is no
+// picture of a page, and videos of a page and of a word card.
+AssetDeclarations mixedMedia() {
+  AssetDeclarations d;
+  d.picture({.folder = "assets/p", .name = "BG", .width = 800, .height = 440, .label = "picture", .look = "background",
+             .placedScale = 0.5, .layoutWidth = 1024, .layoutHeight = 582});
+  d.picture({.folder = "assets/p", .name = "card", .width = 440, .height = 330, .look = "photo", .format = "jpg"});
+  d.picture({.folder = "assets/p", .name = "rubrik", .width = 800, .height = 56, .look = "button"});
+  d.picture({.folder = "assets/p", .name = "star", .width = 60, .height = 60, .atlas = "things", .look = "photo"});
+  d.video({.folder = "assets/videos", .fileName = "song.mp4", .seconds = 4, .captions = true, .label = "Song",
+           .pageVideo = true});
+  d.video({.folder = "assets/cards", .fileName = "cat.mp4", .seconds = 3, .width = 640, .height = 338});
+  return d;
+}
+
+const ebook::PlannedPicture& pictureAt(const DemoAssetPlan& p, const std::string& path) {
+  for (auto& picture : p.pictures)
+    if (picture.path == path) return picture;
+  throw std::runtime_error("no picture " + path);
+}
+}  // namespace
+
+TEST(DemoAssetPlan, TheBenchBookMakesPagePicturesAndPageVideosFullSize) {
+  const DemoAssetPlan demo = DemoAssetPlan::make(mixedMedia());
+  const DemoAssetPlan bench = DemoAssetPlan::makeBench(mixedMedia());
+  const DemoAssetPlan doubled = DemoAssetPlan::makeBench(mixedMedia(), 2);
+  for (const DemoAssetPlan* plan : {&bench, &doubled}) {
+    ASSERT_TRUE(plan->errors.empty() && plan->warnings.empty());
+    EXPECT_EQ(plan->outputs, demo.outputs);  // the same files, only what is in them differs
+    EXPECT_NE(plan->hash, demo.hash);        // a folder of one is never taken for the other
+  }
+  EXPECT_NE(bench.hash, doubled.hash);
+
+  struct Case {
+    const char* path;
+    int demoW, demoH, benchW, benchH, doubledW, doubledH;
+    const char* benchLook;
+  };
+  const Case cases[] = {
+      {"assets/p/BG.png", 800, 440, 1024, 582, 2048, 1164, "photograph"},  // at its layout size
+      {"assets/p/card.jpg", 440, 330, 440, 330, 880, 660, "photograph"},   // laid out as drawn
+      {"assets/p/rubrik.png", 800, 56, 800, 56, 800, 56, "button"},        // not a picture of the page
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto& d = pictureAt(demo, c.path).spec;
+    const auto& b = pictureAt(bench, c.path).spec;
+    const auto& b2 = pictureAt(doubled, c.path).spec;
+    EXPECT_EQ(std::pair(d.width, d.height), std::pair(c.demoW, c.demoH));
+    EXPECT_EQ(std::pair(b.width, b.height), std::pair(c.benchW, c.benchH));
+    EXPECT_EQ(std::pair(b2.width, b2.height), std::pair(c.doubledW, c.doubledH));
+    EXPECT_EQ(b.look, c.benchLook);
+  }
+  // Atlas regions keep their looks: the bench book is about loose page pictures.
+  ASSERT_EQ(bench.atlases.size(), 1u);
+  EXPECT_EQ(bench.atlases[0].regions[0].second.look, "photo");
+
+  ASSERT_EQ(bench.videos.size(), 2u);
+  for (const auto& v : bench.videos) {
+    SCOPED_TRACE(v.path);
+    const bool page = v.path == "assets/videos/song.mp4";
+    EXPECT_EQ(v.seconds, page ? DemoAssetPlan::kBenchVideoSeconds : 3);
+    EXPECT_EQ(v.width, page ? 1024 : 640);
+    EXPECT_EQ(v.height, page ? 576 : 338);
+  }
+}
+
+TEST(DemoAssetPlan, LayoutSizesAndPageVideoMarksLeaveTheDemoPlanAsItWas) {
+  AssetDeclarations unmarked = mixedMedia();
+  unmarked.pictures[0].layoutWidth = unmarked.pictures[0].layoutHeight = 0;
+  unmarked.videos[0].pageVideo = false;
+  EXPECT_EQ(DemoAssetPlan::make(unmarked).hash, DemoAssetPlan::make(mixedMedia()).hash);
+}
+
+TEST(DemoAssetPlan, TheBenchBookDeclaresWithoutErrors) {
+  const AssetDeclarations d = ebook::collectDemoDeclarations();
+  const DemoAssetPlan demo = DemoAssetPlan::make(d);
+  const DemoAssetPlan bench = DemoAssetPlan::makeBench(d);
+  for (auto& e : bench.errors) ADD_FAILURE() << e;
+  EXPECT_EQ(bench.outputs, demo.outputs);
+  int longVideos = 0;
+  for (auto& v : bench.videos) longVideos += v.seconds == DemoAssetPlan::kBenchVideoSeconds;
+  EXPECT_GT(longVideos, 0);
 }

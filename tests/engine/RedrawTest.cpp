@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/display/FrameClip.hpp"
 #include "engine/display/Image.hpp"
 #include "engine/display/Quad.hpp"
+#include "engine/display/RenderContext.hpp"
 #include "engine/display/RenderTexture.hpp"
 #include "engine/display/Sprite.hpp"
 #include "engine/text/TextField.hpp"
@@ -354,6 +356,167 @@ TEST(Redraw, ChangesNothingShowsDrawNothing) {
     c.change(s);
     EXPECT_FALSE(s.frame()) << c.what << ": drew without a visible change";
     EXPECT_FALSE(s.frame());
+  }
+}
+
+namespace {
+// A streaming picture as a video shows it (opaque, in the screen's format), filled with
+// one colour.
+std::shared_ptr<TextureRoot> videoPicture(int w, int h, bool opaque = true) {
+  return TextureRoot::createStreaming(w, h, opaque ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32, opaque);
+}
+void paint(TextureRoot& root, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  SDL_PixelFormat* format = SDL_AllocFormat(root.streamingFormat());
+  const Uint32 value = SDL_MapRGBA(format, r, g, b, 255);
+  SDL_FreeFormat(format);
+  int pitch = 0;
+  std::uint8_t* px = root.streamingPixels(pitch);
+  for (int y = 0; y < root.height(); ++y)
+    for (int x = 0; x < root.width(); ++x) std::memcpy(px + y * pitch + x * 4, &value, 4);
+  root.pixelsChanged();
+}
+}  // namespace
+
+// A frame in which only a video's new picture changed may redraw just the picture's
+// rectangle, from the picture up, where the picture hides all under it; the screen then
+// shows exactly what a whole drawing shows. Every other way of showing it draws all.
+TEST(Redraw, ANewVideoPictureAloneIsDrawnOverItsRectangleAndTheScreenMatchesAWholeDrawing) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&, ImagePtr&)> place;  // the picture is made 40 by 30
+    bool opaque;
+    bool overItsRectangle;  // drawn as a partial frame
+  };
+  const Case cases[] = {
+      {"at a whole point, part under a half-transparent square and over a picture", nullptr, true, true},
+      {"scaled by a fraction at a fractional place", [](Scene&, ImagePtr& v) {
+         v->setScale(1.37);
+         v->setPosition(41.6, 22.3);
+       }, true, true},
+      {"cut by a clipped parent", [](Scene& s, ImagePtr& v) {
+         auto box = std::make_shared<Sprite>();
+         box->setClipRect(Rect(0, 0, 60, 25));
+         box->setPosition(50, 20);
+         v->setPosition(0, 0);
+         box->addChild(v);
+         s.layer->addChild(box);
+       }, true, true},
+      {"at half opacity", [](Scene&, ImagePtr& v) { v->setAlpha(0.5); }, true, false},
+      {"with transparency of its own", nullptr, false, false},
+      {"turned", [](Scene&, ImagePtr& v) { v->setRotation(0.3); }, true, false},
+      {"added", [](Scene&, ImagePtr& v) { v->setBlendMode(BlendMode::Add); }, true, false},
+      {"under a glow", [](Scene& s, ImagePtr& v) {
+         auto glowing = std::make_shared<Sprite>();
+         glowing->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1, 4));
+         glowing->addChild(v);
+         s.layer->addChild(glowing);
+       }, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    auto root = videoPicture(40, 30, c.opaque);
+    paint(*root, 0, 0, 255);
+    ImagePtr video = Image::create(Texture::fromRoot(root));
+    video->setPosition(50, 20);
+    if (c.place) c.place(s, video);
+    if (!video->parent()) s.layer->addChild(video);
+    auto over = Quad::create(30, 30, 0xFFFFFF);
+    over->setAlpha(0.5);
+    over->setPosition(75, 35);
+    s.layer->addChild(over);
+    s.settle();
+    const std::uint64_t before = s.picture();
+    const std::uint64_t partial = s.app.runtime().partialFrames();
+
+    paint(*root, 255, 200, 0);
+    EXPECT_TRUE(s.frame()) << "the new picture was not drawn";
+    EXPECT_EQ(s.app.runtime().partialFrames() - partial, c.overItsRectangle ? 1u : 0u);
+    const std::uint64_t after = s.picture();
+    EXPECT_NE(after, before);
+    EXPECT_FALSE(s.frame());
+    s.app.runtime().render();
+    EXPECT_EQ(s.picture(), after) << "the screen differs from a whole drawing";
+
+    // A picture and another change in one frame: everything is drawn.
+    paint(*root, 0, 255, 0);
+    s.quad->setX(12);
+    EXPECT_TRUE(s.frame());
+    EXPECT_EQ(s.app.runtime().partialFrames() - partial, c.overItsRectangle ? 1u : 0u);
+    const std::uint64_t both = s.picture();
+    s.app.runtime().render();
+    EXPECT_EQ(s.picture(), both);
+  }
+}
+
+TEST(Redraw, ANewPictureOfAHiddenVideoDrawsNothing) {
+  Scene s;
+  auto root = videoPicture(40, 30);
+  ImagePtr video = Image::create(Texture::fromRoot(root));
+  s.layer->addChild(video);
+  s.settle();
+  video->setVisible(false);
+  s.settle();
+  paint(*root, 255, 0, 0);
+  EXPECT_FALSE(s.frame());
+  video->setVisible(true);
+  EXPECT_TRUE(s.frame());
+  EXPECT_EQ(s.app.backend().pixelAt(5, 5) & 0xFFFFFF, 0xFF0000u) << "the new picture shows once the video does";
+}
+
+// An object that redraws in place (a seek bar's handle) redraws, where nothing else
+// changed, only the rectangle it was and is in; the screen then shows what a whole
+// drawing shows. A filter on it or an ancestor, or another change, draws everything.
+TEST(Redraw, AnObjectThatRedrawsInPlaceRedrawsOnlyWhereItWasAndIs) {
+  struct Case {
+    const char* what;
+    std::function<void(Scene&, ImagePtr&)> change;
+    std::function<void(Scene&, ImagePtr&)> prepare;
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"moved by whole points", [](Scene&, ImagePtr& h) { h->setX(h->x() + 3); }, nullptr, true},
+      {"moved by a fraction of a point on a scaled stage", [](Scene&, ImagePtr& h) { h->setX(h->x() + 0.4); },
+       [](Scene& s, ImagePtr&) { s.layer->setScale(1.7); }, true},
+      {"hidden", [](Scene&, ImagePtr& h) { h->setVisible(false); }, nullptr, true},
+      {"faded", [](Scene&, ImagePtr& h) { h->setAlpha(0.3); }, nullptr, true},
+      {"moved under a glowing parent", [](Scene&, ImagePtr& h) { h->setX(h->x() + 3); },
+       [](Scene& s, ImagePtr& h) {
+         auto glowing = std::make_shared<Sprite>();
+         glowing->setFilter(std::make_shared<GlowFilter>(0xFFFF00, 1, 4));
+         h->removeFromParent();
+         glowing->addChild(h);
+         s.layer->addChild(glowing);
+       },
+       false},
+      {"moved with another change", [](Scene& s, ImagePtr& h) {
+         h->setX(h->x() + 3);
+         s.quad->setY(12);
+       }, nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scene s;
+    ImagePtr handle = Image::create(Texture::fromColor(8, 12, 0xFFFFFF00));
+    setRedrawsInPlace(*handle, true);
+    handle->setPosition(22, 18);  // over the red square, under a half-transparent one
+    s.layer->addChild(handle);
+    if (c.prepare) c.prepare(s, handle);
+    auto over = Quad::create(10, 10, 0x0000FF);
+    over->setAlpha(0.5);
+    over->setPosition(25, 20);
+    s.layer->addChild(over);
+    s.settle();
+    const std::uint64_t before = s.picture();
+    const std::uint64_t partial = s.app.runtime().partialFrames();
+    c.change(s, handle);
+    EXPECT_TRUE(s.frame()) << "the change was not drawn";
+    EXPECT_EQ(s.app.runtime().partialFrames() - partial, c.inPlace ? 1u : 0u);
+    const std::uint64_t after = s.picture();
+    EXPECT_NE(after, before);
+    EXPECT_FALSE(s.frame());
+    s.app.runtime().render();
+    EXPECT_EQ(s.picture(), after) << "the screen differs from a whole drawing";
   }
 }
 

@@ -10,8 +10,12 @@
 namespace {
 void usage(const char* program) {
   std::fprintf(stderr,
-               "usage: %s [--force] [--jobs N] [--quiet] OUT\n"
+               "usage: %s [--bench [--picture-scale K]] [--force] [--jobs N] [--quiet] OUT\n"
                "  Writes the demo book's placeholder asset folder into OUT.\n"
+               "  --bench   the bench book instead: photographic pictures at their\n"
+               "            layout sizes and 3-minute page videos (several minutes)\n"
+               "  --picture-scale K  the bench book's pictures at K times their layout\n"
+               "            size a side (0.25 to 4; default 1)\n"
                "  --force   write everything even when OUT is up to date\n"
                "  --jobs N  encoders to run side by side (default: one per core)\n"
                "  --quiet   print errors only\n",
@@ -25,6 +29,16 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "--force") {
       options.force = true;
+    } else if (a == "--bench") {
+      options.benchBook = true;
+    } else if (a == "--picture-scale" && i + 1 < argc) {
+      char* end = nullptr;
+      double k = std::strtod(argv[++i], &end);
+      if (!end || *end || !(k >= 0.25 && k <= 4)) {
+        std::fprintf(stderr, "%s: --picture-scale wants a number from 0.25 to 4\n", argv[0]);
+        return 2;
+      }
+      options.benchPictureScale = k;
     } else if (a == "--quiet") {
       options.quiet = true;
     } else if (a == "--jobs" && i + 1 < argc) {
@@ -51,6 +65,10 @@ int main(int argc, char** argv) {
   }
   if (options.outDir.empty()) {
     usage(argv[0]);
+    return 2;
+  }
+  if (options.benchPictureScale != 1 && !options.benchBook) {
+    std::fprintf(stderr, "%s: --picture-scale is for the bench book (--bench)\n", argv[0]);
     return 2;
   }
 
