@@ -49,6 +49,8 @@ class TextureRoot {
   // format of what the software renderer draws into, else ARGB8888.
   static std::uint32_t streamingFormatFor(SDL_Renderer* renderer);
   bool isStreaming() const { return _streaming; }
+  // Every pixel is fully opaque: known for pictures decoded or given as pixels and for
+  // streaming pictures made opaque; never said of targets, drawn into as they go.
   bool isOpaque() const { return _opaque; }
   // Streaming roots: the rows to write into (pitch bytes apart), in streamingFormat();
   // call pixelsChanged() when the picture is complete. None for other roots.
@@ -66,9 +68,6 @@ class TextureRoot {
   int width() const { return _width; }
   int height() const { return _height; }
   bool isTarget() const { return _target; }
-  // Every pixel is fully opaque (known for pictures decoded or given as pixels; never
-  // said of targets and streaming pictures, whose pixels change as they are drawn).
-  bool isOpaque() const { return _opaque; }
   // The GPU texture, created (and uploaded) on first use with the current renderer.
   SDL_Texture* sdlTexture();
   // Replaces the pixels (uploads on next use).
@@ -92,7 +91,6 @@ class TextureRoot {
   bool _streaming = false;
   bool _opaque = false;
   bool _dirty = false;
-  bool _opaque = false;
   SDL_Surface* _surface = nullptr;  // pending upload or CPU copy
   SDL_Texture* _texture = nullptr;
   SDL_Renderer* _textureRenderer = nullptr;
