@@ -414,6 +414,8 @@ TEST(DemoPromise, EveryPosterAreaShowsWhatItNames) {
     std::vector<std::array<int, 4>> marks;
     std::vector<std::string> shown;
     for (const auto& t : page->texts) {
+      // A blank line shows nothing: it only keeps the size label off a full picture.
+      if (t.text.find_first_not_of(' ') == std::string::npos) continue;
       marks.push_back({t.x, t.y, t.width, t.height});
       shown.push_back("figures " + t.text);
     }
