@@ -106,8 +106,23 @@ void declarePuzzleFolder(AssetDeclarations& out, const std::string& folder, cons
     picture(out, folder, Puzzle::atlasName(), "piece_" + std::to_string(i), static_cast<int>(PUZZLE_CELL_W),
             static_cast<int>(PUZZLE_CELL_H), label, "photo");
   }
-  picture(out, folder, "", "puzzle_frame", static_cast<int>(PUZZLE_COLUMNS * PUZZLE_CELL_W + 20),
-          static_cast<int>(PUZZLE_ROWS * PUZZLE_CELL_H + 20), "Put the pieces here.", "background");
+  // Each cell of the board shows the number of the piece it takes, faint under the
+  // grid, so the board says where every piece goes.
+  DeclaredPicture frame;
+  frame.folder = folder;
+  frame.name = "puzzle_frame";
+  frame.width = static_cast<int>(PUZZLE_COLUMNS * PUZZLE_CELL_W + 20);
+  frame.height = static_cast<int>(PUZZLE_ROWS * PUZZLE_CELL_H + 20);
+  frame.label = "Put the pieces here.";
+  frame.look = "background";
+  for (int i = 0; i < PUZZLE_ROWS * PUZZLE_COLUMNS; ++i)
+    frame.texts.push_back({.text = std::to_string(i + 1),
+                           .x = 10 + static_cast<int>((i % PUZZLE_COLUMNS) * PUZZLE_CELL_W),
+                           .y = 10 + static_cast<int>((i / PUZZLE_COLUMNS) * PUZZLE_CELL_H),
+                           .width = static_cast<int>(PUZZLE_CELL_W),
+                           .height = static_cast<int>(PUZZLE_CELL_H),
+                           .size = 40});
+  out.picture(frame);
   declareGameSong(out, folder);
 }
 

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "declarations/AssetDeclarations.hpp"
+#include "declarations/GameAssets.hpp"
 #include "demo/DemoDirectives.hpp"
 #include "demo/PageAssets.hpp"
 #include "demo/PlaceholderPainter.hpp"
@@ -18,6 +21,7 @@
 #include "exercises/colour/ColorClickExercise.hpp"
 #include "exercises/drag/DragAndDropPicturesExercise.hpp"
 #include "exercises/match/MatchingExercise.hpp"
+#include "games/puzzle/Puzzle.hpp"
 #include "unitTypes/records/PageTables.hpp"
 
 using namespace ebook;
@@ -517,4 +521,41 @@ TEST(DemoPromise, TheTwoPicturesDifferOnlyInTheAreasToFind) {
     }
   }
   EXPECT_EQ(pages, 2);
+}
+
+// The puzzle's board says where each piece goes: every cell of its layout shows, inside
+// it, the number of the piece it takes, and nothing else is printed on the board.
+TEST(DemoPromise, EveryPuzzleCellShowsThePieceItTakes) {
+  AssetDeclarations out;
+  const std::string folder = "assets/books/book1/game/1/part1/obj2";
+  files::declarePuzzleFolder(out, folder);
+  std::string layout;
+  for (const auto& f : out.files)
+    if (f.folder == folder && f.fileName == Puzzle::PARAMS_FILE) layout = f.contents;
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_string(layout.c_str()));
+  const pugi::xml_node background = doc.child("params").child("Background");
+  const DeclaredPicture* board = nullptr;
+  for (const auto& p : out.pictures)
+    if (p.folder == folder && p.name == background.attribute("textureName").as_string()) board = &p;
+  ASSERT_TRUE(board);
+  const double bx = background.attribute("x").as_double(), by = background.attribute("y").as_double();
+  int cells = 0;
+  for (pugi::xml_node cell : doc.child("params").child("Grid").children("GridRectangle")) {
+    const std::array<int, 4> rect{static_cast<int>(std::lround(cell.attribute("x").as_double() - bx)),
+                                  static_cast<int>(std::lround(cell.attribute("y").as_double() - by)),
+                                  static_cast<int>(std::lround(cell.attribute("width").as_double())),
+                                  static_cast<int>(std::lround(cell.attribute("height").as_double()))};
+    int shown = 0;
+    for (const auto& t : board->texts) {
+      const int cx = t.x + t.width / 2, cy = t.y + t.height / 2;
+      if (cx < rect[0] || cx > rect[0] + rect[2] || cy < rect[1] || cy > rect[1] + rect[3]) continue;
+      ++shown;
+      EXPECT_EQ(t.text, cell.attribute("id").as_string()) << "cell " << cell.attribute("id").as_string();
+    }
+    EXPECT_EQ(shown, 1) << "cell " << cell.attribute("id").as_string();
+    ++cells;
+  }
+  EXPECT_EQ(cells, 16);
+  EXPECT_EQ(board->texts.size(), static_cast<std::size_t>(cells));
 }
