@@ -118,18 +118,23 @@ std::vector<TableCase> tableCases() {
   return out;
 }
 
+ExercisePosition TableCase::position() const {
+  ExercisePosition at;
+  at.bookNo = 1;
+  at.unitType = unitType;
+  at.unitNo = unitNo;
+  at.partNo = partNo;
+  at.objNo = objNo;
+  return at;
+}
+
 void declarePageAssets(AssetDeclarations& out) {
   std::set<std::string> declared;
 
   // Every case of every table, whether a menu leads there or not: its items name what
   // they need.
   for (const TableCase& c : tableCases()) {
-    ExercisePosition position;
-    position.bookNo = 1;
-    position.unitType = c.unitType;
-    position.unitNo = c.unitNo;
-    position.partNo = c.partNo;
-    position.objNo = c.objNo;
+    const ExercisePosition position = c.position();
     std::string folder = ExerciseBase::objectFolder(position);
     declareDemoObject(*c.table, *c.record, position, out);
     files::ObjectExtras extras = pageSoundOf(c.partNo, c.objNo);

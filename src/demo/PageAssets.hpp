@@ -9,6 +9,7 @@ namespace ebook {
 
 struct PageTable;
 struct ObjectRecord;
+struct ExercisePosition;
 
 // One case of a page table at its place in the book.
 struct TableCase {
@@ -16,6 +17,8 @@ struct TableCase {
   const ObjectRecord* record;
   std::string unitType;
   int unitNo, partNo, objNo;
+  // Where the case stands in book 1, the book the demo writes.
+  ExercisePosition position() const;
 };
 // Every case of every table, in table order.
 std::vector<TableCase> tableCases();

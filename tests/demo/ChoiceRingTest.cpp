@@ -141,12 +141,7 @@ TEST(ChoiceRings, SurroundTheirPrintedWords) {
     ++cases;
     std::ostringstream where;
     where << tc.unitType << tc.unitNo << " part " << tc.partNo << " object " << tc.objNo;
-    ExercisePosition at;
-    at.bookNo = 1;
-    at.unitType = tc.unitType;
-    at.unitNo = tc.unitNo;
-    at.partNo = tc.partNo;
-    at.objNo = tc.objNo;
+    const ExercisePosition at = tc.position();
     AssetDeclarations out;
     declareDemoObject(*tc.table, *tc.record, at, out);
     printedWords(out, c);

@@ -43,12 +43,7 @@ std::string whereOf(const TableCase& c) {
 std::vector<Declared> everyCase() {
   std::vector<Declared> list;
   for (const TableCase& c : tableCases()) {
-    ExercisePosition at;
-    at.bookNo = 1;
-    at.unitType = c.unitType;
-    at.unitNo = c.unitNo;
-    at.partNo = c.partNo;
-    at.objNo = c.objNo;
+    const ExercisePosition at = c.position();
     Declared d;
     d.where = whereOf(c);
     d.folder = ExerciseBase::objectFolder(at);
@@ -115,12 +110,7 @@ TEST(DemoPlacement, NoItemCrossesItsPagePictureFrame) {
 TEST(DemoPlacement, APictureThatReachesFurtherKeepsItsPlaceAndItsPrintedWords) {
   int reaching = 0;
   for (const TableCase& c : tableCases()) {
-    ExercisePosition at;
-    at.bookNo = 1;
-    at.unitType = c.unitType;
-    at.unitNo = c.unitNo;
-    at.partNo = c.partNo;
-    at.objNo = c.objNo;
+    const ExercisePosition at = c.position();
     const std::string folder = ExerciseBase::objectFolder(at);
     // What the kinds and the demo's words declare, before any picture is fitted.
     AssetDeclarations plain;

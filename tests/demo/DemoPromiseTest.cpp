@@ -41,12 +41,7 @@ std::vector<Declared> casesOf(const std::string& kind) {
     bool has = false;
     for (const auto& item : c.record->items) has = has || item.kind == kind;
     if (!has) continue;
-    ExercisePosition at;
-    at.bookNo = 1;
-    at.unitType = c.unitType;
-    at.unitNo = c.unitNo;
-    at.partNo = c.partNo;
-    at.objNo = c.objNo;
+    const ExercisePosition at = c.position();
     Declared d;
     d.where = c.unitType + " " + std::to_string(c.unitNo) + " P" + std::to_string(c.partNo) + "/O" +
               std::to_string(c.objNo);
