@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/display/RenderContext.hpp"
 
 namespace ebook {
 
@@ -19,6 +20,9 @@ ExerciseButton::ExerciseButton(engine::TexturePtr texture, std::string type, dou
       _zoom2Duration(zoom2DurationMS / 1000.0),
       _pauseDuration(pauseDurationMS) {
   setName("ExerciseButton");
+  // It pulses for as long as its part screen is open, over a screen that is otherwise
+  // still: each step redraws only where the button was and is, not the whole window.
+  engine::setRedrawsInPlace(*this, true);
   setSmoothing(true);
   alignPivotCenter();
   setPosition(0, 0);

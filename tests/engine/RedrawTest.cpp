@@ -480,6 +480,19 @@ TEST(Redraw, AnObjectThatRedrawsInPlaceRedrawsOnlyWhereItWasAndIs) {
        [](Scene& s, ImagePtr&) { s.layer->setScale(1.7); }, true},
       {"hidden", [](Scene&, ImagePtr& h) { h->setVisible(false); }, nullptr, true},
       {"faded", [](Scene&, ImagePtr& h) { h->setAlpha(0.3); }, nullptr, true},
+      // A pulse: grown and turned about its centre, smoothed.
+      {"grown about its centre", [](Scene&, ImagePtr& h) { h->setScale(1.37); },
+       [](Scene&, ImagePtr& h) {
+         h->setSmoothing(true);
+         h->alignPivotCenter();
+       },
+       true},
+      {"turned a little", [](Scene&, ImagePtr& h) { h->setRotation(0.61); },
+       [](Scene&, ImagePtr& h) {
+         h->setSmoothing(true);
+         h->alignPivotCenter();
+       },
+       true},
       {"moved under a glowing parent", [](Scene&, ImagePtr& h) { h->setX(h->x() + 3); },
        [](Scene& s, ImagePtr& h) {
          auto glowing = std::make_shared<Sprite>();

@@ -2,6 +2,8 @@
 // buttons, on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
 
 #include "engine/anim/Timer.hpp"
@@ -152,5 +154,43 @@ TEST(ExerciseButton, UnloadInAnyPhaseLeavesNothingRunning) {
     app.advance(7000, 50);
     EXPECT_DOUBLE_EQ(b->scaleX(), s) << at;
     b->unload();  // twice is harmless
+  }
+}
+
+// The pulse goes on for as long as the part screen is open, over a screen that is
+// otherwise still: every frame it draws redraws only around the button, and what the
+// screen shows is what a whole drawing shows, at every step of a grow, a turn and a rest.
+TEST(ExerciseButton, ItsPulseRedrawsOnlyAroundItAndShowsWhatAWholeDrawingShows) {
+  for (const char* type : {"zoom", "rotate"}) {
+    SCOPED_TRACE(type);
+    HeadlessApp app;
+    app.stage().setColor(0x204060);
+    auto under = engine::Quad::create(200, 120, 0xFFCC00);
+    under->setPosition(240, 260);
+    app.stage().addChild(under);
+    auto b = makeButton(app, type);
+    auto picture = [&] {
+      SDL_Surface* s = app.backend().surface();
+      std::uint64_t h = 1469598103934665603ull;
+      for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+        for (int i = 0; i < s->w * 4; ++i) h = (h ^ row[i]) * 1099511628211ull;
+      }
+      return h;
+    };
+    app.backend().frame(10, true);
+    int drawn = 0;
+    const std::uint64_t partialBefore = app.runtime().partialFrames();
+    for (int i = 0; i < 600; ++i) {  // 6 s: a grow, a shrink and most of a rest
+      if (!app.backend().frame(10, true)) continue;
+      ++drawn;
+      if (i % 37 == 0) {
+        const std::uint64_t inPlace = picture();
+        app.runtime().render();
+        ASSERT_EQ(picture(), inPlace) << "at frame " << i;
+      }
+    }
+    EXPECT_GT(drawn, 150);
+    EXPECT_EQ(app.runtime().partialFrames() - partialBefore, static_cast<std::uint64_t>(drawn));
   }
 }
