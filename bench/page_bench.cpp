@@ -11,7 +11,9 @@
 // their layout sizes, 3-minute page videos), written on first use into build/bench-book-full
 // (a few minutes); PAGE_BENCH_PICTURE_SCALE=2 makes its pictures twice their layout size
 // a side (build/bench-book-full-x2). Run the session alone (--benchmark_filter=LongSession)
-// for a peak of its own.
+// for a peak of its own. PAGE_BENCH_OPEN_TRACE=N prints the N slowest page opens with
+// each of their frames' times, PAGE_BENCH_ONLY=TEXT opens only the pages whose label
+// holds TEXT ("unit 4/3/3").
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -267,6 +269,13 @@ enum class Loop { BackToBack, PacedFileCount, PacedBudget };
 void BM_PageOpen(benchmark::State& state) {
   const auto loop = static_cast<Loop>(state.range(0));
   std::vector<double> times;
+  struct Slow {
+    double ms, longestFrameMs;
+    int frames;
+    std::string page;
+    std::string each;  // every frame's own time
+  };
+  std::vector<Slow> slow;
   for (auto _ : state) {
     Book book(1024, 768);
     if (!book.ok) {
@@ -282,15 +291,23 @@ void BM_PageOpen(benchmark::State& state) {
       book.until([&] { return Book::built(page); }, 10000);
       book.close(page);
     }
+    // PAGE_BENCH_ONLY=TEXT: only the pages whose label holds TEXT ("unit 4/3/3"), to profile them.
+    const char* only = std::getenv("PAGE_BENCH_ONLY");
     for (const auto& p : pages) {
+      if (only && label(p).find(only) == std::string::npos) continue;
       auto start = Clock::now();
       auto page = book.open(p.type, p.unit, p.part, p.obj, p.objs);
       bool done = false;
-      double virtualMs = 0;
+      double virtualMs = 0, longest = 0;
+      int frames = 0;
+      std::string each;
       while (!(done = Book::built(page)) && virtualMs < 10000) {
         auto frameStart = Clock::now();
         // A window draws each frame of a page being built (it changes).
         book.backend->frame(kPeriodMs, true);
+        longest = std::max(longest, msSince(frameStart));
+        each += " " + std::to_string(static_cast<int>(msSince(frameStart) + 0.5));
+        ++frames;
         virtualMs += kPeriodMs;
         if (loop != Loop::BackToBack) {
           double left = kPeriodMs - msSince(frameStart);
@@ -298,10 +315,18 @@ void BM_PageOpen(benchmark::State& state) {
         }
       }
       if (done) times.push_back(msSince(start));
+      if (done) slow.push_back({times.back(), longest, frames, label(p), each});
       book.close(page);
     }
   }
   std::sort(times.begin(), times.end());
+  // PAGE_BENCH_OPEN_TRACE=N: the N slowest opens, to find what holds them.
+  if (const char* n = std::getenv("PAGE_BENCH_OPEN_TRACE")) {
+    std::sort(slow.begin(), slow.end(), [](const Slow& a, const Slow& b) { return a.ms > b.ms; });
+    for (std::size_t i = 0; i < slow.size() && i < static_cast<std::size_t>(std::atoi(n)); ++i)
+      std::fprintf(stderr, "page_bench: %7.1f ms, %2d frames, longest %6.1f ms: %s (frames:%s)\n", slow[i].ms,
+                   slow[i].frames, slow[i].longestFrameMs, slow[i].page.c_str(), slow[i].each.c_str());
+  }
   static const char* names[] = {"frames back to back (before pacing)", "paced 60 Hz, six files a frame",
                                 "paced 60 Hz, work budget"};
   state.SetLabel(std::string(names[static_cast<int>(loop)]) + (onBenchBook() ? ", bench book" : ""));

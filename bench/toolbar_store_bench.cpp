@@ -6,12 +6,14 @@
 // the call that starts the work), which is what a teacher feels as a stall.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/HeadlessBackend.hpp"
 #include "engine/display/Stage.hpp"
@@ -270,6 +272,33 @@ static void BM_EnterStoredScreen(benchmark::State& state) {
   report(state, b.slice);
 }
 BENCHMARK(BM_EnterStoredScreen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Changing between two screens that hold no marks, as nearly every page open does:
+// the time the event thread spends in the store's poll that notices the change.
+// "median_ms" and "worst_ms" are over the iterations.
+static void BM_EmptyScreenChange(benchmark::State& state) {
+  Bench b;
+  std::vector<double> times;
+  int i = 0;
+  for (auto _ : state) {
+    b.screen = (i++ % 2) ? "0|1|2|unit|1|1|1" : "0|1|2|unit|1|1|2";
+    auto t = Clock::now();
+    SaveSystem::instance().poll();
+    double ms = msSince(t);
+    times.push_back(ms);
+    state.SetIterationTime(ms / 1000);
+    // The frame after the change, as the window draws it.
+    state.PauseTiming();
+    b.backend.frame(16);
+    state.ResumeTiming();
+  }
+  std::sort(times.begin(), times.end());
+  if (!times.empty()) {
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["worst_ms"] = times.back();
+  }
+}
+BENCHMARK(BM_EmptyScreenChange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // One redraw of a screen's canvas holding 23 strokes: with an eraser stroke among
 // them (1), without (0), and with neither the eraser nor the two marker strokes (2):

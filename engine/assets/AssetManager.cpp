@@ -27,9 +27,9 @@ std::string lower(std::string s) {
 bool isPicture(const std::string& ext) { return ext == "png" || ext == "jpg" || ext == "jpeg" || ext == "bmp" || ext == "gif"; }
 bool isSound(const std::string& ext) { return ext == "mp3" || ext == "wav" || ext == "ogg"; }
 
-// Decodes posted ahead of the file the load has reached: enough to keep the worker
+// Decodes posted ahead of the file the load has reached: enough to keep every worker
 // busy while the frame takes in the one before, few enough that what waits stays small.
-constexpr std::size_t kDecodeAhead = 2;
+std::size_t decodeAhead() { return WorkerPool::shared().threads() + 2; }
 }  // namespace
 
 AssetManager::Decoded::~Decoded() {
@@ -199,7 +199,8 @@ void AssetManager::finish() {
 
 void AssetManager::postAhead() {
   _posted = std::max(_posted, _next);
-  while (_posted < _loadingItems.size() && _posted < _next + kDecodeAhead) {
+  const std::size_t ahead = decodeAhead();
+  while (_posted < _loadingItems.size() && _posted < _next + ahead) {
     Item& item = _loadingItems[_posted++];
     const bool picture = isPicture(item.ext), sound = isSound(item.ext);
     if (!picture && !sound) continue;
@@ -212,13 +213,14 @@ void AssetManager::postAhead() {
     const std::string what = path.empty() ? item.name + "." + item.ext : path;
     const std::string name = item.name;
     // The renderer's limits are read here, on the event thread; what is left of the
-    // budget is read on the worker, when the decode starts.
+    // budget is read on the worker, in the decode's turn.
     const PictureLimits limits = picture ? PictureLimits::current() : PictureLimits{};
     const PictureBudgetPtr budget = picture ? _budget : nullptr;
+    const std::uint64_t ticket = budget ? budget->ticket() : 0;
     WorkerPool& worker = WorkerPool::shared();
-    item.task = worker.post([out, path, what, name, limits, budget, picture, &worker] {
+    item.task = worker.post([out, path, what, name, limits, budget, ticket, picture, &worker] {
       if (picture) {
-        decodePicture(*out, path, what, limits, budget);
+        decodePicture(*out, path, what, limits, budget, ticket);
         worker.trimWhenIdle();
       } else {
         // The sound reads its own file (and reports a broken one).
@@ -231,24 +233,45 @@ void AssetManager::postAhead() {
 }
 
 void AssetManager::decodePicture(Decoded& out, const std::string& path, const std::string& what, PictureLimits limits,
-                                 const PictureBudgetPtr& budget) {
-  // The worker runs one job at a time, in the order they were posted, and only it takes
-  // from a budget: what is left can only grow between this read and the take below, so
-  // each picture is held to what the ones decoded before it left.
-  if (budget) limits.budgetLeft = budget->left();
-  // Decoded from its file: a picture over the limits is refused before it is read.
-  SDL_Surface* surface = path.empty() ? PictureDecoder::decode(out.bytes, what, limits) : PictureDecoder::decodeFile(path, limits);
-  if (!surface) return;
-  const auto bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-  if (budget && !budget->take(bytes)) {
-    // The limits said it would fit; only a picture larger than its header said gets here.
-    trace("AssetManager, refused ", what, ": past its page's budget for pictures");
-    SDL_FreeSurface(surface);
+                                 const PictureBudgetPtr& budget, std::uint64_t ticket) {
+  // The file is read before the turn, so a slow read holds up no picture after it.
+  Bytes read;
+  const bool readable = path.empty() || PictureDecoder::readFile(path, limits, read);
+  const ByteView bytes = path.empty() ? ByteView(out.bytes) : ByteView(read);
+  std::size_t reserved = 0;
+  if (budget) {
+    // In post order: what is left is read and the picture's share taken before any
+    // picture posted after it decides its own. What is left can only grow from here
+    // to the decode's own check, so a picture its header lets through stays through.
+    PictureBudget::Turn turn(*budget, ticket);
+    if (!readable) return;
+    limits.budgetLeft = budget->left();
+    const PictureHeader header = PictureDecoder::readHeader(bytes);
+    if (PictureDecoder::refusal(header, limits).empty()) {
+      reserved = static_cast<std::size_t>(header.width) * static_cast<std::size_t>(header.height) * 4;
+      if (!budget->take(reserved)) reserved = 0;
+    }
+  }
+  if (!readable) return;
+  // Refused here (with the reason) when the header asked for too much.
+  SDL_Surface* surface = PictureDecoder::decode(bytes, what, limits);
+  if (!surface) {
+    if (reserved) budget->give(reserved);
     return;
+  }
+  const auto taken = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+  if (budget && taken != reserved) {
+    budget->give(reserved);
+    if (!budget->take(taken)) {
+      // The limits said it would fit; only a picture larger than its header said gets here.
+      trace("AssetManager, refused ", what, ": past its page's budget for pictures");
+      SDL_FreeSurface(surface);
+      return;
+    }
   }
   out.surface = surface;
   out.budget = budget;
-  out.taken = budget ? bytes : 0;
+  out.taken = budget ? taken : 0;
 }
 
 void AssetManager::loadItem(Item& item) {

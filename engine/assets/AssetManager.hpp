@@ -137,9 +137,10 @@ class AssetManager : public std::enable_shared_from_this<AssetManager> {
   void step();
   // Posts the decoding of the next few pictures and sounds.
   void postAhead();
-  // On the worker: a picture against the limits and what is left of its budget.
+  // On the worker: a picture against the limits and what is left of its budget, its
+  // share decided in the turn of its ticket.
   static void decodePicture(Decoded& out, const std::string& path, const std::string& what, PictureLimits limits,
-                            const PictureBudgetPtr& budget);
+                            const PictureBudgetPtr& budget, std::uint64_t ticket);
   void loadItem(Item& item);
   void addPicture(const Item& item, SDL_Surface* surface);
   void finish();

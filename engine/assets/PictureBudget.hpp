@@ -4,7 +4,15 @@
 // picture's bytes are taken when it is decoded (on the file worker, so a decoded picture
 // waiting to be taken in counts too) and given back when its manager is disposed or
 // destroyed, or when nobody took the picture in. Safe to use from any thread.
+//
+// Pictures decode on several threads at once, but each one's share is decided in the
+// order they were posted: a decode holds its turn (a ticket drawn when it is posted)
+// while it reads what is left and takes its share, and only then decodes. So which
+// picture of a page too large for its budget is refused does not depend on which
+// thread came first.
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -36,10 +44,42 @@ class PictureBudget {
     _used -= bytes < _used ? bytes : _used;
   }
 
+  // The place of a decode in the order its share is decided; drawn when it is posted.
+  std::uint64_t ticket() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _issued++;
+  }
+  // Held while a decode decides its share: made, it waits until every ticket drawn
+  // before its own has had its turn; dropped, it lets the next one go. Every ticket
+  // drawn must have its turn once (the decode of a posted job always runs), or the
+  // ones after it wait for ever.
+  class Turn {
+   public:
+    Turn(PictureBudget& budget, std::uint64_t ticket) : _budget(budget), _ticket(ticket) {
+      std::unique_lock<std::mutex> lock(_budget._mutex);
+      _budget._turn.wait(lock, [&] { return _budget._serving == _ticket; });
+    }
+    ~Turn() {
+      {
+        std::lock_guard<std::mutex> lock(_budget._mutex);
+        ++_budget._serving;
+      }
+      _budget._turn.notify_all();
+    }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+   private:
+    PictureBudget& _budget;
+    const std::uint64_t _ticket;
+  };
+
  private:
   const std::size_t _limit;
   mutable std::mutex _mutex;
+  std::condition_variable _turn;
   std::size_t _used = 0;
+  std::uint64_t _issued = 0, _serving = 0;
 };
 
 using PictureBudgetPtr = std::shared_ptr<PictureBudget>;

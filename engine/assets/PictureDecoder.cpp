@@ -348,25 +348,32 @@ SDL_Surface* PictureDecoder::decode(ByteView bytes, const std::string& what, con
 SDL_Surface* PictureDecoder::decodeFile(const std::string& path) { return decodeFile(path, PictureLimits::current()); }
 
 SDL_Surface* PictureDecoder::decodeFile(const std::string& path, const PictureLimits& limits) {
+  Bytes data;
+  if (!readFile(path, limits, data)) return nullptr;
+  return decode(data, path, limits);
+}
+
+bool PictureDecoder::readFile(const std::string& path, const PictureLimits& limits, Bytes& out) {
   std::error_code ec;
   auto size = std::filesystem::file_size(path, ec);
   if (ec) {
     trace("Picture, cannot read ", path);
-    return nullptr;
+    return false;
   }
   // No picture under the limits comes in a file this large.
   if (size > 2 * limits.maxBytes) {
     trace("Picture, refused ", path, ": the file is ", megabytes(static_cast<std::int64_t>(size)), ", more than a picture under ",
           megabytes(limits.maxBytes), " takes");
-    return nullptr;
+    return false;
   }
   std::ifstream f(path, std::ios::binary);
-  Bytes data(static_cast<std::size_t>(size));
-  if (!f || !f.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) {
+  out.assign(static_cast<std::size_t>(size), 0);
+  if (!f || !f.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()))) {
     trace("Picture, cannot read ", path);
-    return nullptr;
+    out.clear();
+    return false;
   }
-  return decode(data, path, limits);
+  return true;
 }
 
 }  // namespace engine

@@ -55,6 +55,9 @@ class PictureDecoder {
   static SDL_Surface* decode(ByteView bytes, const std::string& what, const PictureLimits& limits);
   static SDL_Surface* decodeFile(const std::string& path);
   static SDL_Surface* decodeFile(const std::string& path, const PictureLimits& limits);
+  // A picture file's bytes, unless it is too large for any picture under the limits;
+  // false with a trace naming the file when it cannot be read or is refused.
+  static bool readFile(const std::string& path, const PictureLimits& limits, Bytes& out);
 
   static const char* formatName(PictureFormat format);
 };

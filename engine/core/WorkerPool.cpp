@@ -11,6 +11,13 @@
 namespace engine {
 namespace {
 thread_local bool tOnWorker = false;
+
+// One thread fewer than the cores, three at most: past that, a page's decodes wait on
+// the event thread taking them in, not on the decoders.
+std::size_t sharedThreads() {
+  const unsigned cores = std::thread::hardware_concurrency();
+  return std::clamp<std::size_t>(cores > 1 ? cores - 1 : 1, 1, 3);
+}
 std::atomic<std::size_t> gOnWorkers{0};
 std::atomic<std::size_t> gElsewhere{0};
 }  // namespace
@@ -36,10 +43,11 @@ void WorkerPool::Task::replayTraces() {
 }
 
 WorkerPool& WorkerPool::shared() {
-  // One thread: decoding beside the frame, not instead of it, and one allocator arena
-  // more, not one per core (freed decodes that an arena keeps add up to a page's worth
-  // of pictures per thread). Made on first use in each process: a forked child gets the
-  // parent's pool without its thread, so it starts one of its own and leaves the copy
+  // A few threads: decoding beside the frame, not instead of it (one core is the event
+  // thread's), and a few allocator arenas more, not one per core (freed decodes that an
+  // arena keeps add up to a page's worth of pictures per thread; the pool trims them once
+  // a page's decodes are over). Made on first use in each process: a forked child gets the
+  // parent's pool without its threads, so it starts one of its own and leaves the copy
   // untouched (its locks may have been held at the fork). The process's own pool is
   // joined at exit; a copy from before a fork is only kept reachable.
   struct Holder {
@@ -53,7 +61,7 @@ WorkerPool& WorkerPool::shared() {
   static Holder holder;
   if (!holder.pool || holder.owner != getpid()) {
     if (holder.pool) holder.forked.push_back(holder.pool.release());
-    holder.pool = std::make_unique<WorkerPool>(1);
+    holder.pool = std::make_unique<WorkerPool>(sharedThreads());
     holder.owner = getpid();
   }
   return *holder.pool;

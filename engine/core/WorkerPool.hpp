@@ -8,9 +8,11 @@
 // Trace lines a job writes are kept with its task and written on the event thread by
 // Task::replayTraces, in the order the job wrote them.
 //
-// The program's file worker (shared()) is one thread, started on first use in each
-// process (a forked child starts its own) and joined when the program ends; jobs run
-// in the order they were posted. waitIdle() lets a service that the jobs use (the
+// The program's file worker (shared()) is a few threads (one fewer than the cores,
+// three at most), started on first use in each process (a forked child starts its own)
+// and joined when the program ends; jobs start in the order they were posted and may
+// end in any order (whoever needs an order takes results in its own, or takes turns as
+// the picture budget does). waitIdle() lets a service that the jobs use (the
 // audio device) wait for them before it closes.
 #include <atomic>
 #include <condition_variable>
@@ -47,7 +49,7 @@ class WorkerPool {
   };
   using TaskPtr = std::shared_ptr<Task>;
 
-  // The program's file worker: one thread, in this process.
+  // The program's file worker: a few threads, in this process.
   static WorkerPool& shared();
   explicit WorkerPool(std::size_t threads);
   ~WorkerPool();

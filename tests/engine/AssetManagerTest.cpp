@@ -192,6 +192,43 @@ TEST(AssetManager, ManagersSharingABudgetRefusePicturesPastItAndGiveItBack) {
   EXPECT_EQ(budget->used(), 0u);
 }
 
+// The workers decode several pictures at once, yet the budget is shared out in the
+// order of the queue: a large picture that takes long to decode keeps its share, and
+// the picture that does not fit is the last one, as if they were decoded one by one.
+TEST(AssetManager, PicturesDecodedAtOnceTakeTheBudgetInTheOrderOfTheQueue) {
+  HeadlessApp app;
+  fs::path dir = fs::path(HeadlessApp::outputDir()) / "assets-budget-order";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  // Noise compresses badly, so the large picture's decode lasts.
+  constexpr int kBig = 1400;
+  SDL_Surface* noise = SDL_CreateRGBSurfaceWithFormat(0, kBig, kBig, 32, SDL_PIXELFORMAT_RGBA32);
+  auto* px = static_cast<Uint32*>(noise->pixels);
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < kBig * kBig; ++i) px[i] = (seed = seed * 1664525u + 1013904223u) | 0xFF000000u;
+  IMG_SavePNG(noise, (dir / "a.png").string().c_str());
+  SDL_FreeSurface(noise);
+  for (const char* name : {"b", "c", "d"}) writePng(dir / (std::string(name) + ".png"), 64, 64, 0x336699FF);
+  const std::size_t big = std::size_t{kBig} * kBig * 4, small = std::size_t{64} * 64 * 4;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    app.traces().clear();
+    auto budget = std::make_shared<PictureBudget>(big + 2 * small + small / 2);
+    auto am = AssetManager::create();
+    am->setPictureBudget(budget);
+    for (const char* name : {"a", "b", "c", "d"}) am->enqueueFile((dir / (std::string(name) + ".png")).string());
+    bool done = false;
+    am->loadQueue([&](double r) { done = r >= 1; });
+    for (int i = 0; i < 50 && !done; ++i) app.frame();
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(am->hasTexture("a") && am->hasTexture("b") && am->hasTexture("c"));
+    EXPECT_FALSE(am->hasTexture("d"));
+    EXPECT_EQ(app.traces().matching("Picture, refused " + (dir / "d.png").string() + ": 64x64 takes").size(), 1u);
+    EXPECT_TRUE(app.traces().matching("past its page's budget").empty());
+    EXPECT_EQ(budget->used(), big + 2 * small);
+  }
+}
+
 // Pictures and sounds are decoded on the worker pool; the frame only takes them in, in
 // the order of the queue, with the traces their decoding wrote.
 TEST(AssetManager, DecodesPicturesAndSoundsOnTheWorkersAndTakesThemInInOrder) {

@@ -81,12 +81,8 @@ OverlayCanvas::OverlayCanvas(int appWidth, int /*appHeight*/, int canvasYOffset,
     : _overlay(overlay), _width(appWidth), _length(canvasLength) {
   setName("OverlayCanvas");
   setY(canvasYOffset);
-  double scale = ToolbarMain::instance().pixelScale();
-  _texture = engine::RenderTexture::create(_width, _length, scale);
-  _texture->clear();
-  _picture = engine::Image::create(_texture->texture());
-  _picture->setWidth(_width);
-  _picture->setHeight(_length);
+  _pixelScale = ToolbarMain::instance().pixelScale();
+  _picture = BandPicture::create(_width, _length);
   _picture->setName("OverlayCanvas picture");
   addChild(_picture);
   addEventListener(engine::TouchEvent::TOUCH, "OverlayCanvas.onTouch",
@@ -95,13 +91,28 @@ OverlayCanvas::OverlayCanvas(int appWidth, int /*appHeight*/, int canvasYOffset,
 
 std::shared_ptr<OverlayCanvas> OverlayCanvas::create(int appWidth, int appHeight, int canvasYOffset, int canvasLength,
                                                      Overlay* overlay) {
-  auto canvas = std::make_shared<OverlayCanvas>(appWidth, appHeight, canvasYOffset, canvasLength, overlay);
+  return std::make_shared<OverlayCanvas>(appWidth, appHeight, canvasYOffset, canvasLength, overlay);
+}
+
+void OverlayCanvas::ensureTexture() {
+  if (_texture || _destroyed) return;
+  _texture = engine::RenderTexture::create(_width, _length, _pixelScale);
+  _texture->clear();
   // After the GPU lost the texture's pixels the history draws them again.
-  std::weak_ptr<OverlayCanvas> weak = canvas;
-  canvas->_texture->onRestore([weak] {
-    if (auto me = weak.lock()) me->onContextRestored();
+  std::weak_ptr<engine::DisplayObject> weak = self();
+  _texture->onRestore([weak] {
+    if (auto me = std::static_pointer_cast<OverlayCanvas>(weak.lock())) me->onContextRestored();
   });
-  return canvas;
+  _picture->show(_texture->texture(), _width, _length);
+}
+
+bool OverlayCanvas::showsAStroke() const {
+  if (!_overlay) return false;
+  const int end = std::min(_overlay->initObjectsHidden + _overlay->currentObjectsVisible,
+                           static_cast<int>(_overlay->objects.size()));
+  for (int i = std::max(_overlay->initObjectsHidden, 0); i < end; ++i)
+    if (_overlay->objectTypes[i] == Overlay::OBJECT_SHAPE) return true;
+  return false;
 }
 
 void OverlayCanvas::onTouch(engine::TouchEvent& e) {
@@ -162,7 +173,11 @@ void OverlayCanvas::drawStroke(Stroke& stroke) {
 }
 
 void OverlayCanvas::update() {
-  if (_destroyed || !_overlay || !_texture) return;
+  if (_destroyed || !_overlay) return;
+  // Without a texture the canvas shows nothing, which is what it has to show until a
+  // stroke is in the shown range.
+  if (!_texture && !showsAStroke()) return;
+  ensureTexture();
   _texture->clear();
   _next = _overlay->initObjectsHidden;
   _nextTriangle = 0;

@@ -13,6 +13,7 @@
 #include "engine/display/Image.hpp"
 #include "engine/display/RenderTexture.hpp"
 #include "engine/events/TouchEvent.hpp"
+#include "toolbar/overlay/BandPicture.hpp"
 
 namespace ebook::toolbar {
 
@@ -45,8 +46,14 @@ class OverlayCanvas : public engine::Sprite {
   void onContextRestored();
   void destroy();
 
-  const engine::RenderTexturePtr& renderTexture() const { return _texture; }
-  const std::shared_ptr<engine::Image>& picture() const { return _picture; }
+  // The texture is made when a stroke is first drawn (or the texture is asked for): a
+  // canvas that never shows a stroke has none.
+  const engine::RenderTexturePtr& renderTexture() {
+    ensureTexture();
+    return _texture;
+  }
+  bool hasTexture() const { return static_cast<bool>(_texture); }
+  std::shared_ptr<engine::Image> picture() const { return _picture; }
   // Thickness by weight key and tool ("Pencil", "Marker", "Eraser"); colour by key.
   static double thicknessFor(const std::string& tool, const std::string& weightKey);
   static std::uint32_t colourFor(const std::string& colourKey);
@@ -54,6 +61,9 @@ class OverlayCanvas : public engine::Sprite {
 
  private:
   void onTouch(engine::TouchEvent& e);
+  // Makes the texture, cleared, and shows it (once; nothing after destroy).
+  void ensureTexture();
+  bool showsAStroke() const;
   void drawStroke(Stroke& stroke);
   // Draws the next strokes of the redraw within the frame's budget; schedules the rest.
   void drawSome();
@@ -65,7 +75,8 @@ class OverlayCanvas : public engine::Sprite {
   Overlay* _overlay;
   int _width, _length;
   engine::RenderTexturePtr _texture;
-  std::shared_ptr<engine::Image> _picture;
+  std::shared_ptr<BandPicture> _picture;
+  double _pixelScale = 1;
   std::shared_ptr<Stroke> _current;
   double _markerY = 0;
   bool _destroyed = false;

@@ -71,11 +71,8 @@ OverlayGadgets::OverlayGadgets(int appWidth, int /*appHeight*/, int canvasYOffse
     : _overlay(overlay), _width(appWidth), _length(canvasLength) {
   setName("OverlayGadgets");
   setY(canvasYOffset);
-  _texture = engine::RenderTexture::create(_width, _length, ToolbarMain::instance().pixelScale());
-  _texture->clear();
-  renderTextureContainer = engine::Image::create(_texture->texture());
-  renderTextureContainer->setWidth(_width);
-  renderTextureContainer->setHeight(_length);
+  _pixelScale = ToolbarMain::instance().pixelScale();
+  renderTextureContainer = BandPicture::create(_width, _length);
   renderTextureContainer->setName("renderTextureContainer");
   addChild(renderTextureContainer);
   addEventListener(engine::TouchEvent::TOUCH, "OverlayGadgets.onTouch",
@@ -84,14 +81,20 @@ OverlayGadgets::OverlayGadgets(int appWidth, int /*appHeight*/, int canvasYOffse
 
 std::shared_ptr<OverlayGadgets> OverlayGadgets::create(int appWidth, int appHeight, int canvasYOffset, int canvasLength,
                                                        Overlay* overlay) {
-  auto layer = std::make_shared<OverlayGadgets>(appWidth, appHeight, canvasYOffset, canvasLength, overlay);
+  return std::make_shared<OverlayGadgets>(appWidth, appHeight, canvasYOffset, canvasLength, overlay);
+}
+
+void OverlayGadgets::ensureTexture() {
+  if (_texture || _destroyed) return;
+  _texture = engine::RenderTexture::create(_width, _length, _pixelScale);
+  _texture->clear();
   // The spotlight's cover is drawn again when the GPU lost it.
-  std::weak_ptr<OverlayGadgets> weak = layer;
-  if (layer->_texture)
-    layer->_texture->onRestore([weak] {
-      if (auto me = weak.lock()) me->redrawSpotlight();
-    });
-  return layer;
+  std::weak_ptr<engine::DisplayObject> weak = self();
+  _texture->onRestore([weak] {
+    if (auto me = std::static_pointer_cast<OverlayGadgets>(weak.lock())) me->redrawSpotlight();
+  });
+  if (auto picture = std::dynamic_pointer_cast<BandPicture>(renderTextureContainer))
+    picture->show(_texture->texture(), _width, _length);
 }
 
 bool OverlayGadgets::zoomedIn() const { return zoom().zoomedIn; }
@@ -238,6 +241,9 @@ void OverlayGadgets::update() {
 }
 
 void OverlayGadgets::redrawSpotlight() {
+  // With no texture the layer shows no cover, which is what it shows with the spotlight off.
+  if (!_texture && !showToolActivated) return;
+  ensureTexture();
   if (!_texture) return;
   _texture->clear();
   if (!showToolActivated) return;

@@ -20,6 +20,7 @@
 #include "engine/display/Image.hpp"
 #include "engine/display/RenderTexture.hpp"
 #include "engine/events/TouchEvent.hpp"
+#include "toolbar/overlay/BandPicture.hpp"
 
 namespace ebook::toolbar {
 
@@ -45,7 +46,13 @@ class OverlayGadgets : public engine::Sprite {
   void setFontWeight(const std::string& key);
   void destroy();
 
-  const engine::RenderTexturePtr& renderTexture() const { return _texture; }
+  // The texture holds only the spotlight's cover: it is made when the spotlight first
+  // comes on (or the texture is asked for), so a layer that never shows it has none.
+  const engine::RenderTexturePtr& renderTexture() {
+    ensureTexture();
+    return _texture;
+  }
+  bool hasTexture() const { return static_cast<bool>(_texture); }
   std::shared_ptr<engine::Image> renderTextureContainer;
   std::shared_ptr<ABaseGadget> selectedGadget;
   std::shared_ptr<ABaseGadget> gadgetClicked;
@@ -72,6 +79,8 @@ class OverlayGadgets : public engine::Sprite {
   void drawPreview();
   void createGadget(const engine::Rect& rect);
   void redrawSpotlight();
+  void ensureTexture();
+  double _pixelScale = 1;
   Overlay* _overlay;
   int _width, _length;
   engine::RenderTexturePtr _texture;
