@@ -753,6 +753,7 @@ TEST_F(SoundTest, DecodesDoNotWaitForTheAudioDevice) {
   ASSERT_NE(device, 0u) << "the mixer's device";
   const auto mp3 = readBytes(HeadlessApp::fixturesDir() + "/audio/tone-1200ms-stereo.mp3");
   const auto wav = makeWav(500);
+  Sound::prepareDecoding();  // as the event thread does before decodes go elsewhere
   SDL_LockAudioDevice(device);
   auto decode = [&](const std::vector<std::uint8_t>* bytes) {
     // The sounds are freed later: freeing one stops its mixer channels, under the lock.
