@@ -6,6 +6,7 @@
 
 #include "ToolbarFixture.hpp"
 #include "toolbar/core/ToolbarAnnotation.hpp"
+#include "toolbar/gadgets/TextGadget.hpp"
 #include "toolbar/overlay/Stroke.hpp"
 
 namespace toolbar_test {
@@ -38,6 +39,10 @@ class ScreenChange : public ToolbarTest {
     drag(300, 250, 300, 450, 4);
     press("Text");
     drag(600, 450, 850, 580);
+    auto box = std::dynamic_pointer_cast<TextGadget>(layer().selectedGadget);
+    ASSERT_TRUE(box);
+    box->textInput->setText("Look! I see it.");
+    press("Mouse");
   }
 };
 
@@ -175,7 +180,11 @@ TEST_F(ScreenChange, MarksComeBackPixelForPixelWithTheirUndoSteps) {
     goTo("0|1|2");
     ASSERT_EQ(overlay().allObjectsAvailable, entries);
     EXPECT_EQ(canvasPixels(overlay()), screenPixels);
-    EXPECT_EQ(layer().numChildren(), 2) << "the band's picture and the text box";
+    app->screenshot(std::string("screen-change-back-from-") + (std::string(between).size() > 3 ? "part" : "unit") + ".png");
+    ASSERT_EQ(layer().numChildren(), 2) << "the band's picture and the text box";
+    auto box = std::dynamic_pointer_cast<TextGadget>(layer().getChildAt(1));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->textInput->text(), "Look! I see it.");
     ASSERT_EQ(page().annotationOverlays.size(), 1u);
     EXPECT_EQ(canvasPixels(*page().annotationOverlays[0]), notePixels);
   }
