@@ -769,3 +769,32 @@ TEST_F(SoundTest, DecodesDoNotWaitForTheAudioDevice) {
   EXPECT_NEAR(a.get()->length(), 1200, 0.05);
   EXPECT_NEAR(b.get()->length(), 500, 0.05);
 }
+
+// What an MP3's bytes tell of its length is what it plays: the encoder's tag frame is
+// no sound, and its padding at both ends is left out, so a long sound streamed from its
+// file lasts exactly as long as the same sound decoded whole.
+TEST_F(SoundTest, AnMp3PlaysTheLengthItsBytesTell) {
+  const std::string fixtures = HeadlessApp::fixturesDir() + "/audio/";
+  struct Case {
+    const char* what;
+    std::string file;
+    double ms;
+  } const cases[] = {
+      {"22 kHz mono", "tone-500ms.mp3", 500},
+      {"44.1 kHz stereo", "tone-1200ms-stereo.mp3", 1200},
+      {"8 kHz mono, long enough to be streamed", "tone-32s.mp3", 32000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto bytes = readBytes(fixtures + c.file);
+    auto told = engine::estimatedSoundMs(bytes);
+    ASSERT_TRUE(told);
+    EXPECT_NEAR(*told, c.ms, 0.05);
+    auto whole = Sound::fromMemory(bytes, c.file);
+    ASSERT_FALSE(whole->isStreamed());
+    EXPECT_NEAR(whole->length(), c.ms, 0.05);
+    auto fromFile = Sound::fromFile(fixtures + c.file);
+    EXPECT_EQ(fromFile->isStreamed(), c.ms > Sound::STREAM_ABOVE_MS);
+    EXPECT_NEAR(fromFile->length(), whole->length(), 0.05);
+  }
+}
