@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/audio/FfmpegDecoding.hpp"
 #include "engine/audio/SoundFeed.hpp"
 #include "engine/audio/SoundLength.hpp"
 #include "engine/backend/SdlSystem.hpp"
@@ -336,42 +337,73 @@ void SoundChannel::advance(double ms) {
 // ---------------------------------------------------------------------------------
 // Sound
 
-std::shared_ptr<Sound> Sound::decode(void* rwops, const std::string& name) {
+std::shared_ptr<Sound> Sound::decode(const std::vector<std::uint8_t>* bytes, const std::string& name,
+                                     std::optional<double> estimatedMs) {
   std::shared_ptr<Sound> s(new Sound());
   s->_name = name;
-  auto* rw = static_cast<SDL_RWops*>(rwops);
-  if (!rw) {
+  if (!bytes) {
     trace("Sound, cannot open ", name);
     return s;
   }
   if (!SdlSystem::audioOpen()) {
-    SDL_RWclose(rw);
     trace("Sound, no audio output; silent: ", name);
     return s;
   }
   registerHooks();
   DecodeCount::note();
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
-  if (!chunk) {
-    trace("Sound, cannot decode ", name, ": ", Mix_GetError());
-    return s;
-  }
-  int freq = 0, channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&freq, &format, &channels) == 0 || freq <= 0 || channels <= 0) {
-    Mix_FreeChunk(chunk);
+  auto format = mixFormat();
+  if (!format) {
     trace("Sound, audio format unknown; silent: ", name);
     return s;
   }
-  // What the bytes did not tell beforehand (a kind without a length, a free-format MP3).
-  if (chunk->alen > kMaxDecodedBytes) {
-    Mix_FreeChunk(chunk);
-    return refused(name, "it decodes to more than 200 MiB");
+  // Decoded here rather than by the mixer, which would hold the audio device's lock for
+  // the whole decode: the mixer's callback would wait, and so would every other decode.
+  Decoding d;
+  std::string why;
+  if (!d.open(bytes->data(), bytes->size(), &why) || !d.convertTo(*format)) {
+    trace("Sound, cannot decode ", name, ": ", why.empty() ? "its samples cannot be converted for the mixer" : why);
+    return s;
+  }
+  const auto frameBytes = static_cast<std::size_t>(format->frameBytes());
+  std::vector<std::uint8_t> samples;
+  if (estimatedMs && *estimatedMs > 0) {
+    // What the bytes told, and a tenth of a second more.
+    const double frames = (*estimatedMs / 1000.0 + 0.1) * format->rate;
+    samples.reserve(static_cast<std::size_t>(std::min(frames * static_cast<double>(frameBytes), static_cast<double>(kMaxDecodedBytes))));
+  }
+  // What the bytes did not tell beforehand (a kind without a length, a free-format MP3)
+  // stops the decoding at the cap, and the samples never take more than that.
+  bool over = false;
+  d.pump([&] { return !over; }, nullptr, [&](const std::uint8_t* data, int frames) {
+    const std::size_t n = static_cast<std::size_t>(frames) * frameBytes;
+    if (samples.size() + n > kMaxDecodedBytes) {
+      over = true;
+      return false;
+    }
+    if (samples.size() + n > samples.capacity())
+      samples.reserve(std::min<std::size_t>(kMaxDecodedBytes, std::max(samples.size() + n, samples.capacity() * 2)));
+    samples.insert(samples.end(), data, data + n);
+    return true;
+  });
+  if (over) return refused(name, "it decodes to more than 200 MiB");
+  if (samples.empty()) {
+    trace("Sound, cannot decode ", name, ": no sound in it");
+    return s;
+  }
+  if (samples.capacity() - samples.size() > samples.size() / 8) samples.shrink_to_fit();
+  s->_samples = std::move(samples);
+  // The chunk points into the sound's samples and does not own them (Mix_FreeChunk frees
+  // only the chunk): the sound frees them after the chunk.
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(s->_samples.data(), static_cast<Uint32>(s->_samples.size()));
+  if (!chunk) {
+    trace("Sound, cannot decode ", name, ": ", Mix_GetError());
+    s->_samples = {};
+    return s;
   }
   s->_chunk = chunk;
-  s->_frequency = freq;
-  s->_frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;
-  s->_length = static_cast<double>(chunk->alen) / s->_frameBytes / freq * 1000.0;
+  s->_frequency = format->rate;
+  s->_frameBytes = format->frameBytes();
+  s->_length = static_cast<double>(s->_samples.size()) / static_cast<double>(frameBytes) / format->rate * 1000.0;
   return s;
 }
 
@@ -380,11 +412,11 @@ std::shared_ptr<Sound> Sound::fromFile(const std::string& path) {
   // it is larger than any sound it may hold.
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return decode(nullptr, path);
+  if (ec) return decode(nullptr, path, std::nullopt);
   if (size > kMaxSoundFileBytes) return refused(path, "the file is larger than 64 MiB");
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   std::ifstream f(path, std::ios::binary);
-  if (!f || !f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return decode(nullptr, path);
+  if (!f || !f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return decode(nullptr, path, std::nullopt);
   // A long sound plays from its file: its length is the one its bytes tell.
   if (auto ms = estimatedSoundMs(bytes); ms && *ms > STREAM_ABOVE_MS) return streamed(path, *ms);
   return fromMemory(bytes, path);
@@ -393,12 +425,13 @@ std::shared_ptr<Sound> Sound::fromFile(const std::string& path) {
 std::shared_ptr<Sound> Sound::fromMemory(const std::vector<std::uint8_t>& bytes, const std::string& name) {
   if (bytes.empty()) {
     trace("Sound, no data: ", name);
-    return decode(nullptr, name);
+    return decode(nullptr, name, std::nullopt);
   }
   if (bytes.size() > kMaxSoundFileBytes) return refused(name, "the file is larger than 64 MiB");
-  if (auto ms = estimatedSoundMs(bytes); ms && *ms > kMaxSoundMs)
+  const auto ms = estimatedSoundMs(bytes);
+  if (ms && *ms > kMaxSoundMs)
     return refused(name, "it plays " + minutes(*ms) + ", more than the " + minutes(kMaxSoundMs) + " a sound may last");
-  return decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
+  return decode(&bytes, name, ms);
 }
 
 void Sound::prepareDecoding() { registerHooks(); }
@@ -432,7 +465,7 @@ std::shared_ptr<Sound> Sound::refused(const std::string& name, const std::string
 
 Sound::~Sound() {
   // Every channel and retired view holds its sound, so nothing plays these samples any
-  // more; Mix_FreeChunk halts any mixer channel that still would.
+  // more; Mix_FreeChunk halts any mixer channel that still would. The samples go after.
   if (_chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(_chunk));
 }
 
@@ -483,6 +516,7 @@ void Sound::close() {
   }
   if (_chunk) Mix_FreeChunk(static_cast<Mix_Chunk*>(_chunk));
   _chunk = nullptr;
+  _samples = {};
   _feedPath.clear();
   _length = 0;
 }

@@ -116,11 +116,14 @@ class Sound : public std::enable_shared_from_this<Sound> {
   Sound() = default;
   friend class SoundChannel;
   friend class SoundMixer;
-  static std::shared_ptr<Sound> decode(void* rwops, const std::string& name);
+  // Decodes bytes (none: the file could not be read) into the mixer's format; the
+  // estimate, when the bytes told one, sizes the samples beforehand.
+  static std::shared_ptr<Sound> decode(const std::vector<std::uint8_t>* bytes, const std::string& name, std::optional<double> estimatedMs);
   static std::shared_ptr<Sound> refused(const std::string& name, const std::string& why);
   std::string _name;
   double _length = 0;
-  void* _chunk = nullptr;  // Mix_Chunk
+  void* _chunk = nullptr;  // Mix_Chunk over _samples (which the chunk does not own)
+  std::vector<std::uint8_t> _samples;
   std::string _feedPath;   // a streamed sound's file
   int _frameBytes = 4;     // bytes per sample frame in the mixer's format
   int _frequency = 44100;

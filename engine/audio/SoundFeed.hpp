@@ -16,16 +16,9 @@
 #include <thread>
 #include <vector>
 
-namespace engine {
+#include "engine/audio/MixFormat.hpp"
 
-// What the mixer plays: rate, channels and the sample kind.
-struct MixFormat {
-  int rate = 44100;
-  int channels = 2;
-  int bytesPerSample = 2;
-  bool isFloat = false;
-  int frameBytes() const { return channels * bytesPerSample; }
-};
+namespace engine {
 
 class SoundFeed {
  public:

@@ -22,6 +22,8 @@ struct MpegFrame {
   std::size_t bytes = 0;
   int samples = 0;
   int rate = 0;
+  bool mpeg1 = false;
+  bool mono = false;
 };
 
 MpegFrame mpegFrame(ByteView b, std::size_t at) {
@@ -56,8 +58,54 @@ MpegFrame mpegFrame(ByteView b, std::size_t at) {
     f.samples = perFrame;
   }
   f.rate = rate;
+  f.mpeg1 = mpeg1;
+  f.mono = (b[at + 3] >> 6) == 3;
   return f;
 }
+
+std::uint32_t be32(ByteView b, std::size_t at) {
+  return static_cast<std::uint32_t>(b[at]) << 24 | static_cast<std::uint32_t>(b[at + 1]) << 16 |
+         static_cast<std::uint32_t>(b[at + 2]) << 8 | static_cast<std::uint32_t>(b[at + 3]);
+}
+
+// An encoder's first frame may hold no sound but a tag about the stream (Xing or Info,
+// VBRI), which a decoder does not play. LAME's tag there also says how many samples the
+// encoder put before the sound and after its end, which a decoder leaves out too.
+struct StreamTag {
+  bool notSound = false;
+  bool trims = false;
+  bool endKnown = false;  // the tag counts the frames, so the end can be trimmed
+  int startPad = 0, endPad = 0;
+};
+
+StreamTag streamTag(ByteView b, std::size_t at, const MpegFrame& f) {
+  StreamTag t;
+  if (startsWith(b, at + 4 + 32, "VBRI")) {
+    t.notSound = true;
+    return t;
+  }
+  const std::size_t tag = at + 4 + (f.mpeg1 ? (f.mono ? 17 : 32) : (f.mono ? 9 : 17));
+  if ((!startsWith(b, tag, "Xing") && !startsWith(b, tag, "Info")) || tag + 8 > b.size()) return t;
+  const std::uint32_t flags = be32(b, tag + 4);
+  // A tag that gives neither the frames nor the bytes is played as a frame of silence.
+  if ((flags & 3) == 0) return t;
+  t.notSound = true;
+  std::size_t p = tag + 8;
+  if (flags & 1) p += 4;
+  if (flags & 2) p += 4;
+  if (flags & 4) p += 100;
+  if (flags & 8) p += 4;
+  if (p + 24 > b.size() || !(startsWith(b, p, "LAME") || startsWith(b, p, "Lavf") || startsWith(b, p, "Lavc"))) return t;
+  const std::uint32_t v = std::uint32_t{b[p + 21]} << 16 | std::uint32_t{b[p + 22]} << 8 | b[p + 23];
+  t.trims = true;
+  t.endKnown = (flags & 1) != 0;
+  t.startPad = static_cast<int>(v >> 12);
+  t.endPad = static_cast<int>(v & 4095);
+  return t;
+}
+
+// What the decoder's own delay adds in front of the sound, in samples.
+constexpr int kMp3DecoderDelay = 529;
 
 std::optional<double> mp3Ms(ByteView b) {
   std::size_t at = 0;
@@ -69,6 +117,9 @@ std::optional<double> mp3Ms(ByteView b) {
   }
   double ms = 0;
   bool any = false;
+  bool first = true;
+  StreamTag tag;
+  int tagRate = 0;
   // Every frame header found counts, stepping a byte at a time over anything else: a
   // decoder that resynchronises finds no more frames than these.
   while (at + 4 <= b.size()) {
@@ -77,11 +128,27 @@ std::optional<double> mp3Ms(ByteView b) {
       ++at;
       continue;
     }
+    if (first) {
+      first = false;
+      tag = streamTag(b, at, f);
+      tagRate = f.rate;
+      if (tag.notSound) {
+        at += f.bytes;
+        continue;
+      }
+    }
     ms += 1000.0 * f.samples / f.rate;
     any = true;
     at += f.bytes;
   }
   if (!any) return std::nullopt;
+  // The decoder drops the encoder's padding and its own delay, at most a few thousand
+  // samples: this never hides a long sound.
+  if (tag.trims) {
+    ms -= 1000.0 * (tag.startPad + kMp3DecoderDelay) / tagRate;
+    if (tag.endKnown) ms -= 1000.0 * std::max(0, tag.endPad - kMp3DecoderDelay) / tagRate;
+    ms = std::max(0.0, ms);
+  }
   return ms;
 }
 

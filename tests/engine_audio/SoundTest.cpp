@@ -12,12 +12,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "engine/audio/Sound.hpp"
 #include "engine/audio/SoundFeed.hpp"
 #include "engine/audio/SoundLength.hpp"
 #include "engine/backend/SdlSystem.hpp"
+#include "engine/core/WorkerPool.hpp"
 #include "support/HeadlessApp.hpp"
 
 using engine::Sound;
@@ -554,5 +556,245 @@ TEST(SoundFeed, GivesExactlyItsRoundsOfSamplesWhateverTheFile) {
     else
       EXPECT_EQ(loud, 0);
     feed.stop();
+  }
+}
+
+namespace {
+
+std::vector<std::uint8_t> readBytes(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+std::string writeBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  auto dir = std::filesystem::path(HeadlessApp::outputDir()) / "audio";
+  std::filesystem::create_directories(dir);
+  auto path = (dir / name).string();
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+// The samples the mixer plays for a playback just started: the chunk on the one mixer
+// channel that plays.
+const Mix_Chunk* playingChunk() {
+  const Mix_Chunk* found = nullptr;
+  for (int i = 0; i < Mix_AllocateChannels(-1); ++i)
+    if (Mix_Playing(i) && Mix_GetChunk(i)) {
+      if (found) return nullptr;
+      found = Mix_GetChunk(i);
+    }
+  return found;
+}
+
+// The largest sample on each channel of a 16-bit stereo chunk.
+std::pair<int, int> peaks(const Mix_Chunk& chunk) {
+  int left = 0, right = 0;
+  const auto* s = reinterpret_cast<const Sint16*>(chunk.abuf);
+  for (Uint32 i = 0; i + 1 < chunk.alen / 2; i += 2) {
+    left = std::max(left, std::abs(static_cast<int>(s[i])));
+    right = std::max(right, std::abs(static_cast<int>(s[i + 1])));
+  }
+  return {left, right};
+}
+
+// A WAV whose format says no byte rate: its length cannot be told from its bytes, only
+// by decoding it. Mono, 8-bit, `rate` samples a second, a square wave.
+std::vector<std::uint8_t> wavWithoutByteRate(std::uint32_t samples, std::uint32_t rate) {
+  auto out = makeWav(0, static_cast<int>(rate));
+  auto put = [&](std::size_t at, std::uint32_t v, int n) {
+    for (int i = 0; i < n; ++i) out[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
+  };
+  put(4, 36 + samples, 4);
+  put(28, 0, 4);   // byte rate
+  put(32, 1, 2);   // block align
+  put(34, 8, 2);   // bits per sample
+  put(40, samples, 4);
+  for (std::uint32_t i = 0; i < samples; ++i) out.push_back(i % 20 < 10 ? 0x40 : 0xC0);
+  return out;
+}
+
+}  // namespace
+
+// Sounds are decoded into the mixer's format to their full length: every kind the book
+// uses, at any rate and channel count, the last samples included.
+TEST_F(SoundTest, EveryKindDecodesToItsFullLength) {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&freq, &format, &channels), 0);
+  const std::string fixtures = HeadlessApp::fixturesDir() + "/audio/";
+  struct Case {
+    const char* what;
+    std::string path;
+    double ms;         // what it holds
+    double tolerance;  // what the decoder's handling of the kind's start allows
+  } const cases[] = {
+      {"MP3, 22 kHz mono", fixtures + "tone-500ms.mp3", 500, 0.05},
+      {"MP3, 44.1 kHz stereo", fixtures + "tone-1200ms-stereo.mp3", 1200, 0.05},
+      {"Ogg Vorbis, 48 kHz stereo", fixtures + "tone-750ms.ogg", 750, 3},
+      {"WAV, 44.1 kHz mono", writeWav("exact-1000.wav", 1000), 1000, 0.05},
+      {"WAV, 22 kHz mono", writeBytes("exact-22k.wav", makeWav(640, 22050)), 640, 0.05},
+      {"WAV, 8 kHz mono, an odd length", writeBytes("odd-8k.wav", makeWav(333.375, 8000)), 333.375, 0.2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::DecodeCount::reset();
+    auto s = Sound::fromFile(c.path);
+    EXPECT_EQ(engine::DecodeCount::elsewhere(), 1u);
+    ASSERT_FALSE(s->isSilent());
+    ASSERT_FALSE(s->isStreamed());
+    EXPECT_NEAR(s->length(), c.ms, c.tolerance);
+    // The mixer plays exactly that many whole sample frames.
+    auto channel = s->play();
+    const Mix_Chunk* chunk = playingChunk();
+    ASSERT_NE(chunk, nullptr);
+    const int frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+    EXPECT_EQ(chunk->alen % static_cast<Uint32>(frameBytes), 0u);
+    EXPECT_NEAR(chunk->alen / frameBytes * 1000.0 / freq, s->length(), 1e-6);
+    auto done = countCompletions(channel);
+    advance(c.ms - 10);
+    EXPECT_EQ(*done, 0);
+    advance(20);
+    EXPECT_EQ(*done, 1);
+  }
+}
+
+// A mono sound is as loud on each side as its samples say, as every other kind is.
+TEST_F(SoundTest, AMonoSoundIsHeardAtItsFullLevelOnBothSides) {
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  ASSERT_NE(Mix_QuerySpec(&freq, &format, &channels), 0);
+  if (format != AUDIO_S16SYS || channels != 2) GTEST_SKIP() << "mixer is not 16-bit stereo";
+  auto s = Sound::fromMemory(makeWav(200), "mono");  // peaks at 8000
+  auto c = s->play();
+  const Mix_Chunk* chunk = playingChunk();
+  ASSERT_NE(chunk, nullptr);
+  auto [left, right] = peaks(*chunk);
+  EXPECT_NEAR(left, 8000, 80);
+  EXPECT_NEAR(right, 8000, 80);
+}
+
+// Bytes that hold no sound, or only the start of one, give a silent sound and a trace
+// naming them; what a cut file holds still plays.
+TEST_F(SoundTest, BrokenAndCutFilesAreSilentOrShortButNeverACrash) {
+  const auto mp3 = readBytes(HeadlessApp::fixturesDir() + "/audio/tone-1200ms-stereo.mp3");
+  const auto ogg = readBytes(HeadlessApp::fixturesDir() + "/audio/tone-750ms.ogg");
+  const auto wav = makeWav(1000);
+  auto cut = [](const std::vector<std::uint8_t>& b, std::size_t n) { return std::vector<std::uint8_t>(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n)); };
+  std::vector<std::uint8_t> noise(4000);
+  std::uint32_t x = 12345;
+  for (auto& b : noise) b = static_cast<std::uint8_t>((x = x * 1664525 + 1013904223) >> 24);
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    double atLeastMs, atMostMs;  // 0, 0: silent, with the trace
+  } const cases[] = {
+      {"text", {'n', 'o', 't', ' ', 'a', ' ', 's', 'o', 'u', 'n', 'd'}, 0, 0},
+      {"noise", noise, 0, 0},
+      {"a WAV header alone", cut(wav, 44), 0, 0},
+      {"a WAV cut inside its header", cut(wav, 30), 0, 0},
+      {"the first bytes of an MP3", cut(mp3, 60), 0, 0},
+      {"the first page of an Ogg", cut(ogg, 58), 0, 0},
+      {"half a WAV", cut(wav, wav.size() / 2), 480, 520},
+      {"half an MP3", cut(mp3, mp3.size() / 2), 450, 700},
+      {"most of an Ogg (its reader wants the last page)", cut(ogg, ogg.size() * 3 / 4), 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = writeBytes(std::string("broken-") + std::to_string(&c - cases) + ".snd", c.bytes);
+    for (bool inMemory : {false, true}) {
+      app.traces().clear();
+      auto s = inMemory ? Sound::fromMemory(c.bytes, path) : Sound::fromFile(path);
+      if (c.atMostMs == 0) {
+        EXPECT_TRUE(s->isSilent());
+        EXPECT_DOUBLE_EQ(s->length(), 0);
+        EXPECT_TRUE(app.traces().contains("Sound, cannot decode " + path + ": ")) << app.traces().contains("Sound");
+      } else {
+        EXPECT_FALSE(s->isSilent());
+        EXPECT_GE(s->length(), c.atLeastMs);
+        EXPECT_LE(s->length(), c.atMostMs);
+      }
+      auto channel = s->play();
+      auto done = countCompletions(channel);
+      advance(s->length() + 20);
+      EXPECT_EQ(*done, 1);
+    }
+  }
+  // An empty file is no sound at all.
+  app.traces().clear();
+  const std::string empty = writeBytes("empty.mp3", {});
+  auto s = Sound::fromFile(empty);
+  EXPECT_TRUE(s->isSilent());
+  EXPECT_TRUE(app.traces().contains("Sound, no data: " + empty));
+}
+
+// A sound whose bytes do not tell its length is decoded only up to the cap: the decode
+// stops there and the sound is refused, naming it.
+TEST_F(SoundTest, ASoundThatDecodesPastTheCapIsRefused) {
+  const auto under = wavWithoutByteRate(20000, 2000);  // 10 s
+  ASSERT_FALSE(engine::estimatedSoundMs(under));
+  auto fine = Sound::fromMemory(under, "ten seconds");
+  ASSERT_FALSE(fine->isSilent());
+  EXPECT_NEAR(fine->length(), 10000, 1);
+  // 21 minutes at 2 kHz: a 2.5 MB file that decodes to more than 200 MiB.
+  const auto over = wavWithoutByteRate(21 * 60 * 2000, 2000);
+  ASSERT_FALSE(engine::estimatedSoundMs(over));
+  app.traces().clear();
+  auto s = Sound::fromMemory(over, "too long");
+  EXPECT_TRUE(s->isSilent());
+  EXPECT_TRUE(app.traces().contains("Sound, refused too long: it decodes to more than 200 MiB"));
+}
+
+// The audio device's lock is the one the mixer's callback takes: a decode does not wait
+// for it, so decodes on other threads go on while the mixer mixes, and side by side.
+TEST_F(SoundTest, DecodesDoNotWaitForTheAudioDevice) {
+  SDL_AudioDeviceID device = 0;
+  for (SDL_AudioDeviceID id = 1; id < 16 && !device; ++id)
+    if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) device = id;
+  ASSERT_NE(device, 0u) << "the mixer's device";
+  const auto mp3 = readBytes(HeadlessApp::fixturesDir() + "/audio/tone-1200ms-stereo.mp3");
+  const auto wav = makeWav(500);
+  Sound::prepareDecoding();  // as the event thread does before decodes go elsewhere
+  SDL_LockAudioDevice(device);
+  auto decode = [&](const std::vector<std::uint8_t>* bytes) {
+    // The sounds are freed later: freeing one stops its mixer channels, under the lock.
+    return std::async(std::launch::async, [bytes] { return Sound::fromMemory(*bytes, "on a thread"); });
+  };
+  auto a = decode(&mp3);
+  auto b = decode(&wav);
+  // Not a time limit: a decode that took the lock would never end while it is held.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  const bool ended = a.wait_until(deadline) == std::future_status::ready && b.wait_until(deadline) == std::future_status::ready;
+  SDL_UnlockAudioDevice(device);
+  EXPECT_TRUE(ended) << "a decode waited for the audio device";
+  EXPECT_NEAR(a.get()->length(), 1200, 0.05);
+  EXPECT_NEAR(b.get()->length(), 500, 0.05);
+}
+
+// What an MP3's bytes tell of its length is what it plays: the encoder's tag frame is
+// no sound, and its padding at both ends is left out, so a long sound streamed from its
+// file lasts exactly as long as the same sound decoded whole.
+TEST_F(SoundTest, AnMp3PlaysTheLengthItsBytesTell) {
+  const std::string fixtures = HeadlessApp::fixturesDir() + "/audio/";
+  struct Case {
+    const char* what;
+    std::string file;
+    double ms;
+  } const cases[] = {
+      {"22 kHz mono", "tone-500ms.mp3", 500},
+      {"44.1 kHz stereo", "tone-1200ms-stereo.mp3", 1200},
+      {"8 kHz mono, long enough to be streamed", "tone-32s.mp3", 32000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto bytes = readBytes(fixtures + c.file);
+    auto told = engine::estimatedSoundMs(bytes);
+    ASSERT_TRUE(told);
+    EXPECT_NEAR(*told, c.ms, 0.05);
+    auto whole = Sound::fromMemory(bytes, c.file);
+    ASSERT_FALSE(whole->isStreamed());
+    EXPECT_NEAR(whole->length(), c.ms, 0.05);
+    auto fromFile = Sound::fromFile(fixtures + c.file);
+    EXPECT_EQ(fromFile->isStreamed(), c.ms > Sound::STREAM_ABOVE_MS);
+    EXPECT_NEAR(fromFile->length(), whole->length(), 0.05);
   }
 }
