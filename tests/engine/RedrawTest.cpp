@@ -61,15 +61,7 @@ struct Scene {
   bool frame(double ms = 1000.0 / 60) { return app.backend().frame(ms, true); }
 
   // What the screen shows now (without drawing).
-  std::uint64_t picture() {
-    SDL_Surface* s = app.backend().surface();
-    std::uint64_t h = 1469598103934665603ull;
-    for (int y = 0; y < s->h; ++y) {
-      const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
-      for (int i = 0; i < s->w * 4; ++i) h = (h ^ row[i]) * 1099511628211ull;
-    }
-    return h;
-  }
+  std::uint64_t picture() { return app.shownPicture(); }
 
   // An opaque square drawn over the scene (the topmost child of the layer).
   std::shared_ptr<Quad> addCover(double x, double y, double w, double h) {

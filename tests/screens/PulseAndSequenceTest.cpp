@@ -2,8 +2,6 @@
 // buttons, on the virtual clock.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cmath>
 
 #include "engine/anim/Timer.hpp"
@@ -169,15 +167,7 @@ TEST(ExerciseButton, ItsPulseRedrawsOnlyAroundItAndShowsWhatAWholeDrawingShows) 
     under->setPosition(240, 260);
     app.stage().addChild(under);
     auto b = makeButton(app, type);
-    auto picture = [&] {
-      SDL_Surface* s = app.backend().surface();
-      std::uint64_t h = 1469598103934665603ull;
-      for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
-        for (int i = 0; i < s->w * 4; ++i) h = (h ^ row[i]) * 1099511628211ull;
-      }
-      return h;
-    };
+    auto picture = [&] { return app.shownPicture(); };
     app.backend().frame(10, true);
     int drawn = 0;
     const std::uint64_t partialBefore = app.runtime().partialFrames();

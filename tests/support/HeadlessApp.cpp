@@ -1,5 +1,6 @@
 #include "support/HeadlessApp.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -131,6 +132,16 @@ std::string HeadlessApp::screenshot(const std::string& name) {
     return "";
   }
   return path;
+}
+
+std::uint64_t HeadlessApp::shownPicture() {
+  SDL_Surface* s = _backend->surface();
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the rows' pixels only
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+    for (int i = 0; i < s->w * 4; ++i) h = (h ^ row[i]) * 1099511628211ull;
+  }
+  return h;
 }
 
 engine::DisplayObject* findByName(engine::DisplayObject* root, const std::string& name) {

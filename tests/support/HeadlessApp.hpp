@@ -2,6 +2,7 @@
 // The headless harness: a runtime on the software renderer with a virtual clock,
 // synthetic touches at stage points, a text dump of the display tree, PNG screenshots
 // and the captured trace.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ class HeadlessApp {
   // Writes a PNG under the test output folder (or the given absolute path) and gives
   // its path; when no file was written the test fails and the path is empty.
   std::string screenshot(const std::string& name);
+  // A hash of every pixel the screen shows now (without drawing): two frames that show
+  // the same thing give the same value.
+  std::uint64_t shownPicture();
 
   static std::string outputDir();
   static std::string fixturesDir();
