@@ -137,6 +137,8 @@ void AssetManager::step() {
   // there loading fills the frame's work budget instead (at least one file a frame).
   Runtime* rt = Runtime::current();
   double budget = rt ? rt->workBudget() : 0;
+  // Loading goes on a frame at a time: each refresh takes the next files.
+  if (rt) rt->keepPace();
   postAhead();
   for (int n = 0; _next < _loadingItems.size(); ++n) {
     if (budget > 0 ? n > 0 && rt->frameWallMs() >= budget : n >= filesPerFrame) break;

@@ -316,6 +316,14 @@ void SoundChannel::finish(bool completed) {
   if (completed) dispatchEventWith(Event::SOUND_COMPLETE);
 }
 
+bool SoundChannel::endsWithin(double ms) const {
+  if (!_playing || !_sound) return false;
+  const double len = _sound->length();
+  if (len <= 0) return true;
+  const double p = _start + _elapsed;
+  return len - std::fmod(p, len) <= ms;
+}
+
 void SoundChannel::advance(double ms) {
   if (!_playing || !_sound) return;
   _elapsed += std::max(0.0, ms);
@@ -487,7 +495,13 @@ SoundChannelPtr Sound::play(double startMs, int loops, double volume) {
         [w, id, guard](double ms) {
           auto ch = w.lock();
           if (ch) ch->advance(ms);
-          if (!ch || !ch->isPlaying()) {
+          if (ch && ch->isPlaying()) {
+            // Near a round's end the frames keep their pace, so what follows it comes
+            // on time; what a playing sound moves on screen asks for itself.
+            constexpr double kNearEndMs = 1000;
+            if (ch->endsWithin(kNearEndMs))
+              if (Runtime* now = Runtime::current()) now->keepPace();
+          } else {
             guard->channel.reset();
             if (Runtime* now = Runtime::current()) now->removeStepper(*id);
           }

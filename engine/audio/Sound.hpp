@@ -45,6 +45,10 @@ class SoundChannel : public EventDispatcher, public std::enable_shared_from_this
 
   // Internal: advanced by the audio stepper of the frame loop.
   void advance(double ms);
+  // Whether the playback comes to the end of a round within the given milliseconds:
+  // the frame loop then keeps a frame every refresh, so the next round and the
+  // completion (which may start another sound) come on time.
+  bool endsWithin(double ms) const;
 
  private:
   friend class Sound;

@@ -26,6 +26,12 @@ constexpr double kDefaultRefreshHz = 60;
 constexpr double kWorkShare = 0.75;
 // A wait shorter than this is not worth a trip through the event queue.
 constexpr double kMinWaitMs = 0.5;
+// A window whose frames have shown nothing new, taken no input and carried no work on
+// (Runtime::keepPace) for this long is still: it runs a frame every few refreshes
+// until one of them shows something. Each frame wakes the process, which costs more
+// than the frame itself on a still screen.
+constexpr double kStillAfterMs = 500;
+constexpr int kStillRefreshes = 6;
 
 double nowMs() {
   static const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -320,6 +326,7 @@ void WindowBackend::run() {
   if (!_runtime) return;
   double last = nowMs();
   double due = last;  // when the next frame is due
+  double lastActive = last;  // when a frame last drew, took input or carried work on
   bool waited = true;
   while (!_closed && !_runtime->quitRequested()) {
     pump();
@@ -327,17 +334,27 @@ void WindowBackend::run() {
     // A long stall (a dragged window, a breakpoint) must not fast-forward the book.
     double ms = std::min(start - last, 100.0);
     last = start;
-    // Frames come once a refresh; a late one does not make the next come early.
+    // Frames come once a refresh (every few refreshes while still); a late one does not
+    // make the next come early. Tweens and timers run on the time that passed, so a
+    // still window's hidden pulses and waits keep their times.
     bool tick = start >= due - kMinWaitMs;
+    const bool still = start - lastActive >= kStillAfterMs;
     if (tick) {
-      due += _periodMs;
-      if (due <= start) due = start + _periodMs;
+      const double period = still ? _periodMs * kStillRefreshes : _periodMs;
+      due += period;
+      if (due <= start) due = start + period;
+      if (still) ++_stillRun;
     }
     // Input wakes the loop and is handled at once; its picture is drawn at once too
     // unless a picture went out less than a refresh ago.
     bool mayDraw = tick || start - _lastPresentMs >= _periodMs;
     countFrame(start);
     bool drew = _runtime->frame(ms, mayDraw);
+    if (drew || _runtime->paceKept()) {
+      // Back to a frame every refresh from the next one on.
+      if (still) due = std::min(due, start + _periodMs);
+      lastActive = start;
+    }
     if (_runtime->quitRequested()) {
       // The program asked to end in this frame: the window goes at once, before the
       // book's teardown runs.

@@ -2,7 +2,8 @@
 // The SDL window backend: full screen (or a window), an accelerated renderer when there
 // is a GPU (SDL's software renderer when GL would only rasterise on the CPU), real time
 // and real input (mouse and fingers). Frames are paced to the display's refresh rate
-// and a frame in which nothing visible changed is neither drawn nor presented.
+// and a frame in which nothing visible changed is neither drawn nor presented; a
+// window that has shown nothing new for a while runs a frame every few refreshes.
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ class WindowBackend {
   // Frames run and frames drawn (and presented) since the window opened.
   long framesRun() const { return _totalRun; }
   long framesDrawn() const { return _totalDrawn; }
+  // Frames run at the still pace (a frame every few refreshes) since the window opened.
+  long stillFramesRun() const { return _stillRun; }
 
  private:
   void createRenderer();
@@ -71,6 +74,7 @@ class WindowBackend {
   double _reportStartMs = -1;
   long _framesRun = 0, _framesDrawn = 0;
   long _totalRun = 0, _totalDrawn = 0;
+  long _stillRun = 0;
 };
 
 }  // namespace engine

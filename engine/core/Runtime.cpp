@@ -285,7 +285,10 @@ void Runtime::handle(const PendingInput& in) {
 }
 
 void Runtime::processInput() {
-  if (!_input.empty()) _pointerChanged = true;
+  if (!_input.empty()) {
+    _pointerChanged = true;
+    keepPace();
+  }
   while (!_input.empty()) {
     PendingInput in = _input.front();
     _input.pop_front();

@@ -57,8 +57,16 @@ class Runtime {
   // Something changed what the screen shows since the last drawing, or the window
   // asked for a redraw (exposed, resized, restored, its render targets reset).
   bool needsRedraw() const;
-  // Frames that redrew only over their changed streaming pictures (see frame()).
+  // Frames that redrew only part of the screen: over their changed streaming pictures,
+  // or around objects that redraw in place (see frame()).
   std::uint64_t partialFrames() const { return _partialFrames; }
+  // Work that goes on over frames (a load, a playing video, a transfer, the audio
+  // player following its sound, a sound close to the end of a round) asks, in each
+  // frame it runs, for the next frame a refresh later: a window whose frames have
+  // shown nothing new for a while otherwise runs them less often. Input delivered in a
+  // frame asks the same.
+  void keepPace() { _pacedFrame = _frames; }
+  bool paceKept() const { return _frames > 0 && _pacedFrame == _frames; }
   void requestRedraw() { _redrawRequested = true; }
 
   // Real-time backends let loading work fill this many milliseconds of a frame
@@ -139,6 +147,7 @@ class Runtime {
   Juggler _juggler;
   double _now = 0;
   std::uint64_t _frames = 0;
+  std::uint64_t _pacedFrame = 0;
   Rect _viewport;
   std::deque<PendingInput> _input;
   std::map<int, Touch> _touches;

@@ -167,6 +167,7 @@ std::shared_ptr<HttpRequest> HttpRequest::get(const std::string& url, Done done,
       [w, id](double) {
         auto req = w.lock();
         if (req && !req->_finished) {
+          if (Runtime* now = Runtime::current()) now->keepPace();
           if (!req->_earlyError.empty()) {
             HttpResponse resp;
             resp.error = req->_earlyError;

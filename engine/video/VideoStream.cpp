@@ -457,6 +457,10 @@ void VideoStream::stopSound() {
 
 void VideoStream::step(double ms) {
   if (_closed) return;
+  // A playing clip, or one on its way to a place it was asked for, shows its pictures
+  // on time.
+  if (_playing || _seekPending)
+    if (Runtime* rt = Runtime::current()) rt->keepPace();
   collectSound(_playing && waitsForSound());
   _sinceSeek += ms;
   if (_seekPending && _sinceSeek >= SEEK_INTERVAL_MS) seek(_position);

@@ -60,12 +60,17 @@ TEST(AssetManager, LoadsAFolderOverLaterFramesReportingOneOnce) {
   std::vector<double> ratios;
   std::vector<std::uint64_t> frames;
   std::uint64_t callFrame = app.runtime().frameCount();
+  // Each frame of the load asks a window for the next frame a refresh later.
+  std::vector<bool> paced;
   am->loadQueue([&](double r) {
     ratios.push_back(r);
     frames.push_back(app.runtime().frameCount());
+    paced.push_back(app.runtime().paceKept());
   });
   EXPECT_TRUE(ratios.empty());
   app.advance(200);
+  EXPECT_EQ(std::count(paced.begin(), paced.end(), false), 0);
+  EXPECT_FALSE(app.runtime().paceKept());
   ASSERT_FALSE(ratios.empty());
   EXPECT_EQ(std::count(ratios.begin(), ratios.end(), 1.0), 1);
   EXPECT_EQ(ratios.back(), 1.0);

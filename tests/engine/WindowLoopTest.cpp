@@ -134,3 +134,31 @@ TEST(WindowLoop, AQuitAskedForByATouchEndsTheLoopInThatFrame) {
   // The frame that took the quit drew nothing and said so.
   EXPECT_FALSE(rt.frame(16, true));
 }
+
+// Once nothing new has shown for half a second the window runs a frame only every few
+// refreshes; the clock and the timers still follow real time.
+TEST(WindowLoop, AWindowThatShowsNothingNewRunsFewerFrames) {
+  WindowBackend window(smallWindow());
+  ASSERT_TRUE(window.ok());
+  window.runtime().stage().addChild(Quad::create(100, 100, 0xFF0000));
+  double elapsed = runFor(window, 1500);
+  EXPECT_GE(elapsed, 1490);
+  EXPECT_GT(window.stillFramesRun(), 0);
+  // Half a second at every refresh, then one frame in six: a loop at every refresh
+  // would run about 90.
+  const double refreshes = elapsed / window.framePeriodMs();
+  EXPECT_LE(window.framesRun(), (30 + (refreshes - 30) / 6) * 1.3 + 3);
+}
+
+// Work that goes on over frames, as a load or a playing sound, keeps a frame every
+// refresh though nothing changes on screen.
+TEST(WindowLoop, WorkInProgressKeepsAFrameEveryRefresh) {
+  WindowBackend window(smallWindow());
+  ASSERT_TRUE(window.ok());
+  Runtime& rt = window.runtime();
+  rt.stage().addChild(Quad::create(100, 100, 0xFF0000));
+  auto stepper = rt.addStepper([&rt](double) { rt.keepPace(); });
+  runFor(window, 1200);
+  rt.removeStepper(stepper);
+  EXPECT_EQ(window.stillFramesRun(), 0);
+}

@@ -107,6 +107,8 @@ TEST_F(SoundTest, CompletesOnceAfterItsLengthAndNotBefore) {
   advance(990);
   EXPECT_EQ(*done, 0);
   EXPECT_TRUE(c->isPlaying());
+  // While it plays, a window keeps a frame every refresh; once it is over it need not.
+  EXPECT_TRUE(app.runtime().paceKept());
   advance(20);
   EXPECT_EQ(*done, 1);
   EXPECT_FALSE(c->isPlaying());
@@ -114,6 +116,7 @@ TEST_F(SoundTest, CompletesOnceAfterItsLengthAndNotBefore) {
   EXPECT_EQ(SoundMixer::playingCount(), 0u);
   advance(2000);
   EXPECT_EQ(*done, 1);
+  EXPECT_FALSE(app.runtime().paceKept());
 }
 
 TEST_F(SoundTest, StartOffsetShortensThePlayback) {
@@ -797,4 +800,22 @@ TEST_F(SoundTest, AnMp3PlaysTheLengthItsBytesTell) {
     EXPECT_EQ(fromFile->isStreamed(), c.ms > Sound::STREAM_ABOVE_MS);
     EXPECT_NEAR(fromFile->length(), whole->length(), 0.05);
   }
+}
+
+// A playing sound asks a window for a frame every refresh only as a round comes to its
+// end, where the next round or what its completion starts must come on time.
+TEST_F(SoundTest, FramesKeepTheirPaceNearTheEndOfEachRound) {
+  auto s = Sound::fromMemory(makeWav(3000), "tone");
+  auto c = s->play(0, 1);  // two rounds of 3 s
+  struct Case {
+    double at;
+    bool kept;
+  } const cases[] = {{500, false}, {2500, true}, {3500, false}, {5500, true}, {6100, false}};
+  double now = 0;
+  for (const Case& k : cases) {
+    advance(k.at - now);
+    now = k.at;
+    EXPECT_EQ(app.runtime().paceKept(), k.kept) << "at " << k.at << " ms";
+  }
+  EXPECT_FALSE(c->isPlaying());
 }

@@ -73,11 +73,16 @@ TEST(AudioPlayer, PauseKeepsThePositionOfTheLastFrameAndPlayResumesThere) {
   EXPECT_NEAR(p.channel()->position(), held, 40);
   w.app.advance(1000);
   EXPECT_NEAR(p.audioPosition(), held + 1000, 50);
-  // Every frame refreshes the position from the playback.
+  // Every frame refreshes the position from the playback, and asks a window for the
+  // next frame a refresh later (the karaoke words follow it); paused, it does not.
   for (int i = 0; i < 5; ++i) {
     w.app.frame();
     EXPECT_NEAR(p.audioPosition(), p.channel()->position(), 20);
+    EXPECT_TRUE(w.app.runtime().paceKept());
   }
+  w.pause();
+  w.app.advance(100);
+  EXPECT_FALSE(w.app.runtime().paceKept());
 }
 
 TEST(AudioPlayer, SeekAtTheMiddleWhilePausedPlaysFromHalfTheLength) {

@@ -323,6 +323,8 @@ void AudioPlayer::ensureStepper() {
 
 void AudioPlayer::onFrame() {
   if (_state != IS_PLAYING || !_channel) return;
+  // Its handle and the karaoke words follow the sound: every refresh, on time.
+  if (engine::Runtime* rt = engine::Runtime::current()) rt->keepPace();
   setAudioPosition(_channel->position());
   if (_traceable) engine::trace("audioPlayer, position = ", _audioPosition);
 }
