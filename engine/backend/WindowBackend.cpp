@@ -331,8 +331,10 @@ void WindowBackend::run() {
   while (!_closed && !_runtime->quitRequested()) {
     pump();
     double start = nowMs();
-    // A long stall (a dragged window, a breakpoint) must not fast-forward the book.
-    double ms = std::min(start - last, 100.0);
+    // A long stall (a dragged window, a breakpoint) must not fast-forward the book; the
+    // frames of a still window, a few refreshes apart, keep all their time (a playing
+    // sound's clock runs on it).
+    double ms = std::min(start - last, std::max(100.0, 2 * kStillRefreshes * _periodMs));
     last = start;
     // Frames come once a refresh (every few refreshes while still); a late one does not
     // make the next come early. Tweens and timers run on the time that passed, so a
