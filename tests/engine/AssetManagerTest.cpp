@@ -388,7 +388,10 @@ TEST(AssetManager, ManagersOfOneBudgetLoadingAtOnceKeepTheirAtlasesAndTheBudget)
 // thread: its own loads still decode, on a worker of its own.
 TEST(AssetManager, AForkedChildDecodesOnAWorkerOfItsOwn) {
   HeadlessApp app;
-  WorkerPool::shared().post([] {})->wait();  // the parent's worker runs
+  WorkerPool::shared().post([] {})->wait();  // the parent's workers run
+  // ...and are back to waiting: a fork copies no thread, and one caught freeing its job
+  // would leave the allocator's lock held in the child for good.
+  WorkerPool::shared().waitIdle();
   fs::path dir = makeFolder("assets-forked");
   std::fflush(stdout);
   const pid_t child = fork();
