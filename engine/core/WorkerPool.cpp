@@ -133,8 +133,12 @@ void WorkerPool::run() {
       if (trim) _trim = false;
     }
     // Once a run of decodes is over (a page's pictures), what they and the page before
-    // freed goes back to the system instead of staying with the allocator.
+    // freed goes back to the system instead of staying with the allocator. Under
+    // AddressSanitizer the allocator is the sanitizer's, and glibc's trim of arenas it
+    // never set up can crash.
+#ifndef __SANITIZE_ADDRESS__
     if (trim) malloc_trim(0);
+#endif
     {
       std::lock_guard<std::mutex> lock(_mutex);
       --_running;

@@ -78,9 +78,10 @@ void UnitTypeBase::unload() {
   bravo.reset();
   if (keep) Dispose::sprite(std::static_pointer_cast<engine::DisplayObjectContainer>(keep));
   if (Main::homeContainer) Main::homeContainer->objOverride = 0;
-#ifdef __GLIBC__
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
   // A page's pictures and sounds are large and go all at once: hand the freed memory
-  // back to the system, or a long session keeps the peak of every page it opened.
+  // back to the system, or a long session keeps the peak of every page it opened (under
+  // AddressSanitizer the allocator is the sanitizer's own).
   malloc_trim(0);
 #endif
 }
